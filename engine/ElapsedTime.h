@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/OleDate.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// What a non-quiet elapsed-time text touches besides its result.
+class ElapsedTextSink
+{
+public:
+    virtual ~ElapsedTextSink() = default;
+    virtual bool countingDown() const = 0;
+    // Refreshes the quit moment, the direction flag and the headings.
+    virtual void updateViceCaptions() = 0;
+    virtual void startIconAnimation() = 0;
+    virtual void setElapsedSeconds(qint64 seconds) = 0;
+};
+
+// Display units, the index of the time-unit list.
+enum TimeUnit : int { Years = 0, Months, Weeks, Days, Hours, Minutes, Seconds };
+
+// The time between two moments in words (long form) or letters (short form), largest unit as
+// chosen. A quiet call (or one without a sink) has no side effects.
+QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
+                    ElapsedTextSink *sink);
+
+// Appends "n name(s)" (long) or "nX" (short) to text; 0 appends nothing.
+void AppendTimeUnit(QString &text, qint64 value, const QString &name, bool shortForm);
+
+// The time from start to end as a fraction of the unit named by letter (y m w d h n s); negative
+// when start lies after end.
+double ElapsedInUnit(QChar letter, OleDate start, OleDate end);
+
+// The unit letter for a display unit index, or a null QChar outside 0..6.
+QChar UnitLetter(int unit);

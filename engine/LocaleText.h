@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/OleDate.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Texts in the user's locale: always the default QLocale, so that a test can pin one.
+
+// The named format "Currency": symbol and its place, grouping, the currency's decimals and the
+// locale's negative form ($162.00, ($1.35) in en_US).
+QString FormatCurrency(double amount);
+// The locale's number of currency decimals (2 for dollars and euros, 0 for yen).
+int CurrencyDigits();
+QString CurrencySymbol();
+
+// "##,##0" and "#,##0": grouped digits, at least one digit, a minus sign for negatives.
+QString FormatGrouped(qint64 value);
+// "#,###": grouped digits, and nothing at all for 0.
+QString FormatGroupedNoZero(qint64 value);
+
+// The named format "General Date": the short date with a four-digit year and the long time
+// without a time-zone name; the time is left out at exactly midnight (7/12/2003 9:50:29 PM).
+QString GeneralDate(OleDate moment);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Reading.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The period factor: the leading number of the selected period option's tag (its length in days).
+double ReadPeriodFactor(bool perDaySelected, const QString &perDayTag, const QString &perWeekTag);
+
+// Units not consumed: whole number of (elapsedDays x amount / periodFactor - slippage); 0 when the
+// amount text does not read as a number. Saturates at the 32-bit range instead of overflowing.
+qint32 UnitsNotConsumed(double elapsedDays, const QString &amountText, const QString &slippageText,
+                        double periodFactor);
+
+// Money saved for units at a price per pack of packSize (0 counts as 1); sets moneySaved and
+// returns it in the "Currency" format.
+QString ComputeMoneySaved(qint32 units, CurrencyAmount price, double packSize, double &moneySaved);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/OleDate.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// Milestone records of the current vice; stored per vice under keys of the same names.
+struct MilestoneState
+{
+    qint32 gCigaretteHuzzahs = 0;
+    qint32 gMoneyHuzzahs = 0;
+    qint32 gTimeHuzzahs = 0;
+    double gCigaretteHuzzahIncrement = 0;
+    double gMoneyHuzzahIncrement = 0;
+    double gTimeHuzzahIncrement = 0;
+    QString gCigaretteHuzzahTime;
+    QString gMoneyHuzzahTime;
+    QString gTimeHuzzahTime;
+    QString gTimeHuzzahDisplay;
+};
+
+// The meter engine's state between ticks. Empty values (nullopt) compare as 0 where the rules say so.
+struct MeterState
+{
+    // Quit moment and direction, recomputed with the vice captions.
+    OleDate quitMoment;
+    bool countingDown = false;
+
+    double periodFactor = 30.0;              // days in the selected period
+    std::optional<double> moneySaved;        // last successful money computation
+    std::optional<qint64> elapsedSeconds;    // whole seconds as of the last non-quiet time text
+    qint16 gAsWeeks = 1;                     // display unit, 0 Years .. 6 Seconds
+
+    // The tick's own state.
+    bool tickBusy = false;
+    int pauseTicks = 0;
+    qint32 lastUnits = 0;
+    double lastMoney = 0.0;
+    qint64 lastElapsed = 0;
+
+    // Remembered magnitudes of the odometer digit-count rule; -1 forces the first setting.
+    int cigsMagnitude = -1;
+    int moneyMagnitude = -1;
+    int secsMagnitude = -1;
+    int currencyDigits = 2;                  // the locale's currency decimals
+
+    MilestoneState milestones;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The INI settings file. Every read reflects the file on disk; every write replaces the file
+// atomically (temporary file beside it, flushed, renamed over), so it is never half-written.
+class SettingsFile
+{
+public:
+    using KeyValues = QList<std::pair<QString, QString>>;
+
+    // The file at path; by default stubwatch.ini in $XDG_CONFIG_HOME/stubwatch (~/.config/stubwatch).
+    explicit SettingsFile(QString path = defaultPath());
+    static QString defaultPath();
+    const QString &path() const { return m_path; }
+
+    // The value of key in section (names matched without regard to case): at most 198 characters,
+    // blanks around it dropped, one pair of enclosing quotes dropped; def when key, section or file
+    // is missing.
+    QString ReadValue(const QString &section, const QString &key, const QString &def) const;
+
+    // Stores one value: an existing key is replaced, a new key goes to the end of its section, a
+    // new section to the end of the file; every other line is kept as it was.
+    void WriteValue(const QString &section, const QString &key, const QString &value);
+    // Several values of one section, landing as one replacement of the file.
+    void WriteValues(const QString &section, const KeyValues &values);
+
+    // Whether the last write could not be stored (reported once on standard error).
+    bool lastWriteFailed() const { return m_lastWriteFailed; }
+
+private:
+    QString m_path;
+    bool m_lastWriteFailed = false;
+    mutable bool m_reported = false;
+};
