@@ -80,11 +80,7 @@ QString FormatCurrency(double amount)
     double rounded = RoundDecimalsHalfEven(amount, digits);
     if (rounded == 0.0)
         rounded = 0.0; // no "-$0.00"
-    if (rounded < 0 && locale.language() == QLocale::English
-        && locale.territory() == QLocale::UnitedStates) {
-        // The US convention for negative money is parentheses.
-        return u'(' + locale.toCurrencyString(-rounded, QString(), digits) + u')';
-    }
+    // Qt carries the locale's own negative form: ($1.35) in en_US, -1,35 € in de_DE.
     return locale.toCurrencyString(rounded, QString(), digits);
 }
 
