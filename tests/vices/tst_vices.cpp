@@ -1,0 +1,410 @@
+#include "settings/ValueForms.h"
+#include "vices/ViceSwitcher.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The main window as the vice logic sees it: plain fields; option buttons behave as a group.
+struct FakeViceView : ViceView
+{
+    QDate date;
+    QTime time;
+    QString amount, slippage, price;
+    bool pack[2] = {true, false}, period[2] = {true, false};
+    int timeUnit = -1;
+    int index = 0;
+    QString unitsFrame, unitsHeading, slippageCaption, priceFrame, windowCaption, soundCaption;
+    QString periodCaptions[2] = {QStringLiteral("per month"), QStringLiteral("per month")};
+    QString periodTags[2] = {QStringLiteral("30"), QStringLiteral("30")};
+    bool secondPeriodVisible = true;
+    QString packCaptions[2] = {QStringLiteral("20"), QStringLiteral("25")};
+    bool packVisible[2] = {true, true};
+    bool editAvailable = false;
+
+    QDate quitDate() const override { return date; }
+    QTime quitTime() const override { return time; }
+    void setQuitDate(const QDate &d) override { date = d; }
+    void setQuitTime(const QTime &t) override { time = t; }
+    QString amountText() const override { return amount; }
+    void setAmountText(const QString &t) override { amount = t; }
+    QString slippageText() const override { return slippage; }
+    void setSlippageText(const QString &t) override { slippage = t; }
+    QString priceText() const override { return price; }
+    void setPriceText(const QString &t) override { price = t; }
+    bool packSelected(int w) const override { return pack[w]; }
+    void setPackSelected(int w, bool s) override
+    {
+        pack[w] = s;
+        if (s)
+            pack[1 - w] = false;
+    }
+    bool periodSelected(int w) const override { return period[w]; }
+    void setPeriodSelected(int w, bool s) override
+    {
+        period[w] = s;
+        if (s)
+            period[1 - w] = false;
+    }
+    void setTimeUnitIndex(int i) override { timeUnit = i; }
+    int poisonIndex() const override { return index; }
+    QString poisonText() const override { return index >= 0 && index < 10 ? ViceListTexts()[size_t(index)] : QString(); }
+    void setUnitsFrameCaption(const QString &c) override { unitsFrame = c; }
+    void setUnitsHeading(const QString &c) override { unitsHeading = c; }
+    void setSlippageCaption(const QString &c) override { slippageCaption = c; }
+    void setPriceFrameCaption(const QString &c) override { priceFrame = c; }
+    QString periodCaption(int w) const override { return periodCaptions[w]; }
+    void setPeriodCaption(int w, const QString &c) override { periodCaptions[w] = c; }
+    void setPeriodTag(int w, const QString &t) override { periodTags[w] = t; }
+    void setSecondPeriodVisible(bool v) override { secondPeriodVisible = v; }
+    QString packCaption(int w) const override { return packCaptions[w]; }
+    void setPackCaption(int w, const QString &c) override { packCaptions[w] = c; }
+    void setPackVisible(int w, bool v) override { packVisible[w] = v; }
+    void setWindowCaption(const QString &c) override { windowCaption = c; }
+    void setEditButtonAvailable(bool a) override { editAvailable = a; }
+    void setSoundEffectsCaption(const QString &c) override { soundCaption = c; }
+};
+
+struct CountingHooks : ViceMeterHooks
+{
+    int pauses = 0, resumes = 0, periodReads = 0, rebuilds = 0;
+    void pauseEffects() override { ++pauses; }
+    void resumeEffects() override { ++resumes; }
+    void readPeriodFactor() override { ++periodReads; }
+    void showLastMilestones() override { ++rebuilds; }
+};
+
+OleDate at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return OleDate::fromDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+// One program's worth of vice logic over a settings file in a temporary folder.
+struct Rig
+{
+    QTemporaryDir dir;
+    SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
+    FakeViceView view;
+    CountingHooks hooks;
+    MeterState state;
+    ManualClock clock{at(2003, 7, 12, 21, 50, 29)};
+    ViceSwitcher switcher{file, view, hooks, state, clock};
+
+    void pick(int index)
+    {
+        view.index = index;
+        switcher.onPoisonClicked();
+    }
+    QByteArray fileBytes() const
+    {
+        QFile f(file.path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+class TestVices : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void catalogueRows_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("unitsFrame");
+        QTest::addColumn<QString>("slippageCaption");
+        QTest::addColumn<QString>("priceFrame");
+        QTest::addColumn<QString>("periods");
+        QTest::addColumn<QString>("tags");
+        QTest::addColumn<QString>("packs");     // captions, "" when the pack options are hidden
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Smoking") << 0 << "Cigarettes smoked" << "Additional cigarettes smoked" << "Price per pack"
+                                 << "per day|per week" << "1|7" << "20|25" << "$3.00" << "No Smoking Stubwatch";
+        QTest::newRow("Beer") << 1 << "Beers drunk" << "Additional beers drunk" << "Price per "
+                              << "per day|per week" << "1|7" << "6|24" << "$4.00" << "No Beer Stubwatch";
+        QTest::newRow("eBay") << 3 << "Auctions won" << "Additional auctions won" << "Price per auction"
+                              << "per week|per month" << "7|30" << "" << "$25.00" << "No eBay Stubwatch";
+        QTest::newRow("Lottery tickets") << 4 << "Tickets bought" << "Additional tickets bought" << "Price per ticket"
+                                         << "per week|per month" << "7|30" << "1|5" << "$1.00"
+                                         << "No Lottery tickets Stubwatch";
+        QTest::newRow("M&Ms") << 5 << "M&&Ms eaten" << "Additional m&&ms eaten" << "Price per bag"
+                              << "per day|per week" << "1|7" << "20|40" << "$0.75" << "No M&Ms Stubwatch";
+        QTest::newRow("Starbucks") << 8 << "Coffees drunk" << "Additional coffees drunk" << "Price per cup"
+                                   << "per day|per week" << "1|7" << "" << "$2.50" << "No Starbucks Stubwatch";
+    }
+    void catalogueRows()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, unitsFrame);
+        QFETCH(QString, slippageCaption);
+        QFETCH(QString, priceFrame);
+        QFETCH(QString, periods);
+        QFETCH(QString, tags);
+        QFETCH(QString, packs);
+        QFETCH(QString, price);
+        QFETCH(QString, window);
+        Rig r;
+        r.switcher.gCurrentPoison = QStringLiteral("Drinking"); // the vice being left
+        r.pick(index);
+        QCOMPARE(r.view.unitsFrame, unitsFrame);
+        QCOMPARE(r.view.unitsHeading, QString(ViceCatalogue()[size_t(index)].vice).replace(u'&', QStringLiteral("&&"))
+                                          + QStringLiteral(" not ") + ViceCatalogue()[size_t(index)].verb);
+        QCOMPARE(r.view.slippageCaption, slippageCaption);
+        QCOMPARE(r.view.priceFrame, priceFrame);
+        QCOMPARE(r.view.periodCaptions[0] + u'|' + r.view.periodCaptions[1], periods);
+        QCOMPARE(r.view.periodTags[0] + u'|' + r.view.periodTags[1], tags);
+        QVERIFY(r.view.secondPeriodVisible);
+        if (packs.isEmpty()) {
+            QVERIFY(!r.view.packVisible[0] && !r.view.packVisible[1]);
+        } else {
+            QVERIFY(r.view.packVisible[0] && r.view.packVisible[1]);
+            QCOMPARE(r.view.packCaptions[0] + u'|' + r.view.packCaptions[1], packs);
+        }
+        QCOMPARE(r.view.price, price);
+        QCOMPARE(r.view.amount, ViceCatalogue()[size_t(index)].quantity);
+        QCOMPARE(r.view.slippage, QStringLiteral("0"));
+        QCOMPARE(r.view.windowCaption, window);
+        QVERIFY(!r.view.editAvailable);
+    }
+
+    void switchingBackRestoresTheVice()
+    {
+        Rig r;
+        r.switcher.gCurrentPoison = QStringLiteral("Smoking");
+        r.view.date = QDate(2003, 1, 15);
+        r.view.time = QTime(8, 30);
+        r.view.amount = QStringLiteral("25");
+        r.view.slippage = QStringLiteral("3");
+        r.view.price = QStringLiteral("$4.10");
+        r.view.setPackSelected(1, true);
+        r.view.setPeriodSelected(1, true);
+        r.state.gAsWeeks = 3;
+        r.state.milestones.gCigaretteHuzzahs = 35;
+        r.state.milestones.gCigaretteHuzzahTime = QStringLiteral("7/12/2003 9:50:29 PM");
+
+        r.pick(1); // Beer, never used: its defaults and a quit moment of now
+        QCOMPARE(r.switcher.gCurrentPoison, QStringLiteral("Beer"));
+        QCOMPARE(r.view.date, QDate(2003, 7, 12));
+        QCOMPARE(r.view.time, QTime(21, 50, 29));
+        QCOMPARE(r.view.amount, QStringLiteral("6"));
+        QCOMPARE(r.view.price, QStringLiteral("$4.00"));
+        QVERIFY(r.view.pack[0] && r.view.period[0]);
+        QCOMPARE(r.state.milestones.gCigaretteHuzzahs, 0);
+        QCOMPARE(r.state.milestones.gCigaretteHuzzahIncrement, 20.0);
+        QCOMPARE(r.state.milestones.gTimeHuzzahIncrement, 300.0);
+        QCOMPARE(r.view.timeUnit, 3); // the unit stays what it was when the section has none
+
+        r.pick(0);
+        QCOMPARE(r.view.date, QDate(2003, 1, 15));
+        QCOMPARE(r.view.time, QTime(8, 30));
+        QCOMPARE(r.view.amount, QStringLiteral("25"));
+        QCOMPARE(r.view.slippage, QStringLiteral("3"));
+        QCOMPARE(r.view.price, QStringLiteral("$4.10"));
+        QVERIFY(r.view.pack[1] && !r.view.pack[0]);
+        QVERIFY(r.view.period[1] && !r.view.period[0]);
+        QCOMPARE(r.state.milestones.gCigaretteHuzzahs, 35);
+        QCOMPARE(r.state.milestones.gCigaretteHuzzahTime, QStringLiteral("7/12/2003 9:50:29 PM"));
+        QCOMPARE(r.view.timeUnit, 3);
+        QCOMPARE(r.hooks.periodReads, 2);
+        QCOMPARE(r.hooks.rebuilds, 2);
+        QCOMPARE(r.hooks.pauses, 2);
+    }
+
+    void switchDuringStartUpOnlySetsTheCaption()
+    {
+        Rig r;
+        r.switcher.gStartingUp = true;
+        r.pick(kCustomViceIndex);
+        QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
+        QVERIFY(r.view.editAvailable);
+        QVERIFY(r.fileBytes().isEmpty());
+        QCOMPARE(r.hooks.periodReads, 0);
+    }
+
+    void storedVicesAreReadWhateverTheCase()
+    {
+        Rig r;
+        QFile f(r.file.path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[SMOKING]\ncigarettes = \"15\"\nDTPicker1=1/15/2003\nDTPicker2=8:30:00 AM\ngAsWeeks=9\n"
+                "PricePerPack='$2.70'\npackof20=false\npackof25=-1\n");
+        f.close();
+        r.switcher.gCurrentPoison = QStringLiteral("Smoking");
+        r.state.gAsWeeks = 2;
+        r.switcher.ApplyVicePreset(0);
+        r.switcher.LoadViceSettings(QString());
+        QCOMPARE(r.view.amount, QStringLiteral("15"));
+        QCOMPARE(r.view.date, QDate(2003, 1, 15));
+        QCOMPARE(r.view.time, QTime(8, 30));
+        QCOMPARE(r.view.price, QStringLiteral("$2.70"));
+        QVERIFY(!r.view.pack[0] && r.view.pack[1]);
+        QCOMPARE(r.state.gAsWeeks, qint16(2)); // 9 is no unit: the default stands
+        QCOMPARE(r.view.timeUnit, 2);
+    }
+
+    void emptyValuesKeepOrEmpty()
+    {
+        Rig r;
+        QFile f(r.file.path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Smoking]\nCigarettes=\nPricePerPack=\ngAsWeeks=\ngCigaretteHuzzahs=\ngMoneyHuzzahIncrement=x\n");
+        f.close();
+        r.switcher.gCurrentPoison = QStringLiteral("Smoking");
+        r.state.gAsWeeks = 4;
+        r.state.milestones.gCigaretteHuzzahs = 7;
+        r.switcher.ApplyVicePreset(0);
+        r.switcher.LoadViceSettings(QString());
+        QCOMPARE(r.view.amount, QStringLiteral("20")); // kept the vice's default put there by the preset
+        QCOMPARE(r.view.price, QString());             // applied always
+        QCOMPARE(r.view.timeUnit, 4);
+        QCOMPARE(r.state.milestones.gCigaretteHuzzahs, 7);
+        QCOMPARE(r.state.milestones.gMoneyHuzzahIncrement, 10.0);
+    }
+
+    void earlierCustomNamesServeTheCustomVice()
+    {
+        Rig r;
+        r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QStringLiteral("Custom"));
+        r.file.WriteValue(kCustomViceName, QStringLiteral("Cigarettes"), QStringLiteral("7"));
+        r.switcher.ApplyVicePreset(-1);
+        QCOMPARE(r.switcher.gCurrentPoison, kCustomViceName);
+        r.switcher.LoadViceSettings(QString());
+        QCOMPARE(r.view.amount, QStringLiteral("7"));
+        QVERIFY(!r.view.secondPeriodVisible);
+    }
+
+    void emptyStoredViceStopsThePreset()
+    {
+        Rig r;
+        r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QString());
+        r.view.unitsFrame = QStringLiteral("before");
+        r.switcher.ApplyVicePreset(1);
+        QCOMPARE(r.switcher.current.gCurrentvice, QStringLiteral("Beers"));
+        QCOMPARE(r.view.unitsFrame, QStringLiteral("before"));
+    }
+
+    void customVice_data()
+    {
+        QTest::addColumn<QString>("stored");   // key=value lines of the custom section
+        QTest::addColumn<QString>("unitsFrame");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("periodTag");
+        QTest::addColumn<QString>("packs");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("defaults") << "" << "Grams consumed" << "per day" << "1" << "" << "50.00";
+        QTest::newRow("per week") << "gCurrentperDay=per week" << "Grams consumed" << "per week" << "7" << ""
+                                  << "50.00";
+        QTest::newRow("unknown period keeps the tag") << "gCurrentperDay=per fortnight" << "Grams consumed"
+                                                      << "per fortnight" << "30" << "" << "50.00";
+        QTest::newRow("twenty a purchase shows two packs") << "gCurrentpackof20=20" << "Grams consumed" << "per day"
+                                                           << "1" << "20|1" << "50.00";
+        QTest::newRow("cleared noun") << "gCurrentvice=\ngCurrentverb=sniffed & snorted" << "Grams sniffed && snorted"
+                                      << "per day" << "1" << "" << "50.00";
+        QTest::newRow("price as typed") << "gCurrentPricePerPack=12,5" << "Grams consumed" << "per day" << "1" << ""
+                                        << "12,5";
+    }
+    void customVice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, unitsFrame);
+        QFETCH(QString, period);
+        QFETCH(QString, periodTag);
+        QFETCH(QString, packs);
+        QFETCH(QString, price);
+        Rig r;
+        QFile f(r.file.path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(("[Duri-r-ezare <tm>]\n" + stored + "\n").toUtf8());
+        f.close();
+        r.pick(kCustomViceIndex);
+        QCOMPARE(r.view.unitsFrame, unitsFrame);
+        QCOMPARE(r.view.periodCaptions[0], period);
+        QCOMPARE(r.view.periodTags[0], periodTag);
+        QVERIFY(!r.view.secondPeriodVisible);
+        if (packs.isEmpty())
+            QVERIFY(!r.view.packVisible[0] && !r.view.packVisible[1]);
+        else
+            QCOMPARE(r.view.packCaptions[0] + u'|' + r.view.packCaptions[1], packs);
+        QCOMPARE(r.view.price, price);
+        QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
+        QVERIFY(r.view.editAvailable);
+    }
+
+    void editorOpensWithTheStoredDefinition()
+    {
+        Rig r;
+        CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
+        r.switcher.gCurrentPoison = kCustomViceName;
+        const CustomViceFields f = editor.open();
+        QCOMPARE(QStringList({f.vice, f.verb, f.quantity, f.perDay, f.container, f.packof20, f.PricePerPack}),
+                 QStringList({"Grams", "consumed", "1", "per day", "gram", "1", "50.00"}));
+        QCOMPARE(CustomViceEditorLogic::quantityLabel(f.container), QStringLiteral("Quantity per gram"));
+        QVERIFY(r.fileBytes().isEmpty()); // opening (and so Cancel) stores nothing
+    }
+
+    void editorOkStoresAndReloadsTheCustomVice()
+    {
+        Rig r;
+        // The last shutdown left Smoking current; this run switched to the custom vice.
+        r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QStringLiteral("Smoking"));
+        r.pick(kCustomViceIndex);
+        r.view.date = QDate(2003, 1, 15);
+        r.view.time = QTime(8, 30);
+        CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
+        CustomViceFields f = editor.open();
+        f.vice = QStringLiteral("Bottles");
+        f.verb = QStringLiteral("drunk");
+        f.perDay = QStringLiteral("per week");
+        f.quantity = QStringLiteral("3");
+        f.PricePerPack = QStringLiteral("$10.00");
+        editor.ok(f);
+        QCOMPARE(r.switcher.gCurrentPoison, kCustomViceName);
+        QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
+        QCOMPARE(r.view.periodCaptions[0], QStringLiteral("per week"));
+        QCOMPARE(r.view.periodTags[0], QStringLiteral("7"));
+        QVERIFY(r.view.period[0]);
+        QCOMPARE(r.view.amount, QStringLiteral("3"));
+        QCOMPARE(r.view.price, QStringLiteral("$10.00"));
+        QCOMPARE(r.view.date, QDate(2003, 1, 15)); // its own quit moment, saved and reloaded
+        QCOMPARE(r.view.time, QTime(8, 30));
+        QCOMPARE(r.view.soundCaption, QStringLiteral("Sound Effects"));
+        QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentquantity"), QString()), QStringLiteral("3"));
+        QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperWeek"), QStringLiteral("absent")),
+                 QStringLiteral("absent"));
+    }
+
+    void saveWritesEveryKeyInOrder()
+    {
+        Rig r;
+        r.view.date = QDate(2003, 1, 15);
+        r.view.time = QTime(8, 30);
+        r.view.amount = QStringLiteral("20");
+        r.view.slippage = QStringLiteral("0");
+        r.view.price = QStringLiteral("$2.70");
+        r.state.milestones.gTimeHuzzahIncrement = 86400;
+        r.switcher.SaveViceSettings();
+        const QString text = QString::fromUtf8(r.fileBytes());
+        const QStringList keys = {"DTPicker1=2003-01-15", "DTPicker2=08:30:00", "Cigarettes=20", "Slippage=0",
+                                  "packof20=True", "packof25=False", "perDay=True", "perWeek=False",
+                                  "PricePerPack=$2.70", "gAsWeeks=1", "gCigaretteHuzzahs=0", "gMoneyHuzzahs=0",
+                                  "gTimeHuzzahs=0", "gCigaretteHuzzahTime=", "gMoneyHuzzahTime=", "gTimeHuzzahTime=",
+                                  "gCigaretteHuzzahIncrement=0", "gMoneyHuzzahIncrement=0",
+                                  "gTimeHuzzahIncrement=86400", "gTimeHuzzahDisplay="};
+        qsizetype at = text.indexOf(QStringLiteral("[Smoking]"));
+        QVERIFY(at >= 0);
+        for (const QString &k : keys) {
+            const qsizetype next = text.indexOf(u'\n' + k, at);
+            QVERIFY2(next > at, qPrintable(k));
+            at = next;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVices)
+#include "tst_vices.moc"

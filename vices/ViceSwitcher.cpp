@@ -1,0 +1,200 @@
+#include "vices/ViceSwitcher.h"
+
+#include "engine/LocaleText.h"
+#include "vices/ViceCaptions.h"
+
+namespace {
+
+const QString kProgramSection = QStringLiteral("stubwatch");
+const QString kPaused = QStringLiteral("Sound Effects (paused)");
+
+} // namespace
+
+ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
+                           const Clock &clock)
+    : m_settings(settings), m_view(view), m_hooks(hooks), m_state(state), m_clock(clock)
+{
+}
+
+void ViceSwitcher::ApplyVicePreset(int index)
+{
+    m_view.setSecondPeriodVisible(true);
+    m_view.setPackVisible(1, true);
+
+    if (index >= 0 && index < int(ViceCatalogue().size())) {
+        const VicePreset &row = ViceCatalogue()[size_t(index)];
+        current.gCurrentvice = row.vice;
+        current.gCurrentverb = row.verb;
+        current.gCurrentperDay = row.perDay;
+        current.gCurrentperWeek = row.perWeek;
+        current.gCurrentcontainer = row.container;
+        current.gCurrentpackof20 = row.packof20;
+        current.gCurrentpackof25 = row.packof25;
+        current.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
+        current.gCurrentquantity = row.quantity;
+        current.gCurrentslippage = QStringLiteral("0");
+    } else {
+        gCurrentPoison = kCustomViceName;
+        LoadCustomVice();
+        m_view.setSecondPeriodVisible(false);
+        m_view.setPackVisible(1, false);
+    }
+
+    const QString stored = m_settings.ReadValue(kProgramSection, QStringLiteral("gCurrentPoison"),
+                                                QStringLiteral("Smoking"));
+    if (stored.isEmpty())
+        return;
+    gCurrentPoison = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
+
+    const QString vice = current.gCurrentvice, verb = current.gCurrentverb;
+    m_view.setUnitsFrameCaption(DoubleAmpersands(vice + u' ' + verb));
+    m_view.setUnitsHeading(DoubleAmpersands(vice + QStringLiteral(" not ") + verb));
+    m_view.setSlippageCaption(QStringLiteral("Additional ") + DoubleAmpersands((vice + u' ' + verb).toLower()));
+
+    m_view.setPeriodCaption(0, current.gCurrentperDay);
+    m_view.setPeriodCaption(1, current.gCurrentperWeek);
+    for (int which = 0; which < 2; ++which) {
+        const QString caption = m_view.periodCaption(which);
+        for (size_t i = 0; i < gPeriodCaptions().size(); ++i) {
+            if (gPeriodCaptions()[i] == caption)
+                m_view.setPeriodTag(which, QString::number(gPeriodDays()[i], 'g', 15));
+        }
+    }
+
+    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(current.gCurrentcontainer));
+    m_view.setPackCaption(0, current.gCurrentpackof20);
+    m_view.setPackCaption(1, current.gCurrentpackof25);
+
+    m_view.setPriceText(current.gCurrentPricePerPack);
+    m_view.setAmountText(current.gCurrentquantity);
+    m_view.setSlippageText(current.gCurrentslippage);
+
+    const bool onePackSize = m_view.packCaption(0) == m_view.packCaption(1);
+    m_view.setPackVisible(0, !onePackSize);
+    m_view.setPackVisible(1, !onePackSize);
+}
+
+void ViceSwitcher::SwitchVice()
+{
+    const int index = m_view.poisonIndex();
+    const QString text = m_view.poisonText();
+    if (!gStartingUp) {
+        SaveViceSettings();
+        ApplyVicePreset(index);
+        LoadViceSettings(text);
+        m_hooks.readPeriodFactor();
+        m_hooks.showLastMilestones();
+    }
+    if (index == kCustomViceIndex) {
+        m_view.setWindowCaption(text + QStringLiteral(" Stubwatch"));
+        m_view.setEditButtonAvailable(true);
+    } else {
+        m_view.setWindowCaption(QStringLiteral("No ") + text + QStringLiteral(" Stubwatch"));
+        m_view.setEditButtonAvailable(false);
+    }
+}
+
+void ViceSwitcher::LoadCustomVice()
+{
+    struct Key
+    {
+        const char *name;
+        QString CurrentVice::*field;
+        const char *def;
+    };
+    static const Key keys[] = {
+        {"gCurrentvice", &CurrentVice::gCurrentvice, "Grams"},
+        {"gCurrentverb", &CurrentVice::gCurrentverb, "consumed"},
+        {"gCurrentperDay", &CurrentVice::gCurrentperDay, "per day"},
+        {"gCurrentperWeek", &CurrentVice::gCurrentperWeek, "per week"},
+        {"gCurrentcontainer", &CurrentVice::gCurrentcontainer, "gram"},
+        {"gCurrentpackof20", &CurrentVice::gCurrentpackof20, "1"},
+        {"gCurrentpackof25", &CurrentVice::gCurrentpackof25, "1"},
+        {"gCurrentPricePerPack", &CurrentVice::gCurrentPricePerPack, "50.00"},
+        {"gCurrentquantity", &CurrentVice::gCurrentquantity, "1"},
+        {"gCurrentslippage", &CurrentVice::gCurrentslippage, "0"},
+    };
+    for (const Key &k : keys) {
+        const QString def = QString::fromLatin1(k.def);
+        current.*k.field = def;
+        const QString v = m_settings.ReadValue(gCurrentPoison, QString::fromLatin1(k.name), def);
+        if (!v.isEmpty())
+            current.*k.field = v;
+    }
+}
+
+void ViceSwitcher::SaveViceSettings()
+{
+    ::SaveViceSettings(m_settings, gCurrentPoison, m_view, m_state);
+}
+
+ViceDefaults ViceSwitcher::defaults() const
+{
+    return {current.gCurrentquantity, current.gCurrentslippage, current.gCurrentPricePerPack};
+}
+
+void ViceSwitcher::LoadViceSettings(const QString &section)
+{
+    ::LoadViceSettings(m_settings, section, gCurrentPoison, m_view, m_state, defaults(), m_clock);
+}
+
+void ViceSwitcher::onPoisonClicked()
+{
+    m_hooks.pauseEffects();
+    SwitchVice();
+}
+
+void ViceSwitcher::onPoisonGotFocus()
+{
+    m_hooks.pauseEffects();
+}
+
+void ViceSwitcher::onPoisonLostFocus()
+{
+    m_hooks.resumeEffects();
+}
+
+CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
+                                             ViceMeterHooks &hooks)
+    : m_switcher(switcher), m_settings(settings), m_view(view), m_hooks(hooks)
+{
+}
+
+CustomViceFields CustomViceEditorLogic::open()
+{
+    m_switcher.LoadCustomVice();
+    const CurrentVice &c = m_switcher.current;
+    return {c.gCurrentvice, c.gCurrentverb, c.gCurrentperDay, c.gCurrentcontainer,
+            c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
+}
+
+void CustomViceEditorLogic::ok(const CustomViceFields &f)
+{
+    m_settings.WriteValues(kCustomViceName, {
+                                                {QStringLiteral("gCurrentvice"), f.vice},
+                                                {QStringLiteral("gCurrentverb"), f.verb},
+                                                {QStringLiteral("gCurrentperDay"), f.perDay},
+                                                {QStringLiteral("gCurrentcontainer"), f.container},
+                                                {QStringLiteral("gCurrentpackof20"), f.packof20},
+                                                {QStringLiteral("gCurrentPricePerPack"), f.PricePerPack},
+                                                {QStringLiteral("gCurrentquantity"), f.quantity},
+                                            });
+    m_view.setSoundEffectsCaption(kPaused);
+
+    m_view.setPriceText(f.PricePerPack);
+    m_view.setPackCaption(0, f.packof20);
+    m_view.setPackCaption(1, f.packof20);
+    m_view.setPackSelected(0, true);
+    m_view.setPriceText(f.PricePerPack);
+    m_view.setPeriodCaption(0, f.perDay);
+    m_view.setPeriodCaption(1, f.perDay);
+    m_view.setPeriodSelected(0, true);
+    m_view.setAmountText(f.quantity);
+
+    m_switcher.SaveViceSettings();
+    m_switcher.ApplyVicePreset(kCustomViceIndex);
+    m_switcher.LoadViceSettings(kCustomViceName);
+    m_hooks.readPeriodFactor();
+    m_hooks.showLastMilestones();
+    m_view.setSoundEffectsCaption(QStringLiteral("Sound Effects"));
+}

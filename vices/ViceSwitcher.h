@@ -1,0 +1,104 @@
+#pragma once
+
+#include "settings/ViceSettings.h"
+#include "vices/ViceCatalogue.h"
+
+// The main window's vice-dependent controls, beyond the quit details.
+class ViceView : public QuitDetailsView
+{
+public:
+    virtual int poisonIndex() const = 0;              // -1 when nothing is selected
+    virtual QString poisonText() const = 0;
+    virtual void setUnitsFrameCaption(const QString &caption) = 0;   // FrameCigarettesSmoked
+    virtual void setUnitsHeading(const QString &caption) = 0;        // LblCigarettesNotSmoked
+    virtual void setSlippageCaption(const QString &caption) = 0;     // LblSlippage
+    virtual void setPriceFrameCaption(const QString &caption) = 0;   // FramePricePerPack
+    // Period options: 0 perDay, 1 perWeek. The tag is the period's length in days, as text.
+    virtual QString periodCaption(int which) const = 0;
+    virtual void setPeriodCaption(int which, const QString &caption) = 0;
+    virtual void setPeriodTag(int which, const QString &tag) = 0;
+    virtual void setSecondPeriodVisible(bool visible) = 0;
+    // Pack options: 0 packof20, 1 packof25.
+    virtual QString packCaption(int which) const = 0;
+    virtual void setPackCaption(int which, const QString &caption) = 0;
+    virtual void setPackVisible(int which, bool visible) = 0;
+    virtual void setWindowCaption(const QString &caption) = 0;
+    virtual void setEditButtonAvailable(bool available) = 0;         // enabled and visible
+    virtual void setSoundEffectsCaption(const QString &caption) = 0;
+};
+
+// What a vice switch asks of the meters.
+class ViceMeterHooks
+{
+public:
+    virtual ~ViceMeterHooks() = default;
+    virtual void pauseEffects() = 0;
+    virtual void resumeEffects() = 0;
+    virtual void readPeriodFactor() = 0;
+    virtual void showLastMilestones() = 0;
+};
+
+// The vice catalogue applied to the main window, switching between vices, and the custom vice.
+class ViceSwitcher
+{
+public:
+    ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
+                 const Clock &clock);
+
+    CurrentVice current;
+    QString gCurrentPoison = QStringLiteral("Smoking");
+    bool gStartingUp = false;
+
+    // Puts a vice's words, periods, pack sizes and default inputs on the window; 0..8 a built-in
+    // vice, anything else the custom vice.
+    void ApplyVicePreset(int index);
+    // The vice list's selection: save the vice being left, apply and load the new one.
+    void SwitchVice();
+    // Reads the custom vice's definition into the current-vice variables.
+    void LoadCustomVice();
+
+    void SaveViceSettings();
+    void LoadViceSettings(const QString &section);
+    ViceDefaults defaults() const;
+
+    // Handlers of the vice list.
+    void onPoisonClicked();
+    void onPoisonGotFocus();
+    void onPoisonLostFocus();
+
+private:
+    SettingsFile &m_settings;
+    ViceView &m_view;
+    ViceMeterHooks &m_hooks;
+    MeterState &m_state;
+    const Clock &m_clock;
+};
+
+// The custom vice editor's fields.
+struct CustomViceFields
+{
+    QString vice;
+    QString verb;
+    QString perDay;
+    QString container;
+    QString packof20;
+    QString PricePerPack;
+    QString quantity;
+};
+
+// The editor's logic: what it shows on opening and what OK stores and applies.
+class CustomViceEditorLogic
+{
+public:
+    CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
+                          ViceMeterHooks &hooks);
+    CustomViceFields open();
+    void ok(const CustomViceFields &fields);
+    static QString quantityLabel(const QString &container) { return QStringLiteral("Quantity per ") + container; }
+
+private:
+    ViceSwitcher &m_switcher;
+    SettingsFile &m_settings;
+    ViceView &m_view;
+    ViceMeterHooks &m_hooks;
+};
