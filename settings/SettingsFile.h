@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 // The INI settings file. Every read reflects the file on disk; every write replaces the file
@@ -23,7 +25,8 @@ public:
     QString ReadValue(const QString &section, const QString &key, const QString &def) const;
 
     // Stores one value: an existing key is replaced, a new key goes to the end of its section, a
-    // new section to the end of the file; every other line is kept as it was.
+    // new section to the end of the file; every other line is kept as it was. A line break in a
+    // value is stored as a blank, since it would end the line.
     void WriteValue(const QString &section, const QString &key, const QString &value);
     // Several values of one section, landing as one replacement of the file.
     void WriteValues(const QString &section, const KeyValues &values);
@@ -31,8 +34,20 @@ public:
     // Whether the last write could not be stored (reported once on standard error).
     bool lastWriteFailed() const { return m_lastWriteFailed; }
 
+    // The longest value ReadValue returns, in characters.
+    static constexpr int kMaxValueLength = 198;
+    // Files beyond this size are not settings files; they read as missing and are never replaced.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
 private:
+    struct Cache;
+
+    QByteArray currentBytes() const;
+    void fail(const QString &reason);
+
     QString m_path;
     bool m_lastWriteFailed = false;
     mutable bool m_reported = false;
+    // Shared so that copies stay cheap; it is checked against the disk before every use.
+    mutable std::shared_ptr<Cache> m_cache;
 };
