@@ -1,0 +1,91 @@
+#include "desktop/TrayAnimation.h"
+
+#include <array>
+
+namespace {
+
+struct Speed
+{
+    const char *caption;
+    int intervalMs;
+};
+
+constexpr std::array<Speed, TrayAnimation::kSpeedCount> kSpeeds{{
+    {"Very Slow", 350},
+    {"Slow", 200},
+    {"Fast", 100},
+    {"Very fast", 30},
+}};
+
+constexpr int kFrameCount = 6;
+
+bool validSpeed(int index)
+{
+    return index >= 0 && index < TrayAnimation::kSpeedCount;
+}
+
+} // namespace
+
+QString TrayAnimation::speedCaption(int index)
+{
+    return validSpeed(index) ? QString::fromLatin1(kSpeeds[index].caption) : QString();
+}
+
+int TrayAnimation::speedInterval(int index)
+{
+    return validSpeed(index) ? kSpeeds[index].intervalMs : 0;
+}
+
+TrayAnimation::TrayAnimation(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setTimerType(Qt::PreciseTimer); // 30 ms frames would wobble on a coarse timer
+    connect(&m_timer, &QTimer::timeout, this, &TrayAnimation::animationTick);
+}
+
+void TrayAnimation::StartIconAnimation()
+{
+    setEnabled(true);
+}
+
+void TrayAnimation::chooseSpeed(int i)
+{
+    if (validSpeed(i)) {
+        const int unchecked = m_checkedItem;
+        // Changing the interval keeps the run's count: a run half done finishes at the new pace.
+        m_timer.setInterval(kSpeeds[i].intervalMs);
+        applyTimerState();
+        m_checkedItem = i;
+        m_iconSpeed = i;
+        Q_EMIT speedChecked(unchecked, i);
+    }
+    StartIconAnimation();
+}
+
+void TrayAnimation::animationTick()
+{
+    ++m_iconFrame;
+    ++m_iconTicks;
+    if (m_iconFrame > kFrameCount)
+        m_iconFrame = 1;
+    Q_EMIT frameChanged(m_iconFrame);
+    if (m_iconTicks > kTicksPerRun - 1) {
+        m_iconTicks = 0;
+        setEnabled(false);
+    }
+}
+
+void TrayAnimation::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    applyTimerState();
+}
+
+void TrayAnimation::applyTimerState()
+{
+    const bool shouldRun = m_enabled && m_timer.interval() > 0;
+    if (shouldRun && !m_timer.isActive())
+        m_timer.start();
+    else if (!shouldRun && m_timer.isActive())
+        m_timer.stop();
+}

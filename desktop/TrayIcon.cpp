@@ -1,0 +1,74 @@
+#include "desktop/TrayIcon.h"
+
+#include "desktop/StopwatchArt.h"
+
+#include <QCursor>
+
+QString LayOutTrayTip(const QString &text)
+{
+    QString tip = text;
+    const qsizetype nul = tip.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        tip.truncate(nul);
+    if (tip.size() > kTrayTipField) {
+        tip.truncate(kTrayTipField);
+        // Never leave half of a character that needs two UTF-16 units.
+        if (tip.back().isHighSurrogate())
+            tip.chop(1);
+    }
+    return tip;
+}
+
+TrayIcon::TrayIcon(QObject *parent)
+    : TrayService(parent)
+{
+    for (int i = 0; i < int(m_frames.size()); ++i)
+        m_frames[i] = StopwatchArt::frameIcon(i + 1);
+    connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+}
+
+bool TrayIcon::ShellTrayAdd(const QString &tip)
+{
+    ShellTrayModifyImage(1);
+    ShellTrayModifyImageTip(tip);
+    m_icon.show();
+    return available();
+}
+
+void TrayIcon::ShellTrayModifyImageTip(const QString &msg)
+{
+    // Called every second with mostly the same text: only a change goes out to the tray host.
+    const QString tip = LayOutTrayTip(msg);
+    if (m_tipSet && tip == m_tip)
+        return;
+    m_tip = tip;
+    m_tipSet = true;
+    m_icon.setToolTip(tip);
+}
+
+void TrayIcon::ShellTrayModifyImage(int frame)
+{
+    if (frame < 1 || frame > int(m_frames.size()) || frame == m_frame)
+        return;
+    m_frame = frame;
+    m_icon.setIcon(m_frames[frame - 1]);
+}
+
+void TrayIcon::ShellTrayDelete()
+{
+    m_icon.hide();
+}
+
+bool TrayIcon::available() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    // A double click also brings a Trigger for its first click, which is all it needs.
+    if (reason == QSystemTrayIcon::Trigger)
+        Q_EMIT leftClicked();
+    else if (reason == QSystemTrayIcon::Context)
+        Q_EMIT rightClicked(QCursor::pos());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "desktop/TrayService.h"
+
+#include <QIcon>
+#include <QSystemTrayIcon>
+
+#include <array>
+
+// The tooltip field holds 64 characters.
+inline constexpr int kTrayTipField = 64;
+
+// The tooltip the user sees for a text: the text up to any NUL in it, cut to the 64-character field.
+QString LayOutTrayTip(const QString &text);
+
+// The tray icon on the desktop's own tray (an XEmbed tray host or a StatusNotifier host, as Qt finds).
+// The icon is shown even when no tray is there yet, so that it appears when one starts later.
+class TrayIcon : public TrayService
+{
+    Q_OBJECT
+
+public:
+    explicit TrayIcon(QObject *parent = nullptr);
+
+    bool ShellTrayAdd(const QString &tip) override;
+    void ShellTrayModifyImageTip(const QString &msg) override;
+    void ShellTrayModifyImage(int frame) override;
+    void ShellTrayDelete() override;
+    bool available() const override;
+
+    QSystemTrayIcon &systemTrayIcon() { return m_icon; }
+
+private:
+    void onActivated(QSystemTrayIcon::ActivationReason reason);
+
+    QSystemTrayIcon m_icon;
+    std::array<QIcon, 6> m_frames;
+    int m_frame = 0;
+    QString m_tip;
+    bool m_tipSet = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+// The program's one icon in the desktop's notification area. The tooltip shown is laid out by
+// LayOutTrayTip (TrayIcon.h), whatever the implementation.
+class TrayService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~TrayService() override = default;
+
+    // Puts the icon (frame 1) with this tooltip in the tray; false when no tray could be had.
+    virtual bool ShellTrayAdd(const QString &tip) = 0;
+    // Replaces the tooltip only.
+    virtual void ShellTrayModifyImageTip(const QString &msg) = 0;
+    // Shows animation frame 1..6; the tooltip stays.
+    virtual void ShellTrayModifyImage(int frame) = 0;
+    // Takes the icon out of the tray.
+    virtual void ShellTrayDelete() = 0;
+    // Whether the desktop offers a tray at all right now.
+    virtual bool available() const = 0;
+
+Q_SIGNALS:
+    // A left click on the icon (the main window shows itself).
+    void leftClicked();
+    // A right click on the icon, with the pointer's place on the screen (the Options menu pops up there).
+    void rightClicked(const QPoint &globalPos);
+};

@@ -1,0 +1,30 @@
+#include "desktop/fake/FakeTrayService.h"
+
+#include "desktop/TrayIcon.h"
+
+bool FakeTrayService::ShellTrayAdd(const QString &text)
+{
+    ++addCount;
+    shown = true;
+    ShellTrayModifyImage(1);
+    ShellTrayModifyImageTip(text);
+    return trayAvailable;
+}
+
+void FakeTrayService::ShellTrayModifyImageTip(const QString &msg)
+{
+    tipsSent.append(msg);
+    tip = LayOutTrayTip(msg);
+}
+
+void FakeTrayService::ShellTrayModifyImage(int f)
+{
+    frame = f;
+    framesShown.append(f);
+}
+
+void FakeTrayService::ShellTrayDelete()
+{
+    ++deleteCount;
+    shown = false;
+}

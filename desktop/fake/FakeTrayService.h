@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/TrayService.h"
+
+#include <QStringList>
+
+// A tray for tests: remembers what it was told and clicks when asked.
+class FakeTrayService : public TrayService
+{
+    Q_OBJECT
+
+public:
+    using TrayService::TrayService;
+
+    bool ShellTrayAdd(const QString &tip) override;
+    void ShellTrayModifyImageTip(const QString &msg) override;
+    void ShellTrayModifyImage(int frame) override;
+    void ShellTrayDelete() override;
+    bool available() const override { return trayAvailable; }
+
+    void clickLeft() { Q_EMIT leftClicked(); }
+    void clickRight(const QPoint &globalPos = QPoint(100, 100)) { Q_EMIT rightClicked(globalPos); }
+
+    bool trayAvailable = true; // also what ShellTrayAdd returns
+    bool shown = false;        // added and not deleted
+    int addCount = 0;
+    int deleteCount = 0;
+    QString tip;               // the tooltip as the user would see it
+    QStringList tipsSent;      // every text handed to ShellTrayAdd and ShellTrayModifyImageTip
+    int frame = 0;             // last frame shown
+    QList<int> framesShown;
+};
