@@ -1,0 +1,36 @@
+#include "desktop/TrayIcon.h"
+
+#include <QTest>
+
+class TestTrayTip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString s63(63, u'a');
+        const QString s64 = QString(63, u'b') + u'c';
+        const QString s70 = QString(64, u'd') + QStringLiteral("efghij");
+        QTest::newRow("3") << "abc" << "abc";
+        QTest::newRow("63") << s63 << s63;
+        QTest::newRow("64") << s64 << s64;
+        QTest::newRow("70") << s70 << QString(64, u'd');
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("NUL inside") << QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("cd") << "ab";
+        // A character outside the basic plane cut at the field's edge goes whole.
+        QTest::newRow("split pair") << QString(63, u'x') + QString::fromUtf8("\xF0\x9F\x9A\xAD") << QString(63, u'x');
+    }
+
+    void layOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(LayOutTrayTip(text), shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrayTip)
+#include "tst_traytip.moc"
