@@ -30,7 +30,20 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QCOMPARE(LayOutTrayTip(text), shown);
     }
+
+    // Without a tray (here the offscreen platform) the add says so, and the rest still works.
+    void noTrayOnTheDesktop()
+    {
+        TrayIcon tray;
+        QVERIFY(!tray.available());
+        QVERIFY(!tray.ShellTrayAdd(QStringLiteral(" ")));
+        tray.ShellTrayModifyImageTip(QString(70, u'x'));
+        QCOMPARE(tray.systemTrayIcon().toolTip(), QString(64, u'x'));
+        tray.ShellTrayModifyImage(3);
+        tray.ShellTrayModifyImage(0);
+        tray.ShellTrayDelete();
+    }
 };
 
-QTEST_GUILESS_MAIN(TestTrayTip)
+QTEST_MAIN(TestTrayTip)
 #include "tst_traytip.moc"
