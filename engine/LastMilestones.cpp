@@ -1,0 +1,40 @@
+#include "engine/LastMilestones.h"
+
+#include "engine/ElapsedTime.h"
+#include "engine/LocaleText.h"
+#include "engine/Milestones.h"
+
+namespace {
+
+// " (moment)" for a recorded milestone; nothing for a count of 0 or the stored "0" placeholder.
+// An empty moment (only a hand-edited file has one with a count) counts as no moment too.
+QString momentSuffix(qint32 value, const QString &moment)
+{
+    if (value == 0 || moment == QLatin1String("0") || moment.isEmpty())
+        return QString();
+    return QStringLiteral(" (") + moment + u')';
+}
+
+} // namespace
+
+void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const MeterOdometers &odometers)
+{
+    if (state.countingDown) {
+        view.setLastMilestonesText(QString());
+        return;
+    }
+    UpdateMilestoneIncrements(state, odometers);
+    MilestoneState &m = state.milestones;
+
+    const OleDate timeMark(double(m.gTimeHuzzahs) * m.gTimeHuzzahIncrement / 86400.0);
+    m.gTimeHuzzahDisplay = ElapsedText(timeMark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
+
+    const QString cr2 = QStringLiteral("\r\r");
+    const QString text = view.unitsHeading() + QStringLiteral(": ") + FormatGrouped(m.gCigaretteHuzzahs)
+        + momentSuffix(m.gCigaretteHuzzahs, m.gCigaretteHuzzahTime) + cr2
+        + QStringLiteral("Saved: ") + FormatCurrency(m.gMoneyHuzzahIncrement * m.gMoneyHuzzahs)
+        + momentSuffix(m.gMoneyHuzzahs, m.gMoneyHuzzahTime) + cr2
+        + QStringLiteral("Time: ") + m.gTimeHuzzahDisplay + u' '
+        + momentSuffix(m.gTimeHuzzahs, m.gTimeHuzzahTime);
+    view.setLastMilestonesText(text);
+}

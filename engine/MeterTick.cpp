@@ -1,0 +1,205 @@
+#include "engine/MeterTick.h"
+
+#include "engine/LocaleText.h"
+#include "engine/MeterMath.h"
+#include "engine/Milestones.h"
+#include "engine/Reading.h"
+#include "engine/Rounding.h"
+
+#include <cmath>
+
+bool MeterEngine::Sink::countingDown() const { return m_engine.m_state.countingDown; }
+void MeterEngine::Sink::updateViceCaptions() { m_engine.m_view.updateViceCaptions(); }
+void MeterEngine::Sink::startIconAnimation() { m_engine.m_view.StartIconAnimation(); }
+void MeterEngine::Sink::setElapsedSeconds(qint64 seconds) { m_engine.m_state.elapsedSeconds = seconds; }
+
+MeterEngine::MeterEngine(MeterState &state, MeterView &view, const Clock &clock, SoundPlayer *sounds)
+    : m_state(state), m_view(view), m_clock(clock), m_sounds(sounds)
+{
+}
+
+void MeterEngine::MeterTick()
+{
+    if (m_state.tickBusy)
+        return;
+    if (!m_view.meterTimerEnabled())
+        return;
+    m_state.tickBusy = true;
+    tickBody();
+    m_state.tickBusy = false;
+}
+
+void MeterEngine::tickBody()
+{
+    MeterState &s = m_state;
+
+    if (m_view.soundEffectsCaption() == kSoundsPaused) {
+        ++s.pauseTicks;
+        if (s.pauseTicks > 10) {
+            s.pauseTicks = 0;
+            m_view.setSoundEffectsCaption(kSoundsOn);
+        }
+    }
+
+    m_view.updateViceCaptions();
+    const OleDate now = m_clock.now();
+
+    const QString longText = ElapsedText(now, s.quitMoment, s.gAsWeeks, false, false, &m_sink);
+    m_view.setTimeResult(longText);
+    const QString shortText = ElapsedText(now, s.quitMoment, s.gAsWeeks, true, false, &m_sink);
+
+    const double elapsedDays = std::fabs(now - s.quitMoment);
+    const qint32 units = UnitsNotConsumed(elapsedDays, m_view.amountText(), m_view.slippageText(),
+                                          s.periodFactor);
+
+    // An unreadable price skips the money statement as a whole: label and amount stay.
+    if (const std::optional<CurrencyAmount> price = ReadCurrencyAmount(m_view.priceText())) {
+        const QString packCaption = m_view.packOf20Selected() ? m_view.packOf20Caption()
+                                                              : m_view.packOf25Caption();
+        double money = 0;
+        const QString moneyText = ComputeMoneySaved(units, *price, LeadingNumber(packCaption), money);
+        s.moneySaved = money;
+        m_view.setMoneyResult(moneyText);
+    }
+
+    // The units label is still the one of an earlier tick here, so the tooltip trails by one.
+    m_view.ShellTrayModifyImageTip(shortText + QStringLiteral(". ") + m_view.unitsResult()
+                                   + QStringLiteral(". ") + m_view.moneyResult());
+
+    const MeterOdometers odometers = m_view.odometers();
+
+    if (units != s.lastUnits) {
+        m_view.setUnitsResult(FormatGrouped(units));
+        if (odometers.cigs)
+            odometers.cigs->setValue(units);
+        s.lastUnits = units;
+        ::UpdateMilestoneIncrements(s, odometers);
+        if (!s.countingDown)
+            CheckUnitsMilestone(s.milestones, units, now, {m_sounds, soundsMayPlay()});
+        ShowLastMilestones();
+    }
+
+    const double money = s.moneySaved.value_or(0);
+    if (money != s.lastMoney) {
+        if (odometers.money)
+            odometers.money->setValue(RoundDecimalsHalfEven(money, 2));
+        s.lastMoney = money;
+        ::UpdateMilestoneIncrements(s, odometers);
+        if (!s.countingDown)
+            CheckMoneyMilestone(s.milestones, s.moneySaved, now, {m_sounds, soundsMayPlay()});
+        ShowLastMilestones();
+    }
+
+    const qint64 elapsed = s.elapsedSeconds.value_or(0);
+    if (elapsed != s.lastElapsed) {
+        const QChar letter = UnitLetter(s.gAsWeeks);
+        if (!letter.isNull() && odometers.seconds)
+            odometers.seconds->setValue(std::fabs(ElapsedInUnit(letter, s.quitMoment, now)));
+        s.lastElapsed = elapsed;
+        // No increment update here: the time step stays as the last units, money or list
+        // rebuild left it.
+        if (!s.countingDown)
+            CheckTimeMilestone(s.milestones, s.elapsedSeconds, now, longText,
+                               {m_sounds, soundsMayPlay()}, [this] { ShowLastMilestones(); });
+    }
+}
+
+void MeterEngine::PauseEffects()
+{
+    m_view.setSoundEffectsCaption(kSoundsPaused);
+    m_state.pauseTicks = 0;
+}
+
+void MeterEngine::ResumeEffects()
+{
+    m_view.setSoundEffectsCaption(kSoundsOn);
+    m_state.pauseTicks = 0;
+}
+
+bool MeterEngine::soundsMayPlay() const
+{
+    return m_view.soundEffectsCaption() == kSoundsOn && m_view.soundEffectsChecked();
+}
+
+void MeterEngine::ReadPeriodFactor()
+{
+    m_state.periodFactor = ::ReadPeriodFactor(m_view.perDaySelected(), m_view.perDayTag(),
+                                              m_view.perWeekTag());
+}
+
+void MeterEngine::ShowLastMilestones()
+{
+    ::ShowLastMilestones(m_state, m_view, m_view.odometers());
+}
+
+void MeterEngine::UpdateMilestoneIncrements()
+{
+    ::UpdateMilestoneIncrements(m_state, m_view.odometers());
+}
+
+void MeterEngine::TakeTimeUnit(int index)
+{
+    m_state.gAsWeeks = RoundHalfEven<qint16>(double(index));
+    ApplyTimeOdometerDecimals(m_view.odometers().seconds, m_state.gAsWeeks);
+    MeterTick();
+}
+
+void MeterEngine::onCigarettesChanged()
+{
+    PauseEffects();
+    MeterTick();
+}
+
+void MeterEngine::onCigarettesGotFocus() { PauseEffects(); }
+void MeterEngine::onCigarettesLostFocus() { ResumeEffects(); }
+
+void MeterEngine::onDateChanged()
+{
+    PauseEffects();
+    m_view.updateViceCaptions();
+    MeterTick();
+}
+
+void MeterEngine::onDateGotFocus() { PauseEffects(); }
+void MeterEngine::onDateLostFocus() { ResumeEffects(); }
+
+void MeterEngine::onPackClicked()
+{
+    PauseEffects();
+    MeterTick();
+}
+
+void MeterEngine::onPeriodClicked()
+{
+    PauseEffects();
+    ReadPeriodFactor();
+    MeterTick();
+}
+
+void MeterEngine::onOptionGotFocus() { PauseEffects(); }
+void MeterEngine::onOptionLostFocus() { ResumeEffects(); }
+
+void MeterEngine::onPriceChanged()
+{
+    PauseEffects();
+    if (!m_view.startingUp())
+        MeterTick();
+}
+
+void MeterEngine::onPriceGotFocus() { PauseEffects(); }
+
+void MeterEngine::onPriceLostFocus()
+{
+    ResumeEffects();
+    const CurrencyAmount amount = ReadCurrencyAmount(m_view.priceText()).value_or(CurrencyAmount{});
+    m_view.setPriceText(FormatCurrency(amount.toDouble()));
+}
+
+void MeterEngine::onSlippageChanged()
+{
+    PauseEffects();
+    if (!m_view.startingUp())
+        MeterTick();
+}
+
+void MeterEngine::onSlippageGotFocus() { PauseEffects(); }

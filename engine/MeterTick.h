@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/ElapsedTime.h"
+#include "engine/LastMilestones.h"
+#include "engine/MeterState.h"
+#include "engine/OdometerRules.h"
+
+#include <QString>
+
+class SoundPlayer;
+
+// The main window as the meter engine sees it. The window's inputs are the store of the quit
+// details: they are read afresh on every tick, never cached.
+class MeterView : public LastMilestonesView
+{
+public:
+    // Quit details.
+    virtual QString amountText() const = 0;   // Cigarettes
+    virtual QString slippageText() const = 0; // Slippage
+    virtual QString priceText() const = 0;    // PricePerPack
+    // Like any input set from code, a changed text runs its change handling (onPriceChanged)
+    // before this returns; an unchanged text runs nothing.
+    virtual void setPriceText(const QString &text) = 0;
+    virtual bool packOf20Selected() const = 0;
+    virtual QString packOf20Caption() const = 0;
+    virtual QString packOf25Caption() const = 0;
+    virtual bool perDaySelected() const = 0;
+    virtual QString perDayTag() const = 0;  // the period's length in days, as text
+    virtual QString perWeekTag() const = 0;
+
+    // The SoundEffects check box: checked is the user's switch, the caption marks the pause.
+    virtual bool soundEffectsChecked() const = 0;
+    virtual QString soundEffectsCaption() const = 0;
+    virtual void setSoundEffectsCaption(const QString &caption) = 0;
+
+    // Result labels.
+    virtual void setTimeResult(const QString &text) = 0; // timeResult
+    virtual QString unitsResult() const = 0;             // notSmokedResult
+    virtual void setUnitsResult(const QString &text) = 0;
+    virtual QString moneyResult() const = 0;             // moneySavedResult
+    virtual void setMoneyResult(const QString &text) = 0;
+
+    // OdometerSeconds, OdometerCigs, OdometerMoney.
+    virtual MeterOdometers odometers() = 0;
+
+    // The tray tooltip; its result does not matter.
+    virtual void ShellTrayModifyImageTip(const QString &tip) = 0;
+    virtual void StartIconAnimation() = 0;
+    // mainTimer's enabled state: a tick outside the running program does nothing.
+    virtual bool meterTimerEnabled() const = 0;
+    virtual bool startingUp() const = 0; // gStartingUp
+    // Runs the vice captions: recomputes quitMoment and countingDown in the shared MeterState
+    // from the quit date and time inputs, and sets the three headings.
+    virtual void updateViceCaptions() = 0;
+};
+
+// The meter engine: the one-second tick, the sound pause and the handlers of the quit inputs.
+// It owns no state of its own: everything lives in the shared MeterState.
+class MeterEngine
+{
+public:
+    static inline const QString kSoundsOn = QStringLiteral("Sound Effects");
+    static inline const QString kSoundsPaused = QStringLiteral("Sound Effects (paused)");
+
+    MeterEngine(MeterState &state, MeterView &view, const Clock &clock, SoundPlayer *sounds = nullptr);
+    MeterEngine(const MeterEngine &) = delete;
+    MeterEngine &operator=(const MeterEngine &) = delete;
+
+    // One tick: mainTimer's handler, also run directly by the input handlers. Does nothing while
+    // a tick runs or while the timer is disabled.
+    void MeterTick();
+
+    // The milestone-sound pause: every edit restarts it, the 11th tick run after it ends it.
+    void PauseEffects();
+    void ResumeEffects();
+    // Sounds may play: the caption says they are not paused and the box is checked.
+    bool soundsMayPlay() const;
+
+    // periodFactor from the selected period option's tag.
+    void ReadPeriodFactor();
+    void ShowLastMilestones();
+    void UpdateMilestoneIncrements();
+    // A unit picked in the time-unit list: gAsWeeks, the time counter's decimals, then a tick.
+    void TakeTimeUnit(int index);
+
+    // Handlers of the quit inputs. Selecting the whole text on focus is the widget's own part.
+    void onCigarettesChanged();
+    void onCigarettesGotFocus();
+    void onCigarettesLostFocus();
+    void onDateChanged(); // the quit date or the quit time
+    void onDateGotFocus();
+    void onDateLostFocus();
+    void onPackClicked(); // packof20 or packof25 becoming selected
+    void onPeriodClicked(); // perDay or perWeek becoming selected
+    void onOptionGotFocus(); // any of the four options
+    void onOptionLostFocus();
+    void onPriceChanged();
+    void onPriceGotFocus();
+    void onPriceLostFocus(); // resumes sounds, then rewrites the price as currency
+    void onSlippageChanged();
+    void onSlippageGotFocus();
+
+    MeterState &state() { return m_state; }
+    const MeterState &state() const { return m_state; }
+
+private:
+    // What the elapsed-time text touches: routed to the view and the shared state.
+    class Sink final : public ElapsedTextSink
+    {
+    public:
+        explicit Sink(MeterEngine &engine) : m_engine(engine) {}
+        bool countingDown() const override;
+        void updateViceCaptions() override;
+        void startIconAnimation() override;
+        void setElapsedSeconds(qint64 seconds) override;
+
+    private:
+        MeterEngine &m_engine;
+    };
+
+    void tickBody();
+
+    MeterState &m_state;
+    MeterView &m_view;
+    const Clock &m_clock;
+    SoundPlayer *m_sounds;
+    Sink m_sink{*this};
+};

@@ -1,0 +1,50 @@
+#include "engine/OdometerRules.h"
+
+#include "engine/Milestones.h"
+#include "engine/Rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+int OdometerMagnitude(double reading)
+{
+    if (!(reading > 0))
+        return -10000;
+    return FloorToInt32(SafeLog10(reading));
+}
+
+int OdometerDigits(int magnitude, int decimals)
+{
+    // 64-bit so that a saturated magnitude cannot overflow.
+    const qint64 wanted = qint64(magnitude) + 2 + decimals;
+    return int(std::clamp<qint64>(wanted, 4, 12));
+}
+
+bool ApplyOdometerDigits(OdometerControl *odometer, double reading, int &rememberedMagnitude,
+                         int decimals)
+{
+    const int m = OdometerMagnitude(reading);
+    if (m == rememberedMagnitude)
+        return false;
+    if (odometer)
+        odometer->setDigits(OdometerDigits(m, decimals));
+    rememberedMagnitude = m;
+    return true;
+}
+
+void ApplyTimeOdometerDecimals(OdometerControl *odometer, int unit)
+{
+    if (!odometer)
+        return;
+    static constexpr std::array<int, 7> kDecimals = {7, 6, 6, 5, 4, 2, 0};
+    static constexpr std::array<qint16, 7> kSetting = {200, 200, 200, 200, 200, 200, 50};
+    if (unit >= 0 && unit <= 6) {
+        odometer->setDecimals(kDecimals[unit]);
+        odometer->setDisplaySetting(kSetting[unit]);
+    }
+    // Read back: the widget is the keeper of both counts.
+    const int decimals = odometer->decimals();
+    if (decimals >= odometer->digits())
+        odometer->setDigits(decimals + 1);
+}

@@ -1,0 +1,95 @@
+#include "engine/LastMilestones.h"
+
+#include <QLocale>
+#include <QTest>
+
+Q_DECLARE_METATYPE(MilestoneState)
+
+namespace {
+
+class ListView final : public LastMilestonesView
+{
+public:
+    QString unitsHeading() const override { return QStringLiteral("Cigarettes not smoked"); }
+    void setLastMilestonesText(const QString &t) override { text = t; ++writes; }
+    QString text = QStringLiteral("untouched");
+    int writes = 0;
+};
+
+const QString kMoment = QStringLiteral("7/12/2003 9:50:29 PM");
+
+} // namespace
+
+class TestLastMilestones : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void text_data()
+    {
+        QTest::addColumn<MilestoneState>("records");
+        QTest::addColumn<double>("lastMoney");
+        QTest::addColumn<qint64>("elapsedSeconds");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("fresh") << MilestoneState{} << 0.0 << qint64(0)
+                               << "Cigarettes not smoked: 0\r\rSaved: $0.00\r\rTime: - ";
+
+        MilestoneState worked;
+        worked.gCigaretteHuzzahs = 1000;
+        worked.gCigaretteHuzzahTime = kMoment;
+        worked.gMoneyHuzzahs = 25;
+        worked.gMoneyHuzzahTime = kMoment;
+        worked.gTimeHuzzahs = 10;
+        worked.gTimeHuzzahTime = kMoment;
+        // Money near 150 steps by 10, a fortnight of time by a day.
+        QTest::newRow("worked example")
+            << worked << 150.0 << qint64(14 * 86400)
+            << "Cigarettes not smoked: 1,000 (7/12/2003 9:50:29 PM)\r\r"
+               "Saved: $250.00 (7/12/2003 9:50:29 PM)\r\r"
+               "Time: 1 week and 3 days  (7/12/2003 9:50:29 PM)";
+
+        MilestoneState placeholder;
+        placeholder.gCigaretteHuzzahs = 20;
+        placeholder.gCigaretteHuzzahTime = QStringLiteral("0");
+        placeholder.gTimeHuzzahs = 3;
+        placeholder.gTimeHuzzahTime = QStringLiteral("0");
+        QTest::newRow("moment 0") << placeholder << 0.0 << qint64(4000)
+                                  << "Cigarettes not smoked: 20\r\rSaved: $0.00\r\rTime: 3 hours ";
+    }
+
+    void text()
+    {
+        QFETCH(MilestoneState, records);
+        QFETCH(double, lastMoney);
+        QFETCH(qint64, elapsedSeconds);
+        QFETCH(QString, expected);
+        MeterState state;
+        state.milestones = records;
+        state.lastMoney = lastMoney;
+        state.elapsedSeconds = elapsedSeconds;
+        ListView view;
+        ShowLastMilestones(state, view, {});
+        QCOMPARE(view.text, expected);
+        QVERIFY(!view.text.contains(u'\n'));
+    }
+
+    void emptyWhileCountingDown()
+    {
+        MeterState state;
+        state.countingDown = true;
+        state.milestones.gCigaretteHuzzahs = 20;
+        state.milestones.gTimeHuzzahDisplay = QStringLiteral("kept");
+        ListView view;
+        ShowLastMilestones(state, view, {});
+        QCOMPARE(view.writes, 1);
+        QCOMPARE(view.text, QString());
+        QCOMPARE(state.milestones.gTimeHuzzahDisplay, QStringLiteral("kept"));
+        QCOMPARE(state.milestones.gCigaretteHuzzahIncrement, 0.0); // increments untouched too
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLastMilestones)
+#include "tst_last_milestones.moc"

@@ -1,0 +1,259 @@
+#include "support/FakeMeterView.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+constexpr qint64 kDay = 86400;
+}
+
+class TestMeterTick : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void pauseEndsOnTenthTimerTickAfterAnEdit()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.view.typeAmount(QStringLiteral("21")); // its own run is the first of the eleven
+        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        for (int tick = 1; tick <= 9; ++tick) {
+            rig.tickAfter(1);
+            QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        }
+        rig.tickAfter(1);
+        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsOn);
+        QCOMPARE(rig.state.pauseTicks, 0);
+
+        // Leaving the input ends the pause at once.
+        rig.view.typeAmount(QStringLiteral("22"));
+        rig.engine.onCigarettesLostFocus();
+        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsOn);
+    }
+
+    void unreadablePriceKeepsTheMoneyText()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay); // 20 units at $5.00 a pack of 20
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.moneyText, QStringLiteral("$5.00"));
+        const int writes = rig.view.moneyWrites;
+
+        rig.view.typePrice(QStringLiteral("abc"));
+        QCOMPARE(rig.view.moneyText, QStringLiteral("$5.00"));
+        QCOMPARE(rig.view.moneyWrites, writes);
+        QCOMPARE(rig.state.moneySaved.value_or(-1), 5.0);
+        QCOMPARE(rig.view.tooltipCount, 2); // the rest of the tick ran
+    }
+
+    void leavingThePrice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rewritten");
+        QTest::addColumn<bool>("tickRan");
+        QTest::addColumn<QString>("money");
+        QTest::newRow("number") << "2.7" << "$2.70" << true << "$2.70";
+        QTest::newRow("already currency") << "$2.70" << "$2.70" << false << "$2.70";
+        QTest::newRow("letters") << "abc" << "$0.00" << true << "$0.00";
+    }
+
+    void leavingThePrice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, rewritten);
+        QFETCH(bool, tickRan);
+        QFETCH(QString, money);
+
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay); // 20 units, a pack of 20: the money is the price
+        rig.engine.onPriceGotFocus();
+        rig.view.typePrice(typed);
+        rig.tickAfter(0);
+        const int writes = rig.view.moneyWrites;
+        const int tips = rig.view.tooltipCount;
+
+        rig.engine.onPriceLostFocus();
+        QCOMPARE(rig.view.price, rewritten);
+        if (tickRan) {
+            // The rewrite is an edit: paused again, and the tick it ran counted itself.
+            QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+            QCOMPARE(rig.state.pauseTicks, 1);
+            QCOMPARE(rig.view.moneyWrites, writes + 1);
+            QCOMPARE(rig.view.tooltipCount, tips + 1);
+        } else {
+            QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsOn);
+            QCOMPARE(rig.state.pauseTicks, 0);
+            QCOMPARE(rig.view.moneyWrites, writes);
+        }
+        QCOMPARE(rig.view.moneyText, money);
+    }
+
+    void startingUpSkipsTheTickOfPriceAndSlippage()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.view.starting = true;
+        rig.view.typePrice(QStringLiteral("$1.00"));
+        rig.view.typeSlippage(QStringLiteral("3"));
+        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        QCOMPARE(rig.view.tooltipCount, 0);
+        rig.view.typeAmount(QStringLiteral("20")); // the amount ticks regardless
+        QCOMPARE(rig.view.unitsText, QStringLiteral("17"));
+    }
+
+    void futureQuitMomentCountsDown()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(-2 * kDay - 6 * 3600);
+        rig.engine.MeterTick();
+        QVERIFY(rig.state.countingDown);
+        QCOMPARE(rig.view.timeHeading, QStringLiteral("Months remaining"));
+        QCOMPARE(rig.view.timeResult, QStringLiteral("2 days and 6 hours"));
+        QCOMPARE(rig.view.unitsText, QStringLiteral("45"));
+        QCOMPARE(rig.view.moneyText, QStringLiteral("$11.25"));
+        QCOMPARE(rig.view.lastMilestones, QString());
+        rig.tickAfter(3 * 3600); // 42.5 left: halves to even
+        QCOMPARE(rig.view.unitsText, QStringLiteral("42"));
+        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 0);
+        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 0);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 0);
+        QVERIFY(rig.state.milestones.gCigaretteHuzzahTime.isEmpty());
+        QVERIFY(rig.sounds.played.isEmpty());
+    }
+
+    void moneyLabelEveryTickUnitsLabelOnChange()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        for (int i = 0; i < 6; ++i)
+            rig.tickAfter(1); // 20 units and $5.00 throughout
+        QCOMPARE(rig.view.moneyWrites, 6);
+        QCOMPARE(rig.view.unitsWrites, 1);
+        QCOMPARE(rig.view.odoCigs.valueWrites, 1);
+        QCOMPARE(rig.view.odoMoney.valueWrites, 1);
+        QCOMPARE(rig.view.odoSeconds.valueWrites, 6);
+    }
+
+    void tooltipTrailsTheUnitsByOneTick()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.tooltip, QStringLiteral("1d. . $5.00"));
+        rig.view.typeAmount(QStringLiteral("30"));
+        QCOMPARE(rig.view.unitsText, QStringLiteral("30"));
+        QCOMPARE(rig.view.tooltip, QStringLiteral("1d. 20. $7.50"));
+        rig.tickAfter(1);
+        QCOMPARE(rig.view.tooltip, QStringLiteral("1d 1s. 30. $7.50"));
+    }
+
+    void nothingHappensWhenTimerOffOrTickBusy_data()
+    {
+        QTest::addColumn<bool>("timerEnabled");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("timer disabled") << false << false;
+        QTest::newRow("tick running") << true << true;
+    }
+
+    void nothingHappensWhenTimerOffOrTickBusy()
+    {
+        QFETCH(bool, timerEnabled);
+        QFETCH(bool, busy);
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.view.timerEnabled = timerEnabled;
+        rig.state.tickBusy = busy;
+        rig.view.soundCaption = MeterEngine::kSoundsPaused;
+        rig.view.typeAmount(QStringLiteral("40"));
+        rig.engine.MeterTick();
+        QCOMPARE(rig.state.pauseTicks, 0);
+        QCOMPARE(rig.state.quitMoment, OleDate());
+        QVERIFY(!rig.state.elapsedSeconds);
+        QVERIFY(!rig.state.moneySaved);
+        QCOMPARE(rig.state.lastUnits, 0);
+        QCOMPARE(rig.view.tooltipCount, 0);
+        QVERIFY(rig.view.timeResult.isEmpty());
+        QCOMPARE(rig.view.moneyWrites + rig.view.unitsWrites, 0);
+        QCOMPARE(rig.view.odoSeconds.valueWrites + rig.view.odoCigs.valueWrites, 0);
+        QCOMPARE(rig.state.tickBusy, busy);
+    }
+
+    void moneyOdometerRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("0.125 down") << "$0.25" << 0.125 << 0.12;
+        QTest::newRow("0.375 up") << "$0.75" << 0.375 << 0.38;
+    }
+
+    void moneyOdometerRoundsHalvesToEven()
+    {
+        QFETCH(QString, price);
+        QFETCH(double, amount);
+        QFETCH(double, shown);
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.view.amount = QStringLiteral("1");
+        rig.view.pack20 = QStringLiteral("2");
+        rig.view.price = price;
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.odoMoney.shown, shown);
+        QCOMPARE(rig.state.lastMoney, amount); // the unrounded amount is what is remembered
+    }
+
+    void timeOdometerShowsTheDistanceInTheUnit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<qint64>("secondsAgo");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("days past") << 3 << qint64(129600) << 1 << 1.5;
+        QTest::newRow("hours ahead") << 4 << qint64(-2 * kDay) << 1 << 48.0;
+        QTest::newRow("no unit") << -1 << qint64(kDay) << 0 << 0.0;
+    }
+
+    void timeOdometerShowsTheDistanceInTheUnit()
+    {
+        QFETCH(int, unit);
+        QFETCH(qint64, secondsAgo);
+        QFETCH(int, writes);
+        QFETCH(double, shown);
+        MeterRig rig;
+        rig.quitSecondsAgo(secondsAgo);
+        rig.engine.TakeTimeUnit(unit);
+        QCOMPARE(rig.state.gAsWeeks, qint16(unit));
+        QCOMPARE(rig.view.odoSeconds.valueWrites, writes);
+        QCOMPARE(rig.view.odoSeconds.shown, shown);
+    }
+
+    void periodClickReadsTheFactor()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.view.amount = QStringLiteral("14");
+        rig.view.perDay = false; // "per week" picked, its tag holds 7 days
+        rig.engine.onPeriodClicked();
+        QCOMPARE(rig.state.periodFactor, 7.0);
+        QCOMPARE(rig.view.unitsText, QStringLiteral("2"));
+        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+    }
+
+    void dateChangeRefreshesTheQuitMomentBeforeTheTick()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.engine.MeterTick();
+        rig.quitSecondsAgo(2 * kDay);
+        rig.engine.onDateChanged();
+        QCOMPARE(rig.view.unitsText, QStringLiteral("40"));
+        QCOMPARE(rig.view.timeResult, QStringLiteral("2 days"));
+        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMeterTick)
+#include "tst_meter_tick.moc"

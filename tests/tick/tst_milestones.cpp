@@ -1,0 +1,275 @@
+#include "engine/LocaleText.h"
+#include "engine/Milestones.h"
+#include "support/FakeMeterView.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr qint64 kDay = 86400;
+}
+
+class TestMilestones : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void incrementGrowsOneTwoFive_data()
+    {
+        QTest::addColumn<double>("reading");
+        QTest::addColumn<double>("increment");
+        const struct { const char *name; double reading, increment; } rows[] = {
+            {"none", 0, 1},        {"negative", -45, 1},  {"19", 19, 1},
+            {"19.99", 19.99, 1},   {"20", 20, 2},         {"29", 29, 2},
+            {"30", 30, 5},         {"59", 59, 5},         {"60", 60, 10},
+            {"199", 199, 10},      {"200", 200, 20},      {"1000", 1000, 100},
+            {"2999", 2999, 200},   {"1e6", 1e6, 1e5},     {"NaN", std::nan(""), 1},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << r.reading << r.increment;
+    }
+
+    void incrementGrowsOneTwoFive()
+    {
+        QFETCH(double, reading);
+        QFETCH(double, increment);
+        QCOMPARE(MilestoneIncrement(reading), increment);
+    }
+
+    void timeIncrementTestsAreStrict_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<double>("increment");
+        QTest::newRow("one day") << qint64(86400) << 3600.0;
+        QTest::newRow("past a day") << qint64(86401) << 10800.0;
+        QTest::newRow("one week") << qint64(604800) << 10800.0;
+        QTest::newRow("past a week") << qint64(604801) << 86400.0;
+        QTest::newRow("four weeks") << qint64(2419200) << 86400.0;
+        QTest::newRow("past four weeks") << qint64(2419201) << 604800.0;
+    }
+
+    void timeIncrementTestsAreStrict()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(double, increment);
+        QCOMPARE(TimeMilestoneIncrement(seconds), increment);
+    }
+
+    void odometerDigitsFollowTheMagnitude_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<double>("money");
+        QTest::addColumn<int>("cigsDigits");
+        QTest::addColumn<int>("moneyDigits");
+        QTest::newRow("units 999") << 999 << 5.0 << 4 << 4;
+        QTest::newRow("units 1,001") << 1001 << 5.0 << 5 << 4;
+        QTest::newRow("money 10^8") << 5 << 1e8 << 4 << 12;
+        QTest::newRow("money 0.50") << 5 << 0.5 << 4 << 4;
+        QTest::newRow("money 12,345.67") << 5 << 12345.67 << 4 << 8;
+        QTest::newRow("negative units") << -30 << -2.0 << 4 << 4;
+    }
+
+    void odometerDigitsFollowTheMagnitude()
+    {
+        QFETCH(int, units);
+        QFETCH(double, money);
+        QFETCH(int, cigsDigits);
+        QFETCH(int, moneyDigits);
+        MeterState state;
+        FakeOdometer seconds, cigs, cash;
+        const MeterOdometers odometers{&seconds, &cigs, &cash};
+        // From large earlier readings, so that every row is a change of magnitude.
+        state.lastUnits = 1000000000;
+        state.lastMoney = 1e12;
+        UpdateMilestoneIncrements(state, odometers);
+        state.lastUnits = units;
+        state.lastMoney = money;
+        UpdateMilestoneIncrements(state, odometers);
+        QCOMPARE(cigs.digits(), cigsDigits);
+        QCOMPARE(cash.digits(), moneyDigits);
+    }
+
+    void timeOdometerDecimalsFollowTheUnit()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(5);
+        rig.state.gAsWeeks = Seconds;
+        rig.engine.MeterTick();
+        rig.engine.UpdateMilestoneIncrements();
+        QCOMPARE(rig.view.odoSeconds.digits(), 4);
+        QCOMPARE(rig.view.odoSeconds.decimals(), 0);
+        QCOMPARE(rig.view.odoSeconds.displaySetting(), qint16(50));
+        QCOMPARE(rig.view.odoSeconds.value(), 5.0);
+
+        rig.engine.TakeTimeUnit(Years);
+        QCOMPARE(rig.view.odoSeconds.decimals(), 7);
+        QCOMPARE(rig.view.odoSeconds.digits(), 8);
+        QCOMPARE(rig.view.odoSeconds.displaySetting(), qint16(200));
+
+        rig.engine.TakeTimeUnit(7); // no such unit: neither is set
+        QCOMPARE(rig.view.odoSeconds.decimals(), 7);
+        QCOMPARE(rig.view.odoSeconds.displaySetting(), qint16(200));
+    }
+
+    void unitsMilestonesOfTwentyADay()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(0);
+        rig.engine.MeterTick();
+        QList<qint32> recorded;
+        for (int k = 1; k <= 2200; ++k) {
+            rig.tickAfter(4320); // one unit at 20 a day
+            QCOMPARE(rig.state.lastUnits, k);
+            if (recorded.isEmpty() || recorded.last() != rig.state.milestones.gCigaretteHuzzahs)
+                recorded << rig.state.milestones.gCigaretteHuzzahs;
+        }
+        QList<qint32> expected;
+        const auto steps = [&expected](int from, int to, int step) {
+            for (int v = from; v <= to; v += step)
+                expected << v;
+        };
+        steps(1, 19, 1);
+        steps(20, 28, 2);
+        steps(30, 55, 5);
+        steps(60, 190, 10);
+        steps(200, 280, 20);
+        steps(300, 550, 50);
+        steps(600, 1900, 100);
+        steps(2000, 2200, 200);
+        QCOMPARE(recorded, expected);
+        QCOMPARE(rig.sounds.played.count(kUnitsMilestoneSound), expected.size());
+    }
+
+    void moneyPassingTwentyChangesItsStep()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(100 * kDay); // 2,000 units at a cent each
+        rig.view.price = QStringLiteral("$0.01");
+        rig.view.pack20 = QStringLiteral("1");
+        rig.view.slippage = QStringLiteral("1");
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.moneyText, QStringLiteral("$19.99"));
+        QCOMPARE(rig.state.milestones.gMoneyHuzzahIncrement, 1.0);
+        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 19);
+
+        rig.clock.advanceSeconds(60);
+        rig.view.typeSlippage(QStringLiteral("0"));
+        QCOMPARE(rig.state.milestones.gMoneyHuzzahIncrement, 2.0);
+        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 10);
+        QCOMPARE(rig.state.milestones.gMoneyHuzzahTime, QStringLiteral("7/12/2003 9:51:29 PM"));
+        QVERIFY(rig.view.lastMilestones.contains(QStringLiteral("Saved: $20.00 (7/12/2003 9:51:29 PM)")));
+    }
+
+    void timeStepChangeRecordsTheDayAgain()
+    {
+        MeterRig rig;
+        rig.view.amount = QStringLiteral("24"); // one unit an hour, on the half hour
+        rig.quitSecondsAgo(kDay - 1);
+        rig.engine.MeterTick();
+        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 23);
+
+        rig.tickAfter(1);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahIncrement, 3600.0);
+        const qsizetype fanfares = rig.sounds.played.count(kTimeMilestoneSound);
+
+        rig.tickAfter(1);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+        rig.tickAfter(1790); // just short of 24.5 units
+        QCOMPARE(rig.state.milestones.gTimeHuzzahIncrement, 3600.0);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+
+        rig.tickAfter(20); // the units change recomputes the step
+        QCOMPARE(rig.state.lastUnits, 25);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahIncrement, 10800.0);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 8);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahTime, GeneralDate(rig.clock.now()));
+        QCOMPARE(rig.state.milestones.gTimeHuzzahDisplay, QStringLiteral("1 day"));
+        QCOMPARE(rig.sounds.played.count(kTimeMilestoneSound), fanfares + 1);
+    }
+
+    void unitsGoingDownRecordTheLowerStep()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.view.amount = QStringLiteral("45");
+        rig.engine.MeterTick();
+        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 45);
+        rig.clock.advanceSeconds(1);
+        rig.view.typeAmount(QStringLiteral("38"));
+        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 35);
+        QCOMPARE(rig.state.milestones.gCigaretteHuzzahTime, QStringLiteral("7/12/2003 9:50:30 PM"));
+    }
+
+    void nothingIsRecordedWhileCountingDown()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(-3 * kDay);
+        for (int i = 0; i < 30; ++i)
+            rig.tickAfter(4000); // units 60 down to 33, hours and money crossed too
+        QVERIFY(rig.state.countingDown);
+        const MilestoneState &m = rig.state.milestones;
+        QCOMPARE(m.gCigaretteHuzzahs + m.gMoneyHuzzahs + m.gTimeHuzzahs, 0);
+        QVERIFY(m.gCigaretteHuzzahTime.isEmpty() && m.gMoneyHuzzahTime.isEmpty() && m.gTimeHuzzahTime.isEmpty());
+        QVERIFY(rig.sounds.played.isEmpty());
+        QVERIFY(rig.view.lastMilestones.isEmpty());
+    }
+
+    void soundOnlyWhenAllowed_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("on") << MeterEngine::kSoundsOn << true << true;
+        QTest::newRow("paused") << MeterEngine::kSoundsPaused << true << false;
+        QTest::newRow("unchecked") << MeterEngine::kSoundsOn << false << false;
+        QTest::newRow("other caption") << QStringLiteral("sound effects") << true << false;
+    }
+
+    void soundOnlyWhenAllowed()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, checked);
+        QFETCH(bool, plays);
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.view.soundCaption = caption;
+        rig.view.soundChecked = checked;
+        rig.engine.MeterTick();
+        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 20);
+        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 5);
+        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+        const QStringList all{kUnitsMilestoneSound, kMoneyMilestoneSound, kTimeMilestoneSound};
+        QCOMPARE(rig.sounds.played, plays ? all : QStringList());
+    }
+
+    void extremeReadingsSaturate()
+    {
+        QVERIFY(std::isfinite(MilestoneIncrement(1e300)));
+        MilestoneState m;
+        m.gMoneyHuzzahIncrement = 1;
+        CheckMoneyMilestone(m, 1e300, OleDate(), {});
+        QCOMPARE(m.gMoneyHuzzahs, std::numeric_limits<qint32>::max());
+        CheckMoneyMilestone(m, std::nan(""), OleDate(), {});
+        QCOMPARE(m.gMoneyHuzzahs, 0);
+        m.gCigaretteHuzzahIncrement = 0; // a hand-edited file
+        CheckUnitsMilestone(m, 50, OleDate(), {});
+        QCOMPARE(m.gCigaretteHuzzahs, 0);
+
+        MeterState state;
+        FakeOdometer seconds, cigs, cash;
+        state.lastMoney = std::numeric_limits<double>::infinity();
+        state.elapsedSeconds = std::numeric_limits<qint64>::max();
+        UpdateMilestoneIncrements(state, {&seconds, &cigs, &cash});
+        QCOMPARE(cash.digits(), 12);
+        QCOMPARE(seconds.digits(), 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMilestones)
+#include "tst_milestones.moc"
