@@ -1,34 +1,34 @@
+#include "desktop/QtSoundPlayer.h"
+#include "desktop/StopwatchArt.h"
+#include "desktop/TerminationSignals.h"
+#include "desktop/TrayIcon.h"
 #include "engine/Clock.h"
-#include "engine/ElapsedTime.h"
-#include "engine/LocaleText.h"
-#include "engine/MeterMath.h"
+#include "settings/SettingsFile.h"
+#include "ui/Program.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QTimer>
 
-// Until the main window exists: the engine's figures for a quit moment one week ago, 20 a day at $3.00 a pack of 20.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stubwatch"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.7"));
+    QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
+    // Closing the window only hides it; the program ends by its own command or the session's end.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SettingsFile settings;
     SystemClock clock;
-    const OleDate quit = clock.now().addSeconds(-7 * 86400 - 3723);
-    QLabel label;
-    label.setWindowTitle(QStringLiteral("Stubwatch"));
-    label.setMargin(16);
-    auto refresh = [&] {
-        const OleDate now = clock.now();
-        double money = 0;
-        const qint32 units = UnitsNotConsumed(now - quit, QStringLiteral("20"), QStringLiteral("0"), 1.0);
-        const QString moneyText = ComputeMoneySaved(units, *ReadCurrencyAmount(FormatCurrency(3.0)), 20, money);
-        label.setText(QStringLiteral("Time passed: %1\nCigarettes not smoked: %2\nSaved: %3")
-                          .arg(ElapsedText(now, quit, Months, false, true, nullptr), FormatGrouped(units), moneyText));
-    };
-    refresh();
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, refresh);
-    timer.start(1000);
-    label.show();
+    QtSoundPlayer sounds;
+    TrayIcon tray;
+    Program program({&settings, &clock, &sounds, &tray});
+    QApplication::setWindowIcon(StopwatchArt::programIcon());
+
+    TerminationSignals signals;
+    QObject::connect(&signals, &TerminationSignals::received, &program, [&program] { program.shutdown(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.unload(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, [&program] { program.unload(); });
+
+    program.startUp();
     return app.exec();
 }

@@ -104,3 +104,8 @@ QString GeneralDate(OleDate moment)
     const QString time = locale.toString(dt.time(), withoutLetter(locale.timeFormat(QLocale::LongFormat), u't'));
     return date + u' ' + time;
 }
+
+QString ShortDateFormat()
+{
+    return fourDigitYear(QLocale().dateFormat(QLocale::ShortFormat));
+}

@@ -22,3 +22,6 @@ QString FormatGroupedNoZero(qint64 value);
 // The named format "General Date": the short date with a four-digit year and the long time
 // without a time-zone name; the time is left out at exactly midnight (7/12/2003 9:50:29 PM).
 QString GeneralDate(OleDate moment);
+
+// The locale's short date format with a four-digit year, for the date input.
+QString ShortDateFormat();
