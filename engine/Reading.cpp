@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,17 @@ std::optional<double> ReadsAsNumber(const QString &text)
     const QLocale locale;
     bool ok = false;
     double v = locale.toDouble(t, &ok);
+    if (!ok) {
+        // Qt does not read back the signs it writes where they are more than one character
+        // (Arabic locales put a letter mark before "-" and "+"); the plain sign reads.
+        QString plainSigns = t;
+        for (const auto &[sign, plain] : {std::pair{locale.negativeSign(), u'-'}, std::pair{locale.positiveSign(), u'+'}}) {
+            if (sign.size() > 1)
+                plainSigns.replace(sign, QString(QChar(plain)));
+        }
+        if (plainSigns != t)
+            v = locale.toDouble(plainSigns, &ok);
+    }
     if (!ok) {
         // The C form is what a settings file or a paste from elsewhere often holds.
         v = QLocale::c().toDouble(t, &ok);
@@ -141,13 +153,23 @@ std::optional<CurrencyAmount> ReadCurrencyAmount(const QString &text)
     // Only digits and the locale's separators may remain: no exponent, no second sign.
     const QString dec = locale.decimalPoint();
     const QString grp = locale.groupSeparator();
+    // Digits are ASCII or the locale's own (Arabic-Indic, Devanagari, ...), as it writes amounts.
+    const QString zero = locale.zeroDigit();
+    const char16_t localZero = zero.size() == 1 ? zero.at(0).unicode() : u'0';
+    auto digitOf = [localZero](QChar c) -> int {
+        if (c >= u'0' && c <= u'9')
+            return c.unicode() - u'0';
+        if (c.unicode() >= localZero && c.unicode() <= localZero + 9)
+            return c.unicode() - localZero;
+        return -1;
+    };
     QString plain;
     bool seenDecimal = false;
     int digits = 0;
     for (qsizetype k = 0; k < t.size();) {
         const QChar c = t.at(k);
-        if (c.isDigit() && c.unicode() < 128) {
-            plain.append(c);
+        if (const int digit = digitOf(c); digit >= 0) {
+            plain.append(QChar(u'0' + digit));
             ++digits;
             ++k;
         } else if (!seenDecimal && QStringView(t).mid(k).startsWith(dec)) {

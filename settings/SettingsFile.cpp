@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,6 +45,13 @@ QString trimBlanks(const QString &s)
     while (e > b && isBlank(s.at(e - 1)))
         --e;
     return s.mid(b, e - b);
+}
+
+// UTF-8 to text, keeping a leading U+FEFF: inside the file it is a character like any other.
+QString decode(const char *d, qsizetype len)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(d, len));
 }
 
 struct Span
@@ -146,7 +154,7 @@ public:
                 return false;
             return qstrnicmp(d + s.b, m_utf8.constData(), size_t(len)) == 0;
         }
-        return QString::fromUtf8(d + s.b, len).compare(m_name, Qt::CaseInsensitive) == 0;
+        return decode(d + s.b, len).compare(m_name, Qt::CaseInsensitive) == 0;
     }
 
 private:
@@ -166,7 +174,7 @@ QString valueText(const QByteArray &bytes, Span v)
     }
     // No character takes more than four bytes, so this prefix always holds the characters kept.
     const qsizetype take = std::min<qsizetype>(v.size(), 4 * SettingsFile::kMaxValueLength + 8);
-    QString s = QString::fromUtf8(d + v.b, take);
+    QString s = decode(d + v.b, take);
     qsizetype i = 0;
     for (int count = 0; i < s.size() && count < SettingsFile::kMaxValueLength; ++count)
         i += (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ? 2 : 1;

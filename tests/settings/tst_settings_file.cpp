@@ -112,6 +112,8 @@ void TestSettingsFile::reading_data()
         << QByteArray("[s]\n[broken\nk=1\n") << "s" << "k" << "1";
     QTest::newRow("junk lines skipped")
         << QByteArray("\x01\x02\xff\xfe\n[s]\nno equals here\n=orphan\n\x80\x81=\x82\nk=v\n") << "s" << "k" << "v";
+    QTest::newRow("U+FEFF inside the file is kept") << QByteArray("[s]\n\xEF\xBB\xBFk=\xEF\xBB\xBFv\n") << "s"
+                                                    << QStringLiteral("\uFEFFk") << QStringLiteral("\uFEFFv");
     QTest::newRow("value with invalid UTF-8") << QByteArray("[s]\nk=a\xffz\n") << "s" << "k" << QStringLiteral("a\uFFFDz");
     QTest::newRow("empty key asked") << QByteArray("[s]\n=1\n") << "s" << "" << d;
 }

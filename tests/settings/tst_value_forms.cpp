@@ -124,6 +124,7 @@ private Q_SLOTS:
         QTest::newRow("de grouped") << "de_DE" << "1.234,5" << 1234.5;
         QTest::newRow("en grouped") << "en_US" << "1,234.5" << 1234.5;
         QTest::newRow("blanks") << "C" << "  20 " << 20.0;
+        QTest::newRow("Arabic negative") << "ar_EG" << QStringLiteral("\u061C-\u0661\u066B\u0665") << -1.5;
         QTest::newRow("junk") << "de_DE" << "zwanzig" << qQNaN();
         QTest::newRow("infinite") << "C" << "inf" << qQNaN();
         QTest::newRow("empty") << "C" << "" << qQNaN();
