@@ -1,0 +1,214 @@
+#include "desktop/fake/FakeTrayService.h"
+#include "settings/ProgramSettings.h"
+#include "ui/OdometerWidget.h"
+#include "ui/Program.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A program over a settings file in a temporary folder, a fixed clock and a fake tray.
+struct Rig
+{
+    QTemporaryDir dir;
+    SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
+    ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
+    FakeTrayService tray;
+    std::unique_ptr<Program> program;
+
+    explicit Rig(const QByteArray &ini = QByteArray())
+    {
+        if (!ini.isEmpty()) {
+            QFile f(file.path());
+            if (f.open(QIODevice::WriteOnly))
+                f.write(ini);
+        }
+        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray});
+        program->startUp();
+    }
+    MainWindow &w() { return program->window(); }
+    QString read(const QString &section, const QString &key) { return file.ReadValue(section, key, QStringLiteral("<none>")); }
+};
+
+const QByteArray kLaterStart = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n";
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void firstStart()
+    {
+        Rig r;
+        QVERIFY(HasFirstStartRecord(r.file)); // written at once, before anything else is saved
+        QVERIFY(r.w().isVisible());
+        QCOMPARE(r.w().size(), QSize(569, 537));
+        QCOMPARE(r.w().Poison->currentText(), QStringLiteral("Smoking"));
+        QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
+        QCOMPARE(r.w().HotKey->text(), QStringLiteral("Q"));
+        QCOMPARE(r.w().HotKeyLabel->text(), QStringLiteral("Alt - Ctrl - Q"));
+        QCOMPARE(r.w().More->property("tag").toString(), QStringLiteral("2"));
+        QCOMPARE(r.w().More->toolTip(), QStringLiteral("Click to hide quit details."));
+        QCOMPARE(r.w().MoreUpDown->property("tag").toString(), QStringLiteral("3"));
+        QCOMPARE(r.w().MoreUpDown->toolTip(), QStringLiteral("Click to hide quit details."));
+        QCOMPARE(r.program->showHideCaption, QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(r.w().SoundEffects->text(), QStringLiteral("Sound Effects"));
+        QCOMPARE(r.w().Cigarettes->text(), QStringLiteral("20"));
+        QCOMPARE(r.w().PricePerPack->text(), QStringLiteral("$3.00"));
+        QCOMPARE(r.w().DTPicker1->date(), QDate(2003, 7, 12));
+        QCOMPARE(r.w().DTPicker2->time(), QTime(21, 50, 29));
+        QCOMPARE(r.w().dTimeAs->currentText(), QStringLiteral("Months"));
+        QCOMPARE(r.program->animation().gIconSpeed(), 2);
+        QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral(" "));
+        QVERIFY(r.program->trayHooked());
+        QVERIFY(r.program->mainTimer().isEnabled());
+    }
+
+    void laterStartWithoutFoldState()
+    {
+        Rig r(kLaterStart);
+        QCOMPARE(r.w().size(), QSize(268, 281));
+        QCOMPARE(r.w().More->property("tag").toString(), QStringLiteral("0"));
+        QCOMPARE(r.w().More->toolTip(), QStringLiteral("Click to view quit details."));
+        QCOMPARE(r.w().MoreUpDown->property("tag").toString(), QStringLiteral("1"));
+        QCOMPARE(r.w().MoreUpDown->toolTip(), QStringLiteral("Click to view quit details."));
+    }
+
+    void hiddenStart()
+    {
+        Rig r(kLaterStart + "gCurrentVisible=False\n");
+        QVERIFY(!r.w().isVisible());
+        QCOMPARE(r.program->showHideCaption, QStringLiteral("Show Stubwatch"));
+        r.tray.clickLeft();
+        QVERIFY(r.w().isVisible());
+        QCOMPARE(r.program->showHideCaption, QStringLiteral("Hide Stubwatch"));
+    }
+
+    void visibilityMustBeExactlyTrue()
+    {
+        Rig r(kLaterStart + "gCurrentVisible=true\ngCurrentAlwaysOnTop=true\n");
+        QVERIFY(!r.w().isVisible());
+        QVERIFY(!r.program->gAlwaysOnTop);
+    }
+
+    void foldSizes_data()
+    {
+        QTest::addColumn<QString>("clicks"); // W = More, H = MoreUpDown
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::newRow("width first") << "WHWH"
+                                     << QList<QSize>{{569, 281}, {569, 537}, {268, 461}, {268, 281}};
+        QTest::newRow("height first") << "HWHW"
+                                      << QList<QSize>{{268, 461}, {569, 537}, {569, 281}, {268, 281}};
+    }
+    void foldSizes()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(QList<QSize>, sizes);
+        Rig r(kLaterStart);
+        for (int i = 0; i < clicks.size(); ++i) {
+            QTest::mouseClick(clicks[i] == u'W' ? static_cast<QWidget *>(r.w().More) : r.w().MoreUpDown, Qt::LeftButton);
+            QCOMPARE(r.w().size(), sizes[i]);
+        }
+        // After a click the narrow tooltip invites to enter, the short one to view.
+        QCOMPARE(r.w().More->toolTip(), QStringLiteral("Click to enter quit details."));
+        QCOMPARE(r.w().MoreUpDown->toolTip(), QStringLiteral("Click to view quit details."));
+    }
+
+    void foldStateSurvivesARestart()
+    {
+        Rig r(kLaterStart);
+        QTest::mouseClick(r.w().More, Qt::LeftButton);
+        r.program->unload();
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxed")), QStringLiteral("True"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxedUpDown")), QStringLiteral("False"));
+        Program again(ProgramServices{&r.file, &r.clock, nullptr, nullptr});
+        again.startUp();
+        QCOMPARE(again.window().size(), QSize(569, 281));
+    }
+
+    void odometersOrWords()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
+        r.program->engine().MeterTick();
+        QVERIFY(r.w().OdometerSeconds->isVisible() && r.w().OdometerCigs->isVisible() && r.w().OdometerMoney->isVisible());
+        QVERIFY(!r.w().timeResult->isVisible());
+        QCOMPARE(r.w().LblTimePassed->text(), QStringLiteral("Months passed"));
+        r.w().Meters->click();
+        QVERIFY(!r.w().OdometerSeconds->isVisible() && !r.w().lblCurrencySymbol->isVisible());
+        QVERIFY(r.w().timeResult->isVisible() && r.w().notSmokedResult->isVisible() && r.w().moneySavedResult->isVisible());
+        QCOMPARE(r.w().LblTimePassed->text(), QStringLiteral("Time passed"));
+        QCOMPARE(r.w().timeResult->text(), QStringLiteral("5 months, 3 weeks, 6 days, 13 hours, 20 minutes and 29 seconds"));
+        QCOMPARE(r.w().notSmokedResult->text(), QStringLiteral("3,571"));
+    }
+
+    void pickingHours()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
+        r.w().dTimeAs->setCurrentIndex(4);
+        QCOMPARE(r.program->state().gAsWeeks, qint16(4));
+        QCOMPARE(r.w().LblTimePassed->text(), QStringLiteral("Hours passed")); // the tick ran at once
+        QCOMPARE(r.w().OdometerSeconds->decimals(), 4);
+        QVERIFY(qAbs(r.w().OdometerSeconds->value() - 4285.341389) < 1e-5);
+    }
+
+    void minimisingAndClosingHide()
+    {
+        Rig r(kLaterStart);
+        QVERIFY(r.w().isVisible());
+        r.w().setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!r.w().isVisible());
+        QCOMPARE(r.program->showHideCaption, QStringLiteral("Show Stubwatch"));
+        r.program->showWindow();
+        QVERIFY(r.w().isVisible() && !r.w().isMinimized());
+        QVERIFY(!r.w().close()); // the close box only hides
+        QVERIFY(!r.w().isVisible());
+        QCOMPARE(r.program->showHideCaption, QStringLiteral("Show Stubwatch"));
+        QVERIFY(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")) == QStringLiteral("<none>")); // nothing saved
+    }
+
+    void unloadSavesEverything()
+    {
+        Rig r(kLaterStart + "gCurrentPoison=Beer\nCkShift=1\nVBHotKey1=116\n");
+        QCOMPARE(r.w().HotKeyLabel->text(), QStringLiteral("Alt - Ctrl - Shift - F 5"));
+        QCOMPARE(r.w().HotKey->text(), QStringLiteral("F 5"));
+        r.w().Cigarettes->setText(QStringLiteral("9"));
+        r.program->unload();
+        QVERIFY(!r.tray.shown);
+        QCOMPARE(r.read(QStringLiteral("Beer"), QStringLiteral("Cigarettes")), QStringLiteral("9"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison")), QStringLiteral("Beer"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1")), QStringLiteral("116"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("CkShift")), QStringLiteral("1"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentVisible")), QStringLiteral("True"));
+    }
+
+    void hotKeyBoxTakesOnlyNamedKeys()
+    {
+        Rig r(kLaterStart);
+        QTest::keyClick(r.w().HotKey, Qt::Key_F5);
+        QCOMPARE(r.w().HotKey->text(), QStringLiteral("F 5"));
+        QCOMPARE(r.program->vkey, 116);
+        QTest::keyClick(r.w().HotKey, Qt::Key_Semicolon); // no name: the key stays
+        QCOMPARE(r.w().HotKey->text(), QStringLiteral("F 5"));
+        r.w().CkAlt->click();
+        QCOMPARE(r.w().HotKeyLabel->text(), QStringLiteral("Ctrl - F 5"));
+    }
+
+    void unreadableStoredValuesKeepDefaults()
+    {
+        Rig r(kLaterStart + "gIconSpeed=9\nVBHotKey1=300\ngMaxed=maybe\n[Smoking]\ngAsWeeks=12\nDTPicker1=yesterday\n");
+        QCOMPARE(r.program->animation().gIconSpeed(), 2);
+        QCOMPARE(r.w().HotKey->text(), QStringLiteral("Q"));
+        QCOMPARE(r.w().size(), QSize(268, 281));
+        QCOMPARE(r.w().dTimeAs->currentIndex(), 1);
+        QCOMPARE(r.w().DTPicker1->date(), QDate(2003, 7, 12));
+    }
+};
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
