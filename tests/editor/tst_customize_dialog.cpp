@@ -1,0 +1,302 @@
+#include "support/FakeViceView.h"
+#include "ui/CustomizeDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The custom vice current over a settings file in a temporary folder, and a main window to own the
+// editor.
+struct Rig
+{
+    QTemporaryDir dir;
+    SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
+    FakeViceView view;
+    CountingViceHooks hooks;
+    MeterState state;
+    ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
+    ViceSwitcher switcher{file, view, hooks, state, clock};
+    CustomViceEditorLogic logic{switcher, file, view, hooks};
+    QWidget owner;
+
+    explicit Rig(const QByteArray &stored = {})
+    {
+        if (!stored.isEmpty()) {
+            QFile f(file.path());
+            if (f.open(QIODevice::WriteOnly))
+                f.write(stored);
+        }
+        view.index = kCustomViceIndex;
+        switcher.onPoisonClicked();
+    }
+    QByteArray fileBytes() const
+    {
+        QFile f(file.path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString stored(const char *key) const
+    {
+        return file.ReadValue(kCustomViceName, QLatin1String(key), QStringLiteral("(absent)"));
+    }
+};
+
+template <typename T> T *child(QDialog &d, const char *name)
+{
+    auto *w = d.findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+QLineEdit *box(QDialog &d, const char *name) { return child<QLineEdit>(d, name); }
+
+void retype(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList shown(QDialog &d)
+{
+    return {box(d, "vice")->text(), box(d, "verb")->text(), box(d, "quantity")->text(),
+            child<QComboBox>(d, "perDay")->currentText(), box(d, "container")->text(),
+            box(d, "packof20")->text(), box(d, "PricePerPack")->text(), child<QLabel>(d, "Label2")->text()};
+}
+
+const QByteArray kStoredDefinition = "[Duri-r-ezare <tm>]\n"
+                                     "gCurrentvice=Bottles\n"
+                                     "gCurrentverb=drunk\n"
+                                     "gCurrentperDay=per fortnight\n"
+                                     "gCurrentcontainer=crate\n"
+                                     "gCurrentpackof20=24\n"
+                                     "gCurrentPricePerPack=$7.25\n"
+                                     "gCurrentquantity=12\n";
+
+} // namespace
+
+class TestCustomizeDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void opensWithTheDefaults()
+    {
+        Rig r;
+        const QByteArray before = r.fileBytes();
+        CustomizeDialog d(r.logic, &r.owner);
+        QCOMPARE(shown(d), QStringList({"Grams", "consumed", "1", "per day", "gram", "1", "50.00",
+                                        "Quantity per gram"}));
+        QCOMPARE(r.fileBytes(), before);
+    }
+
+    // The stored price and an unlisted period are shown as stored; OK without an edit keeps them.
+    void untouchedOkStoresTheSameDefinition()
+    {
+        Rig r(kStoredDefinition);
+        CustomizeDialog d(r.logic, &r.owner);
+        QCOMPARE(shown(d), QStringList({"Bottles", "drunk", "12", "per fortnight", "crate", "24", "$7.25",
+                                        "Quantity per crate"}));
+        QTest::mouseClick(child<QPushButton>(d, "OKButton"), Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(r.stored("gCurrentPricePerPack"), QStringLiteral("$7.25"));
+        QCOMPARE(r.stored("gCurrentperDay"), QStringLiteral("per fortnight"));
+        QCOMPARE(r.view.price, QStringLiteral("$7.25"));
+        QCOMPARE(r.view.periodCaptions[0], QStringLiteral("per fortnight"));
+    }
+
+    void labelFollowsContainer()
+    {
+        Rig r;
+        CustomizeDialog d(r.logic, &r.owner);
+        auto *label = child<QLabel>(d, "Label2");
+        retype(box(d, "container"), QStringLiteral("bott"));
+        QCOMPARE(label->text(), QStringLiteral("Quantity per bott"));
+        QTest::keyClicks(box(d, "container"), QStringLiteral("le"));
+        QCOMPARE(label->text(), QStringLiteral("Quantity per bottle"));
+        QCOMPARE(box(d, "packof20")->accessibleName(), QStringLiteral("Quantity per bottle"));
+        box(d, "container")->clear();
+        QCOMPARE(label->text(), QStringLiteral("Quantity per "));
+    }
+
+    void okStoresAndAppliesTheFields()
+    {
+        Rig r;
+        CustomizeDialog d(r.logic, &r.owner);
+        retype(box(d, "vice"), QStringLiteral("Bottles"));
+        retype(box(d, "verb"), QStringLiteral("drunk"));
+        retype(box(d, "quantity"), QStringLiteral("3"));
+        retype(child<QComboBox>(d, "perDay")->lineEdit(), QStringLiteral("per week"));
+        retype(box(d, "container"), QStringLiteral("crate"));
+        retype(box(d, "packof20"), QStringLiteral("20"));
+        retype(box(d, "PricePerPack"), QStringLiteral("$10.00"));
+        QTest::mouseClick(child<QPushButton>(d, "OKButton"), Qt::LeftButton);
+
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!d.isVisible());
+        const QStringList keys = {"gCurrentvice", "gCurrentverb", "gCurrentquantity", "gCurrentperDay",
+                                  "gCurrentcontainer", "gCurrentpackof20", "gCurrentPricePerPack", "gCurrentperWeek"};
+        QStringList values;
+        for (const QString &k : keys)
+            values << r.stored(k.toLatin1().constData());
+        QCOMPARE(values, QStringList({"Bottles", "drunk", "3", "per week", "crate", "20", "$10.00", "(absent)"}));
+        QCOMPARE(r.view.periodCaptions[0], QStringLiteral("per week"));
+        QCOMPARE(r.view.periodTags[0], QStringLiteral("7"));
+        QVERIFY(r.view.period[0]);
+        QVERIFY(!r.view.secondPeriodVisible);
+        QCOMPARE(r.view.packCaptions[0] + u'|' + r.view.packCaptions[1], QStringLiteral("20|1"));
+        QCOMPARE(r.view.amount, QStringLiteral("3"));
+        QCOMPARE(r.view.price, QStringLiteral("$10.00"));
+        QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
+        QCOMPARE(r.view.soundCaption, QStringLiteral("Sound Effects"));
+    }
+
+    void closingWithoutOkStoresNothing_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void closingWithoutOkStoresNothing()
+    {
+        QFETCH(bool, escape);
+        Rig r(kStoredDefinition);
+        const QByteArray before = r.fileBytes();
+        const QString priceBefore = r.view.price, periodBefore = r.view.periodCaptions[0];
+        CustomizeDialog d(r.logic, &r.owner);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        retype(box(d, "PricePerPack"), QStringLiteral("$99.99"));
+        retype(child<QComboBox>(d, "perDay")->lineEdit(), QStringLiteral("per year"));
+        retype(box(d, "vice"), QStringLiteral("Crisps"));
+        if (escape)
+            QTest::keyClick(box(d, "vice"), Qt::Key_Escape);
+        else
+            QTest::mouseClick(child<QPushButton>(d, "CancelButton"), Qt::LeftButton);
+
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(r.fileBytes(), before);
+        QCOMPARE(r.view.price, priceBefore);
+        QCOMPARE(r.view.periodCaptions[0], periodBefore);
+        QVERIFY(r.view.soundCaption.isEmpty());
+    }
+
+    void fieldLengthsAreLimited_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("quantity") << "quantity" << "12345" << "123";
+        QTest::newRow("PricePerPack") << "PricePerPack" << "$1,234.5678" << "$1,234.5";
+        QTest::newRow("vice is free") << "vice" << "Cigarillos and cigars" << "Cigarillos and cigars";
+    }
+    void fieldLengthsAreLimited()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        Rig r;
+        CustomizeDialog d(r.logic, &r.owner);
+        QLineEdit *edit = box(d, name.toLatin1().constData());
+        retype(edit, typed);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    void windowChrome()
+    {
+        Rig r;
+        CustomizeDialog d(r.logic, &r.owner);
+        QCOMPARE(d.objectName(), QStringLiteral("Customize"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
+        const Qt::WindowFlags flags = d.windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                           | Qt::WindowSystemMenuHint)));
+        QVERIFY(d.isModal());
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QCOMPARE(d.palette().color(QPalette::Window), QColor(237, 253, 254));
+        QCOMPARE(child<QGroupBox>(d, "Frame1")->palette().color(QPalette::Window), QColor(237, 253, 254));
+        QVERIFY(QStringList({"Verdana", "DejaVu Sans"}).contains(d.font().family()));
+        QCOMPARE(d.font().pointSizeF(), 8.25);
+        QVERIFY(child<QLabel>(d, "Label1")->font().bold());
+        QCOMPARE(child<QLabel>(d, "Label1")->text(), QStringLiteral("Custom captions"));
+        QCOMPARE(child<QGroupBox>(d, "Frame1")->title(), QStringLiteral("Price per"));
+        QVERIFY(child<QGroupBox>(d, "Frame3")->title().isEmpty());
+        QCOMPARE(box(d, "quantity")->toolTip(), QStringLiteral("Enter number"));
+        QCOMPARE(box(d, "PricePerPack")->toolTip(), QStringLiteral("Enter price"));
+        QCOMPARE(child<QComboBox>(d, "perDay")->count(), 5);
+        QVERIFY(child<QComboBox>(d, "perDay")->isEditable());
+    }
+
+    // Every control is whole inside its frame or the window, where the twips put it.
+    void layoutFitsTheWindow()
+    {
+        Rig r;
+        CustomizeDialog d(r.logic, &r.owner);
+        for (const char *name : {"Label1", "Frame3", "vice", "verb", "quantity", "perDay", "Frame1", "container",
+                                 "PricePerPack", "Label2", "packof20", "OKButton", "CancelButton"}) {
+            auto *w = child<QWidget>(d, name);
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), name);
+        }
+        QCOMPARE(child<QPushButton>(d, "OKButton")->geometry(), QRect(40, 248, 65, 25));
+        QCOMPARE(box(d, "container")->geometry(), QRect(72, 0, 81, 19));
+        auto *label = child<QLabel>(d, "Label2");
+        QVERIFY(label->geometry().right() < box(d, "packof20")->geometry().left());
+        retype(box(d, "container"), QStringLiteral("big ").repeated(40));
+        QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+    }
+
+    void tabOrderAndFocusSelection()
+    {
+        Rig r(kStoredDefinition);
+        CustomizeDialog d(r.logic, &r.owner);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        box(d, "vice")->setFocus(Qt::OtherFocusReason);
+        QStringList order;
+        for (int i = 0; i < 9; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // The combo box's own line edit takes the focus for it.
+        order.replaceInStrings(QRegularExpression(QStringLiteral("^$")), QStringLiteral("perDay"));
+        QCOMPARE(order, QStringList({"vice", "verb", "quantity", "perDay", "container", "PricePerPack", "packof20",
+                                     "OKButton", "CancelButton"}));
+
+        for (const char *name : {"vice", "verb", "quantity", "container", "packof20", "PricePerPack"}) {
+            QLineEdit *edit = box(d, name);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+            QTRY_COMPARE(edit->selectedText(), edit->text());
+            QVERIFY2(!edit->text().isEmpty(), name);
+        }
+    }
+
+    void centredOnItsOwner()
+    {
+        Rig r;
+        r.owner.setGeometry(200, 150, 640, 480);
+        r.owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.owner));
+        CustomizeDialog d(r.logic, &r.owner);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QPoint delta = d.frameGeometry().center() - r.owner.frameGeometry().center();
+        QVERIFY2(delta.manhattanLength() <= 4, qPrintable(QStringLiteral("off by %1,%2").arg(delta.x()).arg(delta.y())));
+    }
+};
+
+QTEST_MAIN(TestCustomizeDialog)
+#include "tst_customize_dialog.moc"

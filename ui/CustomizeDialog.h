@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+class CustomViceEditorLogic;
+struct CustomViceFields;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The editor window `Customize` of the user's own vice. Opening it shows the stored definition;
+// OK stores and applies the fields, Cancel (or Escape) closes it storing nothing. The owner runs
+// it modally with exec().
+class CustomizeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner);
+
+    // What the fields hold now.
+    CustomViceFields fields() const;
+
+private Q_SLOTS:
+    void onOKButtonClicked();
+    void onContainerChanged(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *textBox(const char *name, QWidget *parent, int left, int top, int width, int height);
+    void fill(const CustomViceFields &fields);
+
+    CustomViceEditorLogic &m_logic;
+    QLabel *Label1;
+    QGroupBox *Frame3;
+    QLineEdit *vice;
+    QLineEdit *verb;
+    QLineEdit *quantity;
+    QComboBox *perDay;
+    QGroupBox *Frame1;
+    QLineEdit *container;
+    QLineEdit *PricePerPack;
+    QLabel *Label2;
+    QLineEdit *packof20;
+    QPushButton *OKButton;
+    QPushButton *CancelButton;
+};
