@@ -1,0 +1,112 @@
+#include "desktop/QtSoundPlayer.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+constexpr int kLongestSoundMs = 30000;
+}
+
+QtSoundPlayer::QtSoundPlayer(QObject *parent) : QtSoundPlayer(defaultFolders(), parent) {}
+
+QtSoundPlayer::QtSoundPlayer(const QStringList &folders, QObject *parent)
+    : QObject(parent), m_folders(folders), m_guard(new QTimer(this))
+{
+    // Milestone sounds are short; one that never ends (its output went away) is given up.
+    m_guard->setSingleShot(true);
+    m_guard->setInterval(kLongestSoundMs);
+    connect(m_guard, &QTimer::timeout, this, [this] {
+        for (QSoundEffect *e : std::as_const(m_effects))
+            e->stop();
+        updatePlaying();
+    });
+}
+
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+QStringList QtSoundPlayer::defaultFolders()
+{
+    QStringList out;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (!appDir.isEmpty()) {
+        out << appDir;
+        out << QDir::cleanPath(appDir + QStringLiteral("/../share/stubwatch"));
+    }
+    for (const QString &d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString f = QDir::cleanPath(d + QStringLiteral("/stubwatch"));
+        if (!out.contains(f))
+            out << f;
+    }
+    return out;
+}
+
+QString QtSoundPlayer::fileFor(const QString &name) const
+{
+    // Only plain names: a name is never a path into some other folder.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.')))
+        return {};
+    for (const QString &folder : m_folders) {
+        const QFileInfo fi(folder + QLatin1Char('/') + name + QStringLiteral(".wav"));
+        if (fi.isFile() && fi.isReadable())
+            return fi.absoluteFilePath();
+    }
+    return {};
+}
+
+bool QtSoundPlayer::isPlaying() const
+{
+    for (const QSoundEffect *e : m_effects)
+        if (e->isPlaying())
+            return true;
+    return false;
+}
+
+void QtSoundPlayer::playEffect(const QString &name)
+{
+    if (isPlaying())
+        return;
+    QSoundEffect *effect = m_effects.value(name);
+    const QString file = effect ? QString() : fileFor(name);
+    if (!effect && file.isEmpty())
+        return;
+    // With no audio output QSoundEffect would report "playing" for ever and block every later sound.
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return;
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        connect(effect, &QSoundEffect::playingChanged, this, &QtSoundPlayer::updatePlaying);
+        // A file that turns out undecodable must not leave us "playing" for ever either.
+        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
+            if (effect->status() == QSoundEffect::Error) {
+                effect->stop();
+                updatePlaying();
+            }
+        });
+        effect->setSource(QUrl::fromLocalFile(file));
+        m_effects.insert(name, effect);
+    }
+    if (effect->status() == QSoundEffect::Error)
+        return;
+    effect->play();
+    m_guard->start();
+    Q_EMIT effectStarted(name);
+    updatePlaying();
+}
+
+void QtSoundPlayer::updatePlaying()
+{
+    const bool now = isPlaying();
+    if (!now)
+        m_guard->stop();
+    if (now == m_playing)
+        return;
+    m_playing = now;
+    Q_EMIT playingChanged(now);
+}

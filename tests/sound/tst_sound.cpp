@@ -1,0 +1,212 @@
+#include "desktop/QtSoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+// Messages the player lets through while a test listens.
+QStringList gMessages;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void collectMessages(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    gMessages << msg;
+    gPreviousHandler(type, ctx, msg);
+}
+
+// How many streams the sound server is playing right now.
+int serverStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
+        return -1;
+    return QString::fromUtf8(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+}
+
+} // namespace
+
+// Plays the real sound files into a private PulseAudio server with a null sink, so the test needs
+// no sound hardware and leaves the user's own server alone.
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void playsEachSound_data();
+    void playsEachSound();
+    void dropsRequestWhileAnotherPlays();
+    void missingSoundIsSilent();
+    void findsFileInLaterFolder();
+    void defaultFoldersStartBesideProgram();
+
+private:
+    QTemporaryDir m_runtime;
+    QProcess m_server;
+};
+
+void TestSound::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    const QString dir = m_runtime.path();
+    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QDir(dir).mkpath(QStringLiteral("pulse")));
+    const QString socket = dir + QStringLiteral("/pulse/native");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
+    env.insert(QStringLiteral("HOME"), dir);
+    m_server.setProcessEnvironment(env);
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server goes with us even if this test crashes.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_server.start(QStringLiteral("pulseaudio"),
+                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
+                    QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=-1"),
+                    QStringLiteral("--disallow-exit"), QStringLiteral("--log-level=error"),
+                    QStringLiteral("-F"), QStringLiteral("/dev/null"),
+                    QStringLiteral("-L"), QStringLiteral("module-null-sink"),
+                    QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket});
+    if (!m_server.waitForStarted(10000))
+        QFAIL("cannot start pulseaudio (scripts/install-deps installs it)");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket) || m_server.state() == QProcess::NotRunning, 30000);
+    QVERIFY2(m_server.state() == QProcess::Running, "pulseaudio exited at start-up");
+
+    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + socket).toLocal8Bit());
+    qputenv("PULSE_CLIENTCONFIG", "/dev/null");
+    QTRY_VERIFY_WITH_TIMEOUT(serverStreams() == 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::defaultAudioOutput().isNull(), 30000);
+}
+
+void TestSound::cleanupTestCase()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000)) {
+            m_server.kill();
+            m_server.waitForFinished(10000);
+        }
+    }
+}
+
+void TestSound::init()
+{
+    // Every test starts with a quiet server: no stream left from the one before.
+    QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 20000);
+}
+
+void TestSound::cleanup()
+{
+    if (gPreviousHandler) {
+        qInstallMessageHandler(gPreviousHandler);
+        gPreviousHandler = nullptr;
+    }
+}
+
+void TestSound::playsEachSound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("units") << QStringLiteral("FANFARE");
+    QTest::newRow("money") << QStringLiteral("CASHREGISTER");
+    QTest::newRow("time") << QStringLiteral("FANFAR1");
+}
+
+void TestSound::playsEachSound()
+{
+    QFETCH(QString, name);
+    QtSoundPlayer player({QStringLiteral(STUBWATCH_ASSETS_DIR)});
+    QSignalSpy playing(&player, &QtSoundPlayer::playingChanged);
+    player.playEffect(name);
+    QCOMPARE(playing.value(0).value(0).toBool(), true);
+    // The server really receives a stream, and it goes away when the sound is over.
+    QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+    QCOMPARE(playing.last().value(0).toBool(), false);
+}
+
+void TestSound::dropsRequestWhileAnotherPlays()
+{
+    QtSoundPlayer player({QStringLiteral(STUBWATCH_ASSETS_DIR)});
+    QSignalSpy started(&player, &QtSoundPlayer::effectStarted);
+    player.playEffect(QStringLiteral("FANFARE"));
+    QVERIFY(player.isPlaying());
+    player.playEffect(QStringLiteral("CASHREGISTER"));
+    player.playEffect(QStringLiteral("FANFARE"));
+    QCOMPARE(started.size(), 1);
+
+    // Never more than the one stream reaches the server while it plays.
+    int most = 0;
+    QDeadlineTimer deadline(30000);
+    while (player.isPlaying() && !deadline.hasExpired()) {
+        most = qMax(most, serverStreams());
+        QTest::qWait(20);
+    }
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(most, 1);
+
+    // Once it is over, the next request plays again.
+    player.playEffect(QStringLiteral("CASHREGISTER"));
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(started.last().value(0).toString(), QStringLiteral("CASHREGISTER"));
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+}
+
+void TestSound::missingSoundIsSilent()
+{
+    QtSoundPlayer player({QStringLiteral(STUBWATCH_ASSETS_DIR)});
+    QSignalSpy started(&player, &QtSoundPlayer::effectStarted);
+    gMessages.clear();
+    gPreviousHandler = qInstallMessageHandler(collectMessages);
+    for (const char *name : {"NOSUCHSOUND", "", "../assets/FANFARE", "fanfare"})
+        player.playEffect(QString::fromLatin1(name));
+    QTest::qWait(200);
+    QVERIFY2(gMessages.isEmpty(), qPrintable(gMessages.join(QLatin1Char('\n'))));
+    QVERIFY(started.isEmpty());
+    QVERIFY(!player.isPlaying());
+
+    // And it leaves nothing stuck behind.
+    player.playEffect(QStringLiteral("FANFAR1"));
+    QCOMPARE(started.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+}
+
+void TestSound::findsFileInLaterFolder()
+{
+    QTemporaryDir first, second;
+    QVERIFY(QFile::copy(QStringLiteral(STUBWATCH_ASSETS_DIR "/FANFAR1.wav"), second.filePath(QStringLiteral("FANFAR1.wav"))));
+    QtSoundPlayer player({first.path(), second.path()});
+    QCOMPARE(player.fileFor(QStringLiteral("FANFAR1")), QFileInfo(second.filePath(QStringLiteral("FANFAR1.wav"))).absoluteFilePath());
+    QVERIFY(player.fileFor(QStringLiteral("FANFARE")).isEmpty());
+
+    QVERIFY(QFile::copy(QStringLiteral(STUBWATCH_ASSETS_DIR "/FANFARE.wav"), first.filePath(QStringLiteral("FANFAR1.wav"))));
+    QCOMPARE(player.fileFor(QStringLiteral("FANFAR1")), QFileInfo(first.filePath(QStringLiteral("FANFAR1.wav"))).absoluteFilePath());
+}
+
+void TestSound::defaultFoldersStartBesideProgram()
+{
+    const QStringList folders = QtSoundPlayer::defaultFolders();
+    QVERIFY(folders.size() >= 2);
+    QCOMPARE(folders.at(0), QCoreApplication::applicationDirPath());
+    QCOMPARE(folders.at(1), QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/stubwatch")));
+}
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"
