@@ -1,0 +1,335 @@
+#include "ui/OdometerWidget.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+bool anyTimerActive(const QObject *o)
+{
+    for (const QTimer *t : o->findChildren<QTimer *>())
+        if (t->isActive())
+            return true;
+    for (const QAbstractAnimation *a : o->findChildren<QAbstractAnimation *>())
+        if (a->state() != QAbstractAnimation::Stopped)
+            return true;
+    return false;
+}
+
+void setUp(OdometerWidget &w, int digits, int decimals, int pace = 50)
+{
+    w.setProperty(OdometerWidget::DigitsProperty, digits);
+    w.setProperty(OdometerWidget::DecimalsProperty, decimals);
+    w.setProperty(OdometerWidget::DisplaySettingProperty, pace);
+    w.resize(w.sizeHint());
+}
+
+} // namespace
+
+class TestOdometer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void propertiesReadBack_data();
+    void propertiesReadBack();
+    void showsDigits_data();
+    void showsDigits();
+    void exposesValueToAccessibility();
+    void rollEndsStill();
+    void hiddenWidgetJumps();
+    void carryWheelsRollTogether_data();
+    void carryWheelsRollTogether();
+    void rolledPictureMatchesRestingPicture_data();
+    void rolledPictureMatchesRestingPicture();
+    void extremeValuesDoNotBreakIt();
+    void sizeFollowsDigitsAndFont();
+};
+
+void TestOdometer::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestOdometer::propertiesReadBack_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QVariant>("set");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("value") << 13 << QVariant(1234.56) << QVariant(1234.56);
+    QTest::newRow("value from int") << 13 << QVariant(qint32(42)) << QVariant(42.0);
+    QTest::newRow("digits") << 6 << QVariant(9) << QVariant(9);
+    QTest::newRow("digits beyond wheels") << 6 << QVariant(40) << QVariant(40);
+    QTest::newRow("digits nonsense") << 6 << QVariant(-3) << QVariant(-3);
+    QTest::newRow("decimals") << 4 << QVariant(7) << QVariant(7);
+    QTest::newRow("display setting") << 27 << QVariant(200) << QVariant(200);
+    QTest::newRow("display setting is 16-bit") << 27 << QVariant(70000) << QVariant(70000 - 65536);
+    QTest::newRow("digit colour") << 5 << QVariant(QColor(Qt::yellow)) << QVariant(QColor(Qt::yellow));
+    // Red in the low byte: RGB(47, 133, 35).
+    QTest::newRow("background as 32-bit colour") << 14 << QVariant(47 + 256 * 133 + 65536 * 35) << QVariant(QColor(47, 133, 35));
+}
+
+void TestOdometer::propertiesReadBack()
+{
+    QFETCH(int, id);
+    QFETCH(QVariant, set);
+    QFETCH(QVariant, expected);
+    OdometerWidget w;
+    QVERIFY(w.setProperty(id, set));
+    QCOMPARE(w.property(id), expected);
+}
+
+void TestOdometer::showsDigits_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("leading zeros") << 6 << 0 << 42.0 << "000042";
+    QTest::newRow("decimals rounded") << 6 << 2 << 12.346 << "0012.35";
+    QTest::newRow("time in years") << 8 << 7 << 0.0000317 << "0.0000317";
+    QTest::newRow("too big keeps lowest digits") << 4 << 0 << 12345.0 << "2345";
+    QTest::newRow("negative") << 4 << 0 << -12.0 << "-012";
+    QTest::newRow("negative too big") << 4 << 1 << -1234.5 << "-34.5";
+    QTest::newRow("rounds to zero: no minus") << 4 << 2 << -0.001 << "00.00";
+    QTest::newRow("only decimal wheels") << 3 << 5 << 0.1234 << "123";
+    QTest::newRow("one wheel negative") << 1 << 0 << -7.0 << "-";
+    QTest::newRow("not a number") << 4 << 0 << std::nan("") << "----";
+    QTest::newRow("infinity") << 4 << 0 << inf << "9999";
+    QTest::newRow("minus infinity") << 4 << 1 << -inf << "-99.9";
+}
+
+void TestOdometer::showsDigits()
+{
+    QFETCH(int, digits);
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    OdometerWidget w;
+    setUp(w, digits, decimals);
+    w.setProperty(OdometerWidget::ValueProperty, value);
+    QCOMPARE(w.displayedText(), shown);
+}
+
+void TestOdometer::exposesValueToAccessibility()
+{
+    OdometerWidget w;
+    setUp(w, 8, 2);
+    QSignalSpy told(&w, &OdometerWidget::valueTextChanged);
+
+    w.setValue(1234.5);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&w);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("1,234.50"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("1,234.50"));
+    QVERIFY(iface->valueInterface());
+    QCOMPARE(iface->valueInterface()->currentValue().toDouble(), 1234.5);
+    QCOMPARE(told.size(), 1);
+
+    // A change that does not reach the shown decimals tells nobody.
+    w.setValue(1234.501);
+    QCOMPARE(told.size(), 1);
+    // Fewer decimals change the text too.
+    w.setProperty(OdometerWidget::DecimalsProperty, 0);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("1,235"));
+
+    // A name given by the window wins; the number stays the value.
+    w.setAccessibleName(QStringLiteral("Money saved"));
+    w.setValue(-3);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Money saved"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("-3"));
+}
+
+void TestOdometer::rollEndsStill()
+{
+    OdometerWidget w;
+    setUp(w, 6, 0);
+    w.setValue(198);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    PaintCounter paints(&w);
+
+    w.setValue(199);
+    QVERIFY(w.isRolling());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);
+    QTRY_VERIFY(paints.count > 1); // it moved through frames, not one jump
+    QCOMPARE(w.displayedText(), QStringLiteral("000199"));
+
+    // Still: nothing runs, nothing paints.
+    QVERIFY(!anyTimerActive(&w));
+    paints.count = 0;
+    QTest::qWait(400);
+    QCOMPARE(paints.count, 0);
+
+    // The same value, or one that rounds to the same digits, starts nothing.
+    w.setValue(199);
+    w.setProperty(OdometerWidget::ValueProperty, 199.2);
+    QVERIFY(!w.isRolling());
+    QVERIFY(!anyTimerActive(&w));
+    QTest::qWait(200);
+    QCOMPARE(paints.count, 0);
+}
+
+void TestOdometer::hiddenWidgetJumps()
+{
+    OdometerWidget w;
+    setUp(w, 6, 0, 200);
+    w.setValue(5);
+    QVERIFY(!w.isRolling());
+    QVERIFY(!anyTimerActive(&w));
+    QCOMPARE(w.displayedText(), QStringLiteral("000005"));
+}
+
+// The roll is stopped half-way; each wheel's picture then tells whether it is turning.
+void TestOdometer::carryWheelsRollTogether_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QString>("turning"); // per wheel, leftmost first: 'x' turning, '.' at rest
+    QTest::newRow("no carry") << 120.0 << 121.0 << "...x";
+    QTest::newRow("carry over two wheels") << 199.0 << 200.0 << ".xxx";
+    QTest::newRow("carry back") << 200.0 << 199.0 << ".xxx";
+    QTest::newRow("step of two rolls one wheel") << 107.0 << 109.0 << "...x";
+    // A third of the time in, the fast wheel has carried already: the tens wheel rests on its new digit.
+    QTest::newRow("carry done early") << 1.0 << 19.0 << "...x";
+    QTest::newRow("big jump turns changed wheels") << 1000.0 << 3050.0 << "x.x.";
+}
+
+void TestOdometer::carryWheelsRollTogether()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QString, turning);
+
+    OdometerWidget w, before, after;
+    for (OdometerWidget *o : {&w, &before, &after}) {
+        setUp(*o, 4, 0, 300);
+        o->resize(160, 40);
+    }
+    before.setValue(from);
+    after.setValue(to);
+    w.setValue(from);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    w.setValue(to);
+    auto *roll = w.findChild<QVariantAnimation *>();
+    QVERIFY(roll);
+    QCOMPARE(roll->state(), QAbstractAnimation::Running);
+    roll->pause();
+    roll->setCurrentTime(roll->duration() / 3);
+
+    const QImage mid = w.grab().toImage();
+    const QImage a = before.grab().toImage();
+    const QImage b = after.grab().toImage();
+    for (int k = 0; k < 4; ++k) {
+        const QRect r = w.wheelGeometry(k);
+        const bool moving = mid.copy(r) != a.copy(r) && mid.copy(r) != b.copy(r);
+        QVERIFY2(moving == (turning.at(3 - k) == QLatin1Char('x')), qPrintable(QStringLiteral("wheel %1").arg(k)));
+    }
+    roll->resume();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);
+    QCOMPARE(w.grab().toImage(), b);
+}
+
+void TestOdometer::rolledPictureMatchesRestingPicture_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::newRow("units") << 5 << 0 << 0.0 << 4321.0;
+    QTest::newRow("money") << 6 << 2 << 19.99 << 20.0;
+    QTest::newRow("to negative") << 5 << 0 << 15.0 << -3.0;
+    QTest::newRow("wrapping round") << 4 << 0 << 9999.0 << 10001.0;
+}
+
+void TestOdometer::rolledPictureMatchesRestingPicture()
+{
+    QFETCH(int, digits);
+    QFETCH(int, decimals);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    OdometerWidget w, reference;
+    for (OdometerWidget *o : {&w, &reference}) {
+        setUp(*o, digits, decimals);
+        o->setBackColor(QColor(16, 96, 175));
+        o->setDigitColor(QColor(Qt::white));
+    }
+    reference.setValue(to);
+    w.setValue(from);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setValue(to);
+    QVERIFY(w.isRolling());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);
+    QCOMPARE(w.displayedText(), reference.displayedText());
+    QCOMPARE(w.grab().toImage(), reference.grab().toImage());
+}
+
+void TestOdometer::extremeValuesDoNotBreakIt()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {std::nan(""), inf, -inf, 1e308, -1e308, std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(), -4e18, 9.2e18, 0, 123456789012.0};
+    OdometerWidget w;
+    setUp(w, 12, 7, 1);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (double v : values) {
+        w.setValue(v);
+        QCOMPARE(w.displayedText().size(), 13);
+        QVERIFY(!w.valueText().isEmpty());
+        QVERIFY(!w.grab().isNull());
+        w.setProperty(OdometerWidget::DigitsProperty, 40);
+        QCOMPARE(w.displayedText().size(), OdometerWidget::kMaxWheels + 1);
+        w.setProperty(OdometerWidget::DigitsProperty, 12);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);
+    QCOMPARE(w.displayedText(), QStringLiteral("89012.0000000"));
+}
+
+void TestOdometer::sizeFollowsDigitsAndFont()
+{
+    OdometerWidget w;
+    setUp(w, 4, 0);
+    const QSize four = w.sizeHint();
+    w.setProperty(OdometerWidget::DigitsProperty, 8);
+    QVERIFY(w.sizeHint().width() > four.width() * 3 / 2);
+    QCOMPARE(w.sizeHint().height(), four.height());
+    QFont big = w.font();
+    big.setPixelSize(40);
+    w.setFont(big);
+    QVERIFY(w.sizeHint().height() > four.height());
+}
+
+QTEST_MAIN(TestOdometer)
+#include "tst_odometer.moc"

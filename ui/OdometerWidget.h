@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QVariant>
+#include <QVector>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// A rolling counter: `digits` wheels, the last `decimals` of them drawn in inverted colours after a
+// decimal mark. A value that does not fit shows its lowest digits, as a mechanical counter would; a
+// negative one puts a minus on the leftmost wheel. A new value rolls the wheels to it (a small step
+// turns the carry wheels together like a real odometer); when the shown digits do not change,
+// nothing is repainted and no timer runs.
+//
+// The meters drive it through numbered properties (setProperty(id, value) / property(id)):
+// 13 value, 6 digits, 4 decimals, 27 display setting (the pace of the roll), 5 digit colour,
+// 14 background colour. Colours are QColor or a 32-bit value with red in the low byte.
+class OdometerWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double value READ value WRITE setValue)
+    Q_PROPERTY(int digits READ digits WRITE setDigits)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(int displaySetting READ displaySetting WRITE setDisplaySetting)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(QColor digitColor READ digitColor WRITE setDigitColor)
+
+public:
+    enum Property {
+        DecimalsProperty = 4,
+        DigitColorProperty = 5,
+        DigitsProperty = 6,
+        ValueProperty = 13,
+        BackColorProperty = 14,
+        DisplaySettingProperty = 27,
+    };
+
+    // Wheels actually drawn, whatever digit count is set.
+    static constexpr int kMaxWheels = 18;
+
+    explicit OdometerWidget(QWidget *parent = nullptr);
+    ~OdometerWidget() override;
+
+    using QObject::property;
+    using QObject::setProperty;
+    // False (and nothing changes) for an unknown id or a value of the wrong kind.
+    bool setProperty(int id, const QVariant &value);
+    // An invalid QVariant for an unknown id.
+    QVariant property(int id) const;
+
+    double value() const { return m_value; }
+    void setValue(double value);
+    // Read back as last set; the drawing keeps to 1..kMaxWheels wheels.
+    int digits() const { return m_digits; }
+    void setDigits(int digits);
+    // Read back as last set; the drawing keeps to 0..wheels.
+    int decimals() const { return m_decimals; }
+    void setDecimals(int decimals);
+    // Larger rolls slower: the roll takes three milliseconds per unit, up to 300 units; 0 or less jumps.
+    int displaySetting() const { return m_displaySetting; }
+    void setDisplaySetting(int setting);
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+    QColor digitColor() const { return m_digitColor; }
+    void setDigitColor(const QColor &color);
+
+    // The shown value as assistive technology reads it: in the default locale with `decimals` decimals.
+    QString valueText() const;
+    // What the wheels show once still, leftmost first, with "." before the decimal wheels:
+    // "0012.34", "-045" for -12345 on four wheels, "----" for a value that is not a number.
+    QString displayedText() const;
+    bool isRolling() const;
+    int rollDuration() const;
+    // Where a wheel is drawn; wheel 0 is the rightmost.
+    QRect wheelGeometry(int wheel) const;
+
+    static QColor colorFromRgbValue(quint32 rgb);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    // The number as valueText() gives it changed; assistive technology has been told.
+    void valueTextChanged(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Symbols on a wheel: 0..9, then these.
+    enum : qint8 { Minus = 10, Blank = 11, SymbolCount = 12 };
+
+    // What the wheels show at rest; index 0 is the rightmost wheel.
+    struct Face {
+        QVector<qint8> symbols;
+        bool finite = true;
+        bool negative = false;
+        qint64 magnitude = 0; // the number on the wheels right of any minus
+        bool operator==(const Face &o) const { return symbols == o.symbols; }
+    };
+    // One wheel in motion: `from` leaving, `to` coming in from below (or above when !fromBelow).
+    struct WheelView {
+        qint8 from = 0;
+        qint8 to = 0;
+        double frac = 0;
+        bool fromBelow = true;
+    };
+    struct Layout {
+        int wheels = 1;
+        int decimals = 0;
+        int x0 = 0, cellW = 1, cellH = 1, gap = 1, border = 1, pointGap = 0;
+    };
+
+    int wheelCount() const;
+    int shownDecimals() const;
+    int magnitudeWheels() const;
+    Face faceFor(double value) const;
+    void showFace(const Face &next, bool increasing);
+    void relayout(bool sizeChanged);
+    void refreshValueText();
+    Layout layout() const;
+    QRect wheelRect(const Layout &l, int wheel) const;
+    QVector<WheelView> restingViews() const;
+    WheelView viewOf(int wheel) const;
+    void onPhase(const QVariant &v);
+    void onRollFinished();
+    void ensureStrips(const Layout &l);
+
+    double m_value = 0;
+    int m_digits = 6;
+    int m_decimals = 0;
+    int m_displaySetting = 100;
+    QColor m_backColor;
+    QColor m_digitColor;
+
+    Face m_face; // the face the wheels are heading to (or rest on)
+    QVector<WheelView> m_views; // what each wheel shows now
+    QString m_valueText;
+
+    // The roll in progress. In mechanical mode the wheels follow one counter running from
+    // m_base + m_x0 by m_span; otherwise each wheel turns on its own from m_fromSymbols to m_face.
+    QVariantAnimation *m_roll = nullptr;
+    double m_phase = 1;
+    bool m_mechanical = false;
+    qint64 m_base = 0;
+    double m_x0 = 0;
+    double m_span = 0;
+    QVector<qint8> m_fromSymbols;
+    int m_direction = 1;
+
+    // Glyph strips (plain and inverted) and the wheel shading, rebuilt when the size, colours or font change.
+    struct StripKey {
+        QSize cell;
+        qreal dpr = 0;
+        QRgb fg = 0, bg = 0;
+        QString font;
+        bool operator==(const StripKey &o) const = default;
+    };
+    StripKey m_stripKey;
+    QPixmap m_strip;
+    QPixmap m_stripInverted;
+    QPixmap m_shade;
+};
