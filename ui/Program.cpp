@@ -7,6 +7,7 @@
 #include "settings/ValueForms.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/OdometerWidget.h"
+#include "ui/OptionsMenu.h"
 #include "ui/Twips.h"
 #include "vices/ViceCaptions.h"
 
@@ -91,6 +92,7 @@ Program::Program(const ProgramServices &services, QObject *parent)
     m_odoSeconds = std::make_unique<Odometer>(m_window->OdometerSeconds);
     m_odoCigs = std::make_unique<Odometer>(m_window->OdometerCigs);
     m_odoMoney = std::make_unique<Odometer>(m_window->OdometerMoney);
+    m_menu = std::make_unique<OptionsMenu>(*this, m_settings, m_window.get());
     wire();
 }
 
@@ -137,20 +139,29 @@ void Program::wire()
     w.closeRequested = [this] {
         if (m_closing)
             return true;
-        // The close box only hides: the program goes on in the tray.
-        hideWindow();
+        // The close box only hides: the program goes on in the tray. Without a tray there would be
+        // no way back to a hidden window, so it is minimised instead.
+        if (m_trayHooked)
+            hideWindow();
+        else
+            m_window->showMinimized();
         return false;
     };
     w.minimiseRequested = [this] {
+        if (!m_trayHooked)
+            return false;
         m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
         hideWindow();
         return true;
     };
+    // The Options menu also drops down from the window itself, for desktops without a tray.
+    w.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&w, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_menu->popup(m_window->mapToGlobal(pos)); });
     if (m_tray) {
-        connect(m_tray, &TrayService::leftClicked, this, [this] {
-            if (m_trayHooked)
-                showWindow();
-        });
+        // A tray host that appears after start-up still gets working clicks.
+        connect(m_tray, &TrayService::leftClicked, this, [this] { showWindow(); });
+        connect(m_tray, &TrayService::rightClicked, this, [this](const QPoint &pos) { m_menu->popup(pos); });
     }
 }
 
@@ -268,12 +279,14 @@ void Program::startUp()
 
     // 25-26: the icon's pace and the tray.
     m_animation.chooseSpeed(m_options.gIconSpeed);
+    m_menu->mOptsShowHide->setText(showHideCaption);
     if (m_tray)
         m_trayHooked = m_tray->ShellTrayAdd(QStringLiteral(" "));
 
     // 27-30
     ApplyShowMeters();
-    if (m_options.gCurrentVisible == QLatin1String("True")) {
+    // Without a tray a hidden window could not be brought back: it starts shown.
+    if (m_options.gCurrentVisible == QLatin1String("True") || !m_trayHooked) {
         w.show();
         setShowHideCaption(kHide);
     } else {

@@ -16,6 +16,7 @@
 class SoundPlayer;
 class TrayService;
 class OdometerWidget;
+class OptionsMenu;
 
 // The platform services the program runs with; tests hand in fakes. Any may be absent.
 struct ProgramServices
@@ -48,6 +49,7 @@ public:
     ViceSwitcher &vices() { return m_vices; }
     MeterState &state() { return m_state; }
     TrayAnimation &animation() { return m_animation; }
+    OptionsMenu &optionsMenu() { return *m_menu; }
     SecondTimer &mainTimer() { return m_mainTimer; }
     const ProgramOptions &options() const { return m_options; }
 
@@ -165,6 +167,7 @@ private:
     TrayAnimation m_animation;
     ProgramOptions m_options;
     std::unique_ptr<Odometer> m_odoSeconds, m_odoCigs, m_odoMoney;
+    std::unique_ptr<OptionsMenu> m_menu;
     bool m_trayHooked = false;
     bool m_unloaded = false;
     bool m_closing = false;

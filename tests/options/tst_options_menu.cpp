@@ -1,0 +1,213 @@
+#include "desktop/fake/FakeTrayService.h"
+#include "settings/ProgramSettings.h"
+#include "ui/OptionsMenu.h"
+#include "ui/Program.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Rig
+{
+    QTemporaryDir dir;
+    SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
+    ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
+    FakeTrayService tray;
+    std::unique_ptr<Program> program;
+    QList<QUrl> opened;
+
+    explicit Rig(const QByteArray &ini = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n", bool trayAvailable = true)
+    {
+        QFile f(file.path());
+        if (f.open(QIODevice::WriteOnly))
+            f.write(ini);
+        f.close();
+        tray.trayAvailable = trayAvailable;
+        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray});
+        menu().openUrl = [this](const QUrl &u) { opened << u; };
+        program->startUp();
+    }
+    OptionsMenu &menu() { return program->optionsMenu(); }
+    MainWindow &w() { return program->window(); }
+};
+
+// Runs check on the next modal dialog once it shows, then closes it with Cancel.
+void onNextDialog(const std::function<void(QDialog *)> &check)
+{
+    QTimer::singleShot(0, [check] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d) {
+            onNextDialog(check);
+            return;
+        }
+        check(d);
+        d->reject();
+    });
+}
+
+} // namespace
+
+class TestOptionsMenu : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void itemsInOrder()
+    {
+        Rig r;
+        QStringList captions;
+        for (QAction *a : r.menu().actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions, QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "-", "Web Resources",
+                                        "-", "About Stubwatch", "-", "Shutdown Stubwatch"}));
+        QStringList speeds;
+        for (QAction *a : r.menu().mOptsIconSpeed->actions())
+            speeds << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+        QCOMPARE(speeds, QStringList({"Very Slow", "Slow", "Fast*", "Very fast"}));
+    }
+
+    void showHideFollowsTheCaption()
+    {
+        Rig r("[stubwatch]\nFirstStarted=x\ngCurrentVisible=False\n");
+        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Show Stubwatch"));
+        r.menu().mOptsShowHide->trigger();
+        QVERIFY(r.w().isVisible());
+        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Hide Stubwatch"));
+        r.menu().mOptsShowHide->trigger();
+        QVERIFY(!r.w().isVisible());
+        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Show Stubwatch"));
+        r.tray.clickLeft();
+        QVERIFY(r.w().isVisible());
+        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Hide Stubwatch"));
+    }
+
+    void iconSpeed()
+    {
+        Rig r;
+        r.menu().mOptSpeed[3]->trigger();
+        QCOMPARE(r.program->animation().gIconSpeed(), 3);
+        QCOMPARE(r.program->animation().Timer1().interval(), 30);
+        QCOMPARE(r.menu().mOptSpeed[3]->isChecked(), true);
+        QCOMPARE(r.menu().mOptSpeed[2]->isChecked(), false);
+        r.menu().mOptSpeed[3]->trigger(); // the checked item again keeps its mark
+        QCOMPARE(r.menu().mOptSpeed[3]->isChecked(), true);
+        r.program->unload();
+        QCOMPARE(r.file.ReadValue(kProgramSection, QStringLiteral("gIconSpeed"), QString()), QStringLiteral("3"));
+    }
+
+    void webResources()
+    {
+        Rig r;
+        for (QAction *a : r.menu().webItems)
+            a->trigger();
+        QCOMPARE(r.opened, QList<QUrl>({QUrl("https://groups.google.com/groups?group=alt.support.stop-smoking"),
+                                        QUrl("https://www.stubwatch.com"), QUrl("https://www.quitnet.com"),
+                                        QUrl("https://quitsmoking.about.com/"),
+                                        QUrl("https://www.dmoz-odp.org/Top/Health/Support_Groups/Smoking_Cessation/"),
+                                        QUrl("https://www.dmoz-odp.org/Top/Health/Addictions/")}));
+    }
+
+    void webHostsAreSettingsButOnlyHosts_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("a host") << "quit.example.org" << "https://quit.example.org";
+        QTest::newRow("a path smuggled in") << "evil.example/x?y" << "https://www.quitnet.com";
+        QTest::newRow("another scheme") << "file:///etc/passwd" << "https://www.quitnet.com";
+        QTest::newRow("credentials") << "user@evil.example" << "https://www.quitnet.com";
+        QTest::newRow("a port") << "evil.example:8080" << "https://www.quitnet.com";
+        QTest::newRow("blanks") << "a b" << "https://www.quitnet.com";
+    }
+    void webHostsAreSettingsButOnlyHosts()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, address);
+        Rig r;
+        r.file.WriteValue(kProgramSection, QStringLiteral("WebHostQuitNet"), stored);
+        r.menu().webItems[2]->trigger();
+        QCOMPARE(r.opened.value(0), QUrl(address));
+    }
+
+    void aboutTurnsAlwaysOnTopOffWhileOpen()
+    {
+        Rig r("[stubwatch]\nFirstStarted=x\ngCurrentAlwaysOnTop=True\n");
+        QVERIFY(r.program->gAlwaysOnTop);
+        bool onTopWhileOpen = true;
+        r.menu().showAbout = [&] { onTopWhileOpen = r.program->gAlwaysOnTop; };
+        r.menu().mOptsAbout->trigger();
+        QVERIFY(!onTopWhileOpen);
+        QVERIFY(r.program->gAlwaysOnTop);
+        QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void customViceCommand()
+    {
+        Rig r("[stubwatch]\nFirstStarted=x\ngCurrentAlwaysOnTop=True\n");
+        r.w().Cigarettes->setText(QStringLiteral("17"));
+        bool onTopWhileOpen = true;
+        QString title;
+        onNextDialog([&](QDialog *d) {
+            onTopWhileOpen = r.program->gAlwaysOnTop;
+            title = d->windowTitle();
+        });
+        r.menu().mOptsCustomVice->trigger();
+        QCOMPARE(title, QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
+        QVERIFY(!onTopWhileOpen);
+        QVERIFY(r.program->gAlwaysOnTop);
+        // The vice left was saved, and the custom vice stays selected after Cancel.
+        QCOMPARE(r.file.ReadValue(QStringLiteral("Smoking"), QStringLiteral("Cigarettes"), QString()), QStringLiteral("17"));
+        QCOMPARE(r.w().Poison->currentIndex(), 9);
+        QCOMPARE(r.w().windowTitle(), QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
+        QVERIFY(r.w().Edit->isVisible() && r.w().Edit->isEnabled());
+        // The Edit button runs the same command.
+        onNextDialog([&](QDialog *d) { title = d->objectName(); });
+        r.w().Edit->click();
+        QCOMPARE(title, QStringLiteral("Customize"));
+    }
+
+    void shutdownSavesAndClosesEverything()
+    {
+        Rig r;
+        r.w().Cigarettes->setText(QStringLiteral("33"));
+        r.menu().mOptsShutdown->trigger();
+        QVERIFY(!r.program->mainTimer().isEnabled());
+        QVERIFY(!r.w().isVisible());
+        QVERIFY(!r.tray.shown);
+        QCOMPARE(r.file.ReadValue(QStringLiteral("Smoking"), QStringLiteral("Cigarettes"), QString()), QStringLiteral("33"));
+        QCOMPARE(r.file.ReadValue(kProgramSection, QStringLiteral("gCurrentVisible"), QString()), QStringLiteral("True"));
+    }
+
+    void rightClickOnTheIconPopsUpTheMenu()
+    {
+        Rig r;
+        r.tray.clickRight(QPoint(50, 60));
+        QTRY_VERIFY(r.menu().isVisible());
+        r.menu().hide();
+    }
+
+    void withoutATrayNothingHides()
+    {
+        Rig r("[stubwatch]\nFirstStarted=x\ngCurrentVisible=False\n", false);
+        QVERIFY(!r.program->trayHooked());
+        QVERIFY(r.w().isVisible()); // a stored hidden state starts shown
+        QVERIFY(!r.w().close());
+        QVERIFY(r.w().isVisible());
+        QTRY_VERIFY(r.w().isMinimized());
+        r.w().showNormal();
+        r.w().setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(r.w().isMinimized());
+        QVERIFY(r.w().isVisible());
+        r.program->unload();
+        QCOMPARE(r.tray.deleteCount, 0);
+    }
+};
+
+QTEST_MAIN(TestOptionsMenu)
+#include "tst_options_menu.moc"

@@ -1,0 +1,53 @@
+#include "desktop/TrayIcon.h"
+#include "ui/Program.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The whole program with the real tray icon, on a virtual display whose tray host the harness started.
+class TestProgramTray : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void iconTooltipAndClick()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
+        file.WriteValues(QStringLiteral("stubwatch"), {{QStringLiteral("FirstStarted"), QStringLiteral("x")},
+                                                       {QStringLiteral("gCurrentVisible"), QStringLiteral("False")}});
+        file.WriteValues(QStringLiteral("Smoking"), {{QStringLiteral("DTPicker1"), QStringLiteral("2003-01-15")},
+                                                     {QStringLiteral("DTPicker2"), QStringLiteral("08:30:00")}});
+        SystemClock clock;
+        TrayIcon tray;
+        Program program(ProgramServices{&file, &clock, nullptr, &tray});
+        program.startUp();
+        QVERIFY(program.trayHooked());
+        QVERIFY(!program.window().isVisible());
+
+        const QSystemTrayIcon &icon = tray.systemTrayIcon();
+        QTRY_VERIFY_WITH_TIMEOUT(!icon.geometry().isEmpty(), 10000);
+        // Each tick hands the figures to the tooltip: the short time, the units, the money.
+        QTRY_VERIFY_WITH_TIMEOUT(icon.toolTip().contains(QStringLiteral("s. ")), 5000);
+        const QString first = icon.toolTip();
+        QTRY_VERIFY_WITH_TIMEOUT(icon.toolTip() != first, 5000);
+        QVERIFY(icon.toolTip().contains(QStringLiteral("$")));
+
+        const QPoint c = icon.geometry().center();
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(c.x()),
+                                    QString::number(c.y()), QStringLiteral("click"), QStringLiteral("1")}),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), 10000);
+        QCOMPARE(program.showHideCaption, QStringLiteral("Hide Stubwatch"));
+        program.unload();
+    }
+};
+
+QTEST_MAIN(TestProgramTray)
+#include "tst_program_tray_x11.moc"
