@@ -1,0 +1,39 @@
+// One vice switch end to end on a real settings file: save the vice being left, apply the new
+// one, load its section.
+#include "support/FakeViceView.h"
+#include "vices/ViceSwitcher.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_ViceSwitch(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTemporaryDir dir;
+    SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
+    FakeViceView view;
+    CountingViceHooks hooks;
+    MeterState meters;
+    ManualClock clock(OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)));
+    ViceSwitcher switcher(file, view, hooks, meters, clock);
+    // Every vice has a section, as after some weeks of use.
+    for (int i = 0; i < 10; ++i) {
+        view.index = i;
+        switcher.onPoisonClicked();
+    }
+    int next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % 10;
+        view.index = next;
+        switcher.onPoisonClicked();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ViceSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
