@@ -2,6 +2,8 @@
 //   settings_writer loop PATH            saves two value sets of section "Meter" in turn, forever
 //   settings_writer write PATH COUNT [--as-nobody] [--file-size-limit BYTES]
 //                                        saves COUNT values, prints "failed=0" or "failed=1"
+//   settings_writer keys PATH PREFIX COUNT
+//                                        saves the keys PREFIX0 ... one at a time
 #include "settings/SettingsFile.h"
 
 #include <QByteArray>
@@ -43,8 +45,20 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "loop") == 0)
         return loop(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 5 && std::strcmp(argv[1], "keys") == 0) {
+        SettingsFile file(QString::fromLocal8Bit(argv[2]));
+        const QString prefix = QString::fromLocal8Bit(argv[3]);
+        bool failed = false;
+        for (int i = 0, n = std::atoi(argv[4]); i < n; ++i) {
+            file.WriteValue(QStringLiteral("Shared"), prefix + QString::number(i), QString::number(i));
+            failed = failed || file.lastWriteFailed();
+        }
+        return failed ? 1 : 0;
+    }
     if (argc < 4 || std::strcmp(argv[1], "write") != 0) {
-        std::fputs("usage: settings_writer loop PATH | write PATH COUNT [--as-nobody] [--file-size-limit BYTES]\n", stderr);
+        std::fputs("usage: settings_writer loop PATH | write PATH COUNT [--as-nobody] [--file-size-limit BYTES]"
+                   " | keys PATH PREFIX COUNT\n",
+                   stderr);
         return 2;
     }
     for (int i = 4; i < argc; ++i) {

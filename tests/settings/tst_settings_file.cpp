@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -56,6 +57,11 @@ private Q_SLOTS:
     void writtenValuesReadBack();
     void unusableNamesAreRefused();
     void everyReadSeesTheDisk();
+    void largeFiles_data();
+    void largeFiles();
+    void oversizedFileIsLeftAlone();
+    void linkedFileStaysLinked();
+    void twoCopiesSavingAtOnce();
     void defaultPath_data();
     void defaultPath();
     void createdForTheUserAlone();
@@ -281,6 +287,85 @@ void TestSettingsFile::everyReadSeesTheDisk()
     QCOMPARE(reader.ReadValue(QStringLiteral("s"), QStringLiteral("k"), QString()), QStringLiteral("7"));
     QFile::remove(path);
     QCOMPARE(reader.ReadValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("gone")), QStringLiteral("gone"));
+}
+
+void TestSettingsFile::largeFiles_data()
+{
+    QTest::addColumn<QByteArray>("bulk");
+    QByteArray lines;
+    while (lines.size() < 10 * 1024 * 1024)
+        lines += "key" + QByteArray::number(lines.size()) + "=" + QByteArray(40, 'x') + "\r\n";
+    QByteArray junk(10 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < junk.size(); ++i)
+        junk[i] = char(QRandomGenerator::global()->bounded(256));
+    QTest::newRow("10 MB of keys") << lines;
+    QTest::newRow("10 MB on one line") << QByteArray(10 * 1024 * 1024, '[');
+    QTest::newRow("10 MB of binary junk") << junk;
+}
+
+void TestSettingsFile::largeFiles()
+{
+    QFETCH(QByteArray, bulk);
+    const QString path = m_dir.filePath(QStringLiteral("large.ini"));
+    const QByteArray before = "[Bulk]\n" + bulk + "\n[stubwatch]\ngIconSpeed=3\n";
+    writeRaw(path, before);
+    SettingsFile file(path);
+    QCOMPARE(file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("gIconSpeed"), QString()), QStringLiteral("3"));
+    file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("CkAlt"), QStringLiteral("1"));
+    QVERIFY(!file.lastWriteFailed());
+    QCOMPARE(readAll(path), before + "CkAlt=1\n");
+    QFile::remove(path);
+}
+
+void TestSettingsFile::oversizedFileIsLeftAlone()
+{
+    const QString path = m_dir.filePath(QStringLiteral("huge.ini"));
+    writeRaw(path, "[stubwatch]\ngIconSpeed=3\n");
+    QVERIFY(QFile::resize(path, SettingsFile::kMaxFileSize + 1)); // sparse: no disk space taken
+    SettingsFile file(path);
+    QCOMPARE(file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("gIconSpeed"), QStringLiteral("2")), QStringLiteral("2"));
+    file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gIconSpeed"), QStringLiteral("1"));
+    QVERIFY(file.lastWriteFailed());
+    QCOMPARE(QFileInfo(path).size(), SettingsFile::kMaxFileSize + 1);
+    QFile::remove(path);
+}
+
+// A settings file kept elsewhere through a symbolic link (as dotfile managers do) stays linked.
+void TestSettingsFile::linkedFileStaysLinked()
+{
+    const QString real = m_dir.filePath(QStringLiteral("dotfiles/stubwatch.ini"));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("dotfiles"))));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("linked"))));
+    writeRaw(real, "[stubwatch]\ngIconSpeed=3\n");
+    const QString link = m_dir.filePath(QStringLiteral("linked/stubwatch.ini"));
+    QVERIFY(QFile::link(real, link));
+    SettingsFile file(link);
+    file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gIconSpeed"), QStringLiteral("1"));
+    QVERIFY(!file.lastWriteFailed());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(real), QByteArray("[stubwatch]\ngIconSpeed=1\n"));
+    QCOMPARE(entriesOf(m_dir.filePath(QStringLiteral("linked"))), QStringList{QStringLiteral("stubwatch.ini")});
+}
+
+// Two running copies saving different keys at the same moment lose none of each other's keys.
+void TestSettingsFile::twoCopiesSavingAtOnce()
+{
+    const QString dir = m_dir.filePath(QStringLiteral("two"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/stubwatch.ini");
+    constexpr int count = 60;
+    QProcess a, b;
+    a.start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("keys"), path, QStringLiteral("a"), QString::number(count)});
+    b.start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("keys"), path, QStringLiteral("b"), QString::number(count)});
+    QVERIFY(a.waitForFinished(60000) && b.waitForFinished(60000));
+    QCOMPARE(a.exitCode(), 0);
+    QCOMPARE(b.exitCode(), 0);
+    const SettingsFile file(path);
+    for (const QString &prefix : {QStringLiteral("a"), QStringLiteral("b")}) {
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(file.ReadValue(QStringLiteral("Shared"), prefix + QString::number(i), QString()), QString::number(i));
+    }
+    QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("stubwatch.ini")});
 }
 
 void TestSettingsFile::defaultPath_data()
