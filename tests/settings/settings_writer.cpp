@@ -1,5 +1,6 @@
 // Saves settings in a separate process for the settings tests:
-//   settings_writer loop PATH            saves two value sets of section "Meter" in turn, forever
+//   settings_writer loop PATH            saves two value sets of section "Meter" in turn, forever,
+//                                        printing "saved" after each
 //   settings_writer write PATH COUNT [--as-nobody] [--file-size-limit BYTES]
 //                                        saves COUNT values, prints "failed=0" or "failed=1"
 //   settings_writer keys PATH PREFIX COUNT
@@ -36,6 +37,8 @@ int loop(const QString &path)
     for (;;) {
         file.WriteValues(QStringLiteral("Meter"), valueSet(next));
         next = next == 'A' ? 'B' : 'A';
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
     }
 }
 

@@ -491,7 +491,11 @@ void TestSettingsFile::killedWhileSaving()
         QProcess writer;
         writer.start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("loop"), path});
         QVERIFY(writer.waitForStarted());
-        QThread::usleep(rng->bounded(2000, 30000));
+        // Every other time the kill waits for a first save, so that a slow start cannot keep
+        // the writer from ever getting to the file.
+        if (kills % 2)
+            QVERIFY(writer.waitForReadyRead(10000));
+        QThread::usleep(rng->bounded(kills % 2 ? 0 : 2000, 30000));
         ::kill(pid_t(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished());
         ++kills;
@@ -511,9 +515,9 @@ void TestSettingsFile::killedWhileSaving()
         QVERIFY2(entries.size() <= 2, qPrintable(entries.join(u' ')));
         strays += entries.size() - 1;
     }
-    qInfo("%d kills in %lld ms: %d old or new A, %d B, %d times a temporary file left", kills, clock.elapsed(),
-          seenA, seenB, strays);
-    QVERIFY(kills >= 100);
+    qInfo("%d kills in %lld ms: %d left set A, %d set B, %d a temporary file too", kills, clock.elapsed(), seenA,
+          seenB, strays);
+    QVERIFY(kills >= 50); // a few hundred on an idle machine
     QVERIFY(seenA > 0 && seenB > 0); // the writer did get to save before being killed
 }
 
