@@ -398,6 +398,10 @@ void sleepMs(int ms)
 int acquireTemp(const QByteArray &fixedTmp, QByteArray &used, QString &reason)
 {
     const timespec start = now();
+    auto timedOut = [&start] {
+        const timespec t = now();
+        return (t.tv_sec - start.tv_sec) * 1000 + (t.tv_nsec - start.tv_nsec) / 1000000 > kLockWaitMs;
+    };
     for (;;) {
         int fd = ::open(fixedTmp.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
@@ -410,9 +414,7 @@ int acquireTemp(const QByteArray &fixedTmp, QByteArray &used, QString &reason)
             const int e = errno;
             ::close(fd);
             if (e == EWOULDBLOCK || e == EINTR) {
-                const timespec t = now();
-                const long waited = (t.tv_sec - start.tv_sec) * 1000 + (t.tv_nsec - start.tv_nsec) / 1000000;
-                if (waited > kLockWaitMs) {
+                if (timedOut()) {
                     reason = QStringLiteral("another running copy keeps it locked");
                     return -1;
                 }
@@ -434,6 +436,10 @@ int acquireTemp(const QByteArray &fixedTmp, QByteArray &used, QString &reason)
             return fd;
         }
         ::close(fd);
+        if (timedOut()) {
+            reason = QStringLiteral("its temporary file keeps changing under another running copy");
+            return -1;
+        }
     }
 }
 
