@@ -184,6 +184,17 @@ private Q_SLOTS:
         QCOMPARE(r.file.ReadValue(kProgramSection, QStringLiteral("gCurrentVisible"), QString()), QStringLiteral("True"));
     }
 
+    void firstRunOfTheIconEndsOnFrameOne()
+    {
+        // A quit moment off the whole minute, so that no tick starts another run.
+        Rig r("[stubwatch]\nFirstStarted=x\n[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
+        // The icon is added on frame 1; then "Fast" plays 31 frames a tenth of a second apart and rests.
+        QTRY_COMPARE_WITH_TIMEOUT(r.tray.framesShown.size(), 1 + 31, 15000);
+        QCOMPARE(r.tray.framesShown.mid(0, 8), QList<int>({1, 1, 2, 3, 4, 5, 6, 1}));
+        QCOMPARE(r.tray.frame, 1);
+        QVERIFY(!r.program->animation().Timer1().isActive());
+    }
+
     void rightClickOnTheIconPopsUpTheMenu()
     {
         Rig r;
