@@ -3,7 +3,9 @@
 #include "ui/OdometerWidget.h"
 #include "ui/Program.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QScreen>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,6 +199,43 @@ private Q_SLOTS:
         QCOMPARE(r.w().HotKey->text(), QStringLiteral("F 5"));
         r.w().CkAlt->click();
         QCOMPARE(r.w().HotKeyLabel->text(), QStringLiteral("Ctrl - F 5"));
+    }
+
+    void windowComesBackFromTheRightAndBottomEdges()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const int left = screen.width() - 300, top = screen.height() - 300;
+        Rig r(kLaterStart + "gCurrentLeft= " + QByteArray::number(left * 15) + "\ngCurrentTop= "
+              + QByteArray::number(top * 15) + "\n");
+        QCOMPARE(r.w().pos(), QPoint(left, top)); // the compact window still fits
+        QTest::mouseClick(r.w().More, Qt::LeftButton);
+        QCOMPARE(r.w().frameGeometry().right(), screen.right());
+        QCOMPARE(r.w().y(), top);
+        QTest::mouseClick(r.w().MoreUpDown, Qt::LeftButton);
+        QCOMPARE(r.w().frameGeometry().bottom(), screen.bottom());
+        // Partly off the left or top edge is left alone.
+        Rig off(kLaterStart + "gCurrentLeft=-1500\ngCurrentTop=-120\n");
+        QTest::mouseClick(off.w().More, Qt::LeftButton);
+        QCOMPARE(off.w().pos(), QPoint(-100, -8));
+    }
+
+    void everyInputHasANameAndTheKeyboardReachesIt()
+    {
+        Rig r;
+        QStringList order;
+        QWidget *w = r.w().Poison;
+        do {
+            // Editors' inner parts (qt_...) are named through the editor that holds them.
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith(u"qt_")) {
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+                QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+                order << w->objectName();
+            }
+            w = w->nextInFocusChain();
+        } while (w != r.w().Poison);
+        QCOMPARE(order, QStringList({"Poison", "More", "MoreUpDown", "Edit", "DTPicker1", "DTPicker2", "Cigarettes",
+                                     "perDay", "perWeek", "PricePerPack", "packof20", "packof25", "Slippage", "Meters",
+                                     "dTimeAs", "SoundEffects", "CkAlt", "CkCtrl", "CkShift", "HotKey"}));
     }
 
     void unreadableStoredValuesKeepDefaults()
