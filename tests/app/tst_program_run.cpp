@@ -1,0 +1,263 @@
+// The real program, started as a process on a virtual X display with a tray host
+// (tests/support/with-xvfb --tray): it must store its vice and its options whenever the session
+// asks it to end, and mark its first start at once.
+
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kBinary = QStringLiteral(STUBWATCH_BINARY);
+
+// The keys every save must leave behind, whatever the file held before.
+const QStringList kProgramKeys = {
+    QStringLiteral("CkAlt"),           QStringLiteral("CkCtrl"),          QStringLiteral("CkShift"),
+    QStringLiteral("VBHotKey1"),       QStringLiteral("gIconSpeed"),      QStringLiteral("SoundEffects"),
+    QStringLiteral("gCurrentPoison"),  QStringLiteral("gCurrentTop"),     QStringLiteral("gCurrentLeft"),
+    QStringLiteral("gCurrentVisible"), QStringLiteral("gCurrentAlwaysOnTop"), QStringLiteral("gMaxed"),
+    QStringLiteral("gMaxedUpDown"),
+};
+const QStringList kViceKeys = {
+    QStringLiteral("DTPicker1"),         QStringLiteral("DTPicker2"),
+    QStringLiteral("Cigarettes"),        QStringLiteral("Slippage"),
+    QStringLiteral("packof20"),          QStringLiteral("packof25"),
+    QStringLiteral("perDay"),            QStringLiteral("perWeek"),
+    QStringLiteral("PricePerPack"),      QStringLiteral("gAsWeeks"),
+    QStringLiteral("gCigaretteHuzzahs"), QStringLiteral("gMoneyHuzzahs"),
+    QStringLiteral("gTimeHuzzahs"),      QStringLiteral("gCigaretteHuzzahTime"),
+    QStringLiteral("gMoneyHuzzahTime"),  QStringLiteral("gTimeHuzzahTime"),
+    QStringLiteral("gCigaretteHuzzahIncrement"), QStringLiteral("gMoneyHuzzahIncrement"),
+    QStringLiteral("gTimeHuzzahIncrement"),      QStringLiteral("gTimeHuzzahDisplay"),
+};
+
+// The file as written, read independently of the program's own reader: section names in lower
+// case, and every key line in order, so that a key stored twice shows.
+using Section = QList<std::pair<QString, QString>>;
+using Ini = QMap<QString, Section>;
+
+Ini readIni(const QString &path)
+{
+    Ini ini;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ini;
+    Section *current = nullptr;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = &ini[line.mid(1, line.size() - 2).toLower()];
+        } else if (current && line.contains(u'=')) {
+            const qsizetype eq = line.indexOf(u'=');
+            current->append({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        }
+    }
+    return ini;
+}
+
+QStringList keysOf(const Section &s)
+{
+    QStringList keys;
+    for (const auto &[k, v] : s)
+        keys.append(k);
+    return keys;
+}
+
+QString valueOf(const Section &s, const QString &key)
+{
+    for (const auto &[k, v] : s)
+        if (k.compare(key, Qt::CaseInsensitive) == 0)
+            return v;
+    return QStringLiteral("<missing>");
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Windows of the process that are mapped on screen and carry exactly this title.
+bool windowShown(qint64 pid, const QString &title)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                        QString::number(pid), QStringLiteral("--name"),
+                                        u'^' + title + u'$'});
+    return x.waitForFinished(10000) && x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// Polls by wall-clock time; QTRY_VERIFY counts its own waits only and would stretch a slow check.
+template <typename Check>
+bool waitFor(Check check, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!check()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// Starts the program with its settings under configHome. The QProcess kills it when the test
+// leaves early, so no copy outlives a failure.
+void start(QProcess &program, const QString &configHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(kBinary, {});
+}
+
+// Sends the signal and waits for a clean end.
+bool endWith(QProcess &program, int signalNumber)
+{
+    ::kill(pid_t(program.processId()), signalNumber);
+    return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit
+        && program.exitCode() == 0;
+}
+
+} // namespace
+
+class TestProgramRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run through tests/support/with-xvfb --tray");
+        QVERIFY2(QFile::exists(kBinary), qPrintable(kBinary));
+    }
+
+    void savesOnTermination_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void savesOnTermination()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString dir = home.filePath(QStringLiteral("stubwatch"));
+        const QString file = dir + QStringLiteral("/stubwatch.ini");
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentPoison=Beer\ngIconSpeed=1\n"
+                    "gMaxed=False\n"
+                    "[Beer]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=7\nPricePerPack=$4.00\n"
+                    "packof20=False\npackof25=True\n");
+        }
+        // Readable by others at first: the save must not keep that.
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+
+        QProcess program;
+        start(program, home.path());
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return windowShown(program.processId(), QStringLiteral("No Beer Stubwatch")); }, 20000));
+        QVERIFY(endWith(program, signalNumber));
+
+        const Ini ini = readIni(file);
+        QCOMPARE(ini.keys(), QStringList({QStringLiteral("beer"), QStringLiteral("stubwatch")}));
+        const Section &options = ini[QStringLiteral("stubwatch")];
+        QStringList stored = keysOf(options);
+        stored.removeOne(QStringLiteral("FirstStarted"));
+        QCOMPARE(stored.size(), kProgramKeys.size());
+        for (const QString &k : kProgramKeys)
+            QVERIFY2(stored.contains(k), qPrintable(k));
+        QCOMPARE(valueOf(options, QStringLiteral("FirstStarted")), QStringLiteral("2026-01-01T00:00:00"));
+        QCOMPARE(valueOf(options, QStringLiteral("gCurrentPoison")), QStringLiteral("Beer"));
+        QCOMPARE(valueOf(options, QStringLiteral("gIconSpeed")), QStringLiteral("1"));
+        QCOMPARE(valueOf(options, QStringLiteral("gCurrentVisible")), QStringLiteral("True"));
+        QCOMPARE(valueOf(options, QStringLiteral("gMaxed")), QStringLiteral("False"));
+        QCOMPARE(valueOf(options, QStringLiteral("gMaxedUpDown")), QStringLiteral("False"));
+
+        const Section &beer = ini[QStringLiteral("beer")];
+        QCOMPARE(beer.size(), kViceKeys.size());
+        for (const QString &k : kViceKeys)
+            QVERIFY2(keysOf(beer).contains(k), qPrintable(k));
+        QCOMPARE(valueOf(beer, QStringLiteral("DTPicker1")), QStringLiteral("2003-01-15"));
+        QCOMPARE(valueOf(beer, QStringLiteral("DTPicker2")), QStringLiteral("08:30:00"));
+        QCOMPARE(valueOf(beer, QStringLiteral("Cigarettes")), QStringLiteral("7"));
+        QCOMPARE(valueOf(beer, QStringLiteral("PricePerPack")), QStringLiteral("$4.00"));
+        QCOMPARE(valueOf(beer, QStringLiteral("packof20")), QStringLiteral("False"));
+        QCOMPARE(valueOf(beer, QStringLiteral("packof25")), QStringLiteral("True"));
+
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(modeOf(dir), 0700);
+        // Nothing left behind by the saves.
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList(QStringLiteral("stubwatch.ini")));
+    }
+
+    void firstStart()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        // Not even the configuration folder exists yet.
+        const QString home = tmp.filePath(QStringLiteral("config"));
+        const QString dir = home + QStringLiteral("/stubwatch");
+        const QString file = dir + QStringLiteral("/stubwatch.ini");
+        const QDate startDay = QDate::currentDate();
+
+        QProcess program;
+        start(program, home);
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        // The record of the first start is written at once, long before any save at the end.
+        QVERIFY(waitFor([&] { return readIni(file).contains(QStringLiteral("stubwatch")); }, 10000));
+        QVERIFY(!valueOf(readIni(file)[QStringLiteral("stubwatch")], QStringLiteral("FirstStarted")).isEmpty());
+        QVERIFY(waitFor([&] { return windowShown(program.processId(), QStringLiteral("No Smoking Stubwatch")); },
+                        20000));
+        QVERIFY(endWith(program, SIGTERM));
+
+        const Ini ini = readIni(file);
+        QCOMPARE(ini.keys(), QStringList({QStringLiteral("smoking"), QStringLiteral("stubwatch")}));
+        const Section &options = ini[QStringLiteral("stubwatch")];
+        QVERIFY(keysOf(options).contains(QStringLiteral("FirstStarted")));
+        const std::pair<const char *, const char *> expected[] = {
+            {"gCurrentPoison", "Smoking"}, {"gMaxed", "True"},  {"gMaxedUpDown", "True"},
+            {"gCurrentVisible", "True"},   {"gIconSpeed", "2"}, {"VBHotKey1", "81"},
+            {"CkAlt", "1"},                {"CkCtrl", "1"},     {"CkShift", "0"},
+            {"SoundEffects", "1"},         {"gCurrentAlwaysOnTop", "False"},
+        };
+        for (const auto &[key, value] : expected)
+            QCOMPARE(valueOf(options, QLatin1String(key)), QLatin1String(value));
+        QCOMPARE(options.size(), kProgramKeys.size() + 1);
+
+        const Section &smoking = ini[QStringLiteral("smoking")];
+        QCOMPARE(smoking.size(), kViceKeys.size());
+        for (const QString &k : kViceKeys)
+            QVERIFY2(keysOf(smoking).contains(k), qPrintable(k));
+        // No stored quit date: the day the program started (or the next, past midnight).
+        const QString quitDay = valueOf(smoking, QStringLiteral("DTPicker1"));
+        QVERIFY2(quitDay == startDay.toString(Qt::ISODate) || quitDay == QDate::currentDate().toString(Qt::ISODate),
+                 qPrintable(quitDay));
+
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(modeOf(dir), 0700);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramRun)
+#include "tst_program_run.moc"
