@@ -1,40 +1,21 @@
-#include "desktop/fake/FakeTrayService.h"
 #include "settings/ProgramSettings.h"
-#include "ui/OptionsMenu.h"
-#include "ui/Program.h"
+#include "support/ProgramRig.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-struct Rig
+// Most commands want a program that has started before.
+struct Rig : ProgramRig
 {
-    QTemporaryDir dir;
-    SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
-    ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
-    FakeTrayService tray;
-    std::unique_ptr<Program> program;
-    QList<QUrl> opened;
-
     explicit Rig(const QByteArray &ini = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n", bool trayAvailable = true)
+        : ProgramRig(ini, trayAvailable)
     {
-        QFile f(file.path());
-        if (f.open(QIODevice::WriteOnly))
-            f.write(ini);
-        f.close();
-        tray.trayAvailable = trayAvailable;
-        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray});
-        menu().openUrl = [this](const QUrl &u) { opened << u; };
-        program->startUp();
     }
-    OptionsMenu &menu() { return program->optionsMenu(); }
-    MainWindow &w() { return program->window(); }
 };
 
 // Runs check on the next modal dialog once it shows, then closes it with Cancel.

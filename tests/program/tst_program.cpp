@@ -1,39 +1,15 @@
-#include "desktop/fake/FakeTrayService.h"
 #include "settings/ProgramSettings.h"
+#include "support/ProgramRig.h"
 #include "ui/OdometerWidget.h"
-#include "ui/Program.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QScreen>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// A program over a settings file in a temporary folder, a fixed clock and a fake tray.
-struct Rig
-{
-    QTemporaryDir dir;
-    SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
-    ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
-    FakeTrayService tray;
-    std::unique_ptr<Program> program;
-
-    explicit Rig(const QByteArray &ini = QByteArray())
-    {
-        if (!ini.isEmpty()) {
-            QFile f(file.path());
-            if (f.open(QIODevice::WriteOnly))
-                f.write(ini);
-        }
-        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray});
-        program->startUp();
-    }
-    MainWindow &w() { return program->window(); }
-    QString read(const QString &section, const QString &key) { return file.ReadValue(section, key, QStringLiteral("<none>")); }
-};
+using Rig = ProgramRig;
 
 const QByteArray kLaterStart = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n";
 

@@ -1,4 +1,5 @@
 #include "settings/ValueForms.h"
+#include "support/FakeViceView.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QFile>
@@ -7,75 +8,6 @@
 #include <QTest>
 
 namespace {
-
-// The main window as the vice logic sees it: plain fields; option buttons behave as a group.
-struct FakeViceView : ViceView
-{
-    QDate date;
-    QTime time;
-    QString amount, slippage, price;
-    bool pack[2] = {true, false}, period[2] = {true, false};
-    int timeUnit = -1;
-    int index = 0;
-    QString unitsFrame, unitsHeading, slippageCaption, priceFrame, windowCaption, soundCaption;
-    QString periodCaptions[2] = {QStringLiteral("per month"), QStringLiteral("per month")};
-    QString periodTags[2] = {QStringLiteral("30"), QStringLiteral("30")};
-    bool secondPeriodVisible = true;
-    QString packCaptions[2] = {QStringLiteral("20"), QStringLiteral("25")};
-    bool packVisible[2] = {true, true};
-    bool editAvailable = false;
-
-    QDate quitDate() const override { return date; }
-    QTime quitTime() const override { return time; }
-    void setQuitDate(const QDate &d) override { date = d; }
-    void setQuitTime(const QTime &t) override { time = t; }
-    QString amountText() const override { return amount; }
-    void setAmountText(const QString &t) override { amount = t; }
-    QString slippageText() const override { return slippage; }
-    void setSlippageText(const QString &t) override { slippage = t; }
-    QString priceText() const override { return price; }
-    void setPriceText(const QString &t) override { price = t; }
-    bool packSelected(int w) const override { return pack[w]; }
-    void setPackSelected(int w, bool s) override
-    {
-        pack[w] = s;
-        if (s)
-            pack[1 - w] = false;
-    }
-    bool periodSelected(int w) const override { return period[w]; }
-    void setPeriodSelected(int w, bool s) override
-    {
-        period[w] = s;
-        if (s)
-            period[1 - w] = false;
-    }
-    void setTimeUnitIndex(int i) override { timeUnit = i; }
-    int poisonIndex() const override { return index; }
-    QString poisonText() const override { return index >= 0 && index < 10 ? ViceListTexts()[size_t(index)] : QString(); }
-    void setUnitsFrameCaption(const QString &c) override { unitsFrame = c; }
-    void setUnitsHeading(const QString &c) override { unitsHeading = c; }
-    void setSlippageCaption(const QString &c) override { slippageCaption = c; }
-    void setPriceFrameCaption(const QString &c) override { priceFrame = c; }
-    QString periodCaption(int w) const override { return periodCaptions[w]; }
-    void setPeriodCaption(int w, const QString &c) override { periodCaptions[w] = c; }
-    void setPeriodTag(int w, const QString &t) override { periodTags[w] = t; }
-    void setSecondPeriodVisible(bool v) override { secondPeriodVisible = v; }
-    QString packCaption(int w) const override { return packCaptions[w]; }
-    void setPackCaption(int w, const QString &c) override { packCaptions[w] = c; }
-    void setPackVisible(int w, bool v) override { packVisible[w] = v; }
-    void setWindowCaption(const QString &c) override { windowCaption = c; }
-    void setEditButtonAvailable(bool a) override { editAvailable = a; }
-    void setSoundEffectsCaption(const QString &c) override { soundCaption = c; }
-};
-
-struct CountingHooks : ViceMeterHooks
-{
-    int pauses = 0, resumes = 0, periodReads = 0, rebuilds = 0;
-    void pauseEffects() override { ++pauses; }
-    void resumeEffects() override { ++resumes; }
-    void readPeriodFactor() override { ++periodReads; }
-    void showLastMilestones() override { ++rebuilds; }
-};
 
 OleDate at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
@@ -88,7 +20,7 @@ struct Rig
     QTemporaryDir dir;
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
-    CountingHooks hooks;
+    CountingViceHooks hooks;
     MeterState state;
     ManualClock clock{at(2003, 7, 12, 21, 50, 29)};
     ViceSwitcher switcher{file, view, hooks, state, clock};
