@@ -84,14 +84,17 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-// Windows of the process that are mapped on screen and carry exactly this title.
-bool windowShown(qint64 pid, const QString &title)
+// Whether a window of the process that carries exactly this title is mapped on screen; with no
+// title, any window of it, as the tray icon's own window embedded in the tray host (which a title
+// search does not find there).
+bool windowShown(qint64 pid, const QString &title = QString())
 {
+    QStringList args = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(pid)};
+    if (!title.isEmpty())
+        args << QStringLiteral("--name") << u'^' + title + u'$';
     QProcess x;
-    x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                        QString::number(pid), QStringLiteral("--name"),
-                                        u'^' + title + u'$'});
+    x.start(QStringLiteral("xdotool"), args);
     return x.waitForFinished(10000) && x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
 }
 
@@ -209,6 +212,33 @@ private Q_SLOTS:
         // Nothing left behind by the saves.
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList(QStringLiteral("stubwatch.ini")));
+    }
+
+    // Ended while only in the tray, the program stores that and starts there again.
+    void hiddenStaysHidden()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString file = home.filePath(QStringLiteral("stubwatch/stubwatch.ini"));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("stubwatch"))));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n");
+        }
+
+        QProcess program;
+        start(program, home.path());
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
+        // The tray icon is in; the main window was either mapped with it or not at all.
+        QTest::qWait(500);
+        QVERIFY(!windowShown(program.processId(), QStringLiteral("No Smoking Stubwatch")));
+        QVERIFY(endWith(program, SIGTERM));
+
+        const Ini ini = readIni(file);
+        QCOMPARE(valueOf(ini[QStringLiteral("stubwatch")], QStringLiteral("gCurrentVisible")), QStringLiteral("False"));
+        QCOMPARE(ini[QStringLiteral("smoking")].size(), kViceKeys.size());
     }
 
     void firstStart()
