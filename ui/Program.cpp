@@ -511,15 +511,21 @@ void Program::updateViceCaptions()
     in.vice = m_vices.current.gCurrentvice;
     in.verb = m_vices.current.gCurrentverb;
     const ViceCaptions c = UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
-    setCaption(w.LblTimePassed, c.timeHeading);
-    setCaption(w.LblCigarettesNotSmoked, c.unitsHeading);
-    setCaption(w.LblMoneySaved, c.moneyHeading);
-    w.timeResult->setAccessibleName(w.LblTimePassed->text());
-    w.OdometerSeconds->setAccessibleName(w.LblTimePassed->text());
-    w.notSmokedResult->setAccessibleName(w.LblCigarettesNotSmoked->text());
-    w.OdometerCigs->setAccessibleName(w.LblCigarettesNotSmoked->text());
-    w.moneySavedResult->setAccessibleName(w.LblMoneySaved->text());
-    w.OdometerMoney->setAccessibleName(w.LblMoneySaved->text());
+    // Runs every tick: touch the headings, and the names read to assistive tools, only on a change.
+    const std::pair<QLabel *, std::array<QWidget *, 2>> headings[] = {
+        {w.LblTimePassed, {w.timeResult, w.OdometerSeconds}},
+        {w.LblCigarettesNotSmoked, {w.notSmokedResult, w.OdometerCigs}},
+        {w.LblMoneySaved, {w.moneySavedResult, w.OdometerMoney}},
+    };
+    const QString *texts[] = {&c.timeHeading, &c.unitsHeading, &c.moneyHeading};
+    for (size_t i = 0; i < 3; ++i) {
+        QLabel *heading = headings[i].first;
+        if (caption(heading) == *texts[i])
+            continue;
+        setCaption(heading, *texts[i]);
+        for (QWidget *reading : headings[i].second)
+            reading->setAccessibleName(heading->text());
+    }
 }
 
 QString Program::unitsHeading() const { return caption(m_window->LblCigarettesNotSmoked); }
