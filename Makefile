@@ -2,9 +2,10 @@
 BUILD := build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test deps build bench fuzz clean
+.PHONY: run test deps configure build bench fuzz clean
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target stubwatch
 	./scripts/run-app $(BUILD)/stubwatch
 
 test: build
@@ -14,8 +15,10 @@ test: build
 deps:
 	./scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 bench: build
