@@ -324,7 +324,6 @@ void Program::unload()
     o.gMaxed = TruthText(gMaxed);
     o.gMaxedUpDown = TruthText(gMaxedUpDown);
     WriteProgramSettings(m_settings, o);
-    Q_EMIT unloaded();
 }
 
 void Program::shutdown()

@@ -46,12 +46,10 @@ public:
 
     MainWindow &window() { return *m_window; }
     MeterEngine &engine() { return m_engine; }
-    ViceSwitcher &vices() { return m_vices; }
     MeterState &state() { return m_state; }
     TrayAnimation &animation() { return m_animation; }
     OptionsMenu &optionsMenu() { return *m_menu; }
     SecondTimer &mainTimer() { return m_mainTimer; }
-    const ProgramOptions &options() const { return m_options; }
 
     bool gStartingUp = false;
     bool gMaxed = false;
@@ -143,7 +141,6 @@ public:
 Q_SIGNALS:
     // The caption of the Options menu's first entry changed.
     void showHideCaptionChanged(const QString &caption);
-    void unloaded();
 
 private:
     class Odometer;
