@@ -1,6 +1,5 @@
 #include "ui/WrapCheckBox.h"
 
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,11 +8,6 @@ QRect WrapCheckBox::textRect() const
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
     const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
     return rect().adjusted(indicator + spacing, 0, 0, 0);
-}
-
-QSize WrapCheckBox::sizeHint() const
-{
-    return QCheckBox::sizeHint().boundedTo(size().isEmpty() ? QCheckBox::sizeHint() : size());
 }
 
 bool WrapCheckBox::hitButton(const QPoint &pos) const

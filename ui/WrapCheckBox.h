@@ -10,7 +10,6 @@ class WrapCheckBox : public QCheckBox
 
 public:
     using QCheckBox::QCheckBox;
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
