@@ -46,10 +46,12 @@ QString expectedRead(QString v)
     v = trimmed(v);
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
-    const QList<uint> points = v.toUcs4();
-    if (points.size() > SettingsFile::kMaxValueLength)
-        v = QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), SettingsFile::kMaxValueLength);
-    return v;
+    // Cut after 198 code points by walking the UTF-16 units: QString::fromUcs4 would drop a
+    // leading U+FEFF as if it were a byte-order mark.
+    qsizetype units = 0;
+    for (int points = 0; points < SettingsFile::kMaxValueLength && units < v.size(); ++points)
+        units += (v.at(units).isHighSurrogate() && units + 1 < v.size() && v.at(units + 1).isLowSurrogate()) ? 2 : 1;
+    return v.left(units);
 }
 
 void check(bool ok, const char *what)
