@@ -3,7 +3,7 @@
 #include "desktop/TrayService.h"
 #include "engine/HotKeyNames.h"
 #include "engine/LocaleText.h"
-#include "engine/Reading.h"
+#include "engine/Rounding.h"
 #include "settings/ValueForms.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/OdometerWidget.h"
@@ -275,7 +275,8 @@ void Program::startUp()
     m_mainTimer.setEnabled(true);
 
     // 24: the stored place.
-    w.move(int(LeadingNumber(m_options.gCurrentLeft) / 15), int(LeadingNumber(m_options.gCurrentTop) / 15));
+    // A hand-edited place as large as 1e300 must not overflow the conversion.
+    w.move(WholeNumber(ReadPosition(m_options.gCurrentLeft) / 15), WholeNumber(ReadPosition(m_options.gCurrentTop) / 15));
 
     // 25-26: the icon's pace and the tray.
     m_animation.chooseSpeed(m_options.gIconSpeed);
