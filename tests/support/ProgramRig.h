@@ -2,7 +2,7 @@
 
 // A whole program over a settings file in a temporary folder, a fixed clock and a fake tray.
 
-#include "desktop/fake/FakeTrayService.h"
+#include "support/FakeTrayService.h"
 #include "ui/OptionsMenu.h"
 #include "ui/Program.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/fake/FakeTrayService.h"
+#include "support/FakeTrayService.h"
 
 #include "desktop/TrayIcon.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Puts the hotpaste sentence where the user wants it: typed into the program that has the keyboard
+// focus (X11), or onto the clipboard with a notice that it can be pasted (Wayland). Delivery never
+// blocks the caller; a failure is told through failed() and nothing else happens.
+class SummaryOutput : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~SummaryOutput() override = default;
+
+    virtual void deliver(const QString &sentence) = 0;
+
+Q_SIGNALS:
+    void failed(const QString &description, const QString &source);
+};
