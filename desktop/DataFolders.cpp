@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 // Debug output only when asked for (QT_LOGGING_RULES="stubwatch.data.debug=true").
-Q_LOGGING_CATEGORY(lcData, "stubwatch.data", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDataFolders, "stubwatch.data", QtInfoMsg)
 
 // The build sets it from the install layout (GNUInstallDirs): the data folder seen from the binary's.
 #ifndef STUBWATCH_DATA_FROM_BINARY
@@ -46,7 +46,7 @@ void logContents(const QStringList &folders)
                 held << sound;
         if (holdsSkins(folder))
             held << kSkinsFolder;
-        qCDebug(lcData).noquote() << "data folder" << folder << "holds:"
+        qCDebug(lcDataFolders).noquote() << "data folder" << folder << "holds:"
                                   << (held.isEmpty() ? QStringLiteral("nothing") : held.join(u' '));
     }
 }
@@ -83,7 +83,7 @@ QStringList searchOrder()
 {
     const QStringList folders = searchOrder({QCoreApplication::applicationDirPath(), QDir::homePath(),
                                              qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("XDG_DATA_DIRS")});
-    if (lcData().isDebugEnabled())
+    if (lcDataFolders().isDebugEnabled())
         logContents(folders);
     return folders;
 }
@@ -133,7 +133,7 @@ Found checkAtStartUp()
         warned = true;
         const QString message = missingDataMessage(found, folders);
         if (!message.isEmpty())
-            qCWarning(lcData).noquote() << message;
+            qCWarning(lcDataFolders).noquote() << message;
     }
     return found;
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // "stubwatch.data": where the program's data files were looked for and found.
-Q_DECLARE_LOGGING_CATEGORY(lcData)
+Q_DECLARE_LOGGING_CATEGORY(lcDataFolders)
 
 // The folders that hold the program's data (the milestone sounds and the skins folder), in the
 // order they are searched, first match wins: beside the program (the build folder), the installed
