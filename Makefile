@@ -2,7 +2,7 @@
 BUILD := build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench fuzz clean
+.PHONY: run test package deps configure build bench fuzz clean
 
 run: configure
 	cmake --build $(BUILD) -j$(JOBS) --target stubwatch
@@ -11,6 +11,10 @@ run: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	./scripts/fuzz
+
+# The Debian package build/stubwatch_<version>_<arch>.deb, for `apt install ./build/stubwatch_*.deb`.
+package: configure
+	cmake --build $(BUILD) -j$(JOBS) --target package
 
 deps:
 	./scripts/install-deps

@@ -1,5 +1,7 @@
 #include "desktop/QtSoundPlayer.h"
 
+#include "desktop/DataFolders.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,18 +35,7 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 
 QStringList QtSoundPlayer::defaultFolders()
 {
-    QStringList out;
-    const QString appDir = QCoreApplication::applicationDirPath();
-    if (!appDir.isEmpty()) {
-        out << appDir;
-        out << QDir::cleanPath(appDir + QStringLiteral("/../share/stubwatch"));
-    }
-    for (const QString &d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString f = QDir::cleanPath(d + QStringLiteral("/stubwatch"));
-        if (!out.contains(f))
-            out << f;
-    }
-    return out;
+    return DataFolders::searchOrder();
 }
 
 QString QtSoundPlayer::fileFor(const QString &name) const

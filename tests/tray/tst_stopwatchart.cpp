@@ -112,6 +112,19 @@ private Q_SLOTS:
         QCOMPARE(QColor(image.pixel(int(p.x()), int(p.y()))), QColor(237, 253, 254));
     }
 
+    // The program icon, and so every icon installed for the desktop, is the tray's stopwatch: the
+    // same outline at every size, only coloured in (give or take the rounding of an edge pixel).
+    void programIconIsTheTrayStopwatch()
+    {
+        for (int size : StopwatchArt::iconSizes() + QList<int>{64, 128, 256}) {
+            const QImage program = StopwatchArt::programImage(size), frame = StopwatchArt::frameImage(1, size);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    QVERIFY2(std::abs(qAlpha(program.pixel(x, y)) - qAlpha(frame.pixel(x, y))) <= 8,
+                             qPrintable(QStringLiteral("size %1: the outline differs at %2,%3").arg(size).arg(x).arg(y)));
+        }
+    }
+
     // assets/stubwatch.svg is this drawing. After changing the drawing, write it anew with
     // STUBWATCH_WRITE_SVG=1 ./tst_stopwatchart
     void svgMatchesTheDrawing()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The desktop's autostart entry for this program: the XDG file
+// $XDG_CONFIG_HOME/autostart/stubwatch.desktop (~/.config/autostart by default) that makes the
+// session start the program at login. The program then starts as its settings say: in the tray
+// alone when it was ended there, which is how a session usually ends it.
+class Autostart
+{
+public:
+    explicit Autostart(QString entryPath = defaultEntryPath());
+
+    static QString defaultEntryPath();
+    const QString &entryPath() const { return m_entryPath; }
+
+    // Whether the session starts the program: the entry exists and is not switched off in it
+    // (Hidden=true, or X-GNOME-Autostart-enabled=false as some settings tools write).
+    bool isOn() const;
+
+    // Writes (atomically) or removes the entry. The entry starts the program at programPath
+    // (absolute). On failure returns false, leaves what was there, and sets reason to a sentence
+    // that names the path and the system's reason.
+    bool setOn(bool on, const QString &programPath, QString &reason);
+
+    // The entry's text for the program at programPath.
+    static QByteArray entryText(const QString &programPath);
+    // programPath as the single word of an Exec line, quoted and escaped as desktop entries want.
+    static QString execWord(const QString &programPath);
+
+private:
+    bool write(const QString &programPath, QString &reason);
+    bool remove(QString &reason);
+
+    QString m_entryPath;
+};
