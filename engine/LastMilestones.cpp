@@ -17,6 +17,21 @@ QString momentSuffix(qint32 value, const QString &moment)
 
 } // namespace
 
+QString UnitsMilestoneWords(const QString &unitsHeading, const MilestoneState &m)
+{
+    return unitsHeading + QStringLiteral(": ") + FormatGrouped(m.gCigaretteHuzzahs);
+}
+
+QString MoneyMilestoneWords(const MilestoneState &m)
+{
+    return QStringLiteral("Saved: ") + FormatCurrency(m.gMoneyHuzzahIncrement * m.gMoneyHuzzahs);
+}
+
+QString TimeMilestoneWords(const MilestoneState &m)
+{
+    return QStringLiteral("Time: ") + m.gTimeHuzzahDisplay;
+}
+
 void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const MeterOdometers &odometers)
 {
     if (state.countingDown) {
@@ -30,11 +45,9 @@ void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const Meter
     m.gTimeHuzzahDisplay = ElapsedText(timeMark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
 
     const QString cr2 = QStringLiteral("\r\r");
-    const QString text = view.unitsHeading() + QStringLiteral(": ") + FormatGrouped(m.gCigaretteHuzzahs)
+    const QString text = UnitsMilestoneWords(view.unitsHeading(), m)
         + momentSuffix(m.gCigaretteHuzzahs, m.gCigaretteHuzzahTime) + cr2
-        + QStringLiteral("Saved: ") + FormatCurrency(m.gMoneyHuzzahIncrement * m.gMoneyHuzzahs)
-        + momentSuffix(m.gMoneyHuzzahs, m.gMoneyHuzzahTime) + cr2
-        + QStringLiteral("Time: ") + m.gTimeHuzzahDisplay + u' '
-        + momentSuffix(m.gTimeHuzzahs, m.gTimeHuzzahTime);
+        + MoneyMilestoneWords(m) + momentSuffix(m.gMoneyHuzzahs, m.gMoneyHuzzahTime) + cr2
+        + TimeMilestoneWords(m) + u' ' + momentSuffix(m.gTimeHuzzahs, m.gTimeHuzzahTime);
     view.setLastMilestonesText(text);
 }

@@ -16,6 +16,12 @@ public:
     virtual void setLastMilestonesText(const QString &text) = 0;
 };
 
+// Each meter's last milestone in the list's words, without its moment: the units heading, ": " and
+// the count ("Cigarettes not smoked: 2,000"); "Saved: " and the amount; "Time: " and the display.
+QString UnitsMilestoneWords(const QString &unitsHeading, const MilestoneState &m);
+QString MoneyMilestoneWords(const MilestoneState &m);
+QString TimeMilestoneWords(const MilestoneState &m);
+
 // Rebuilds the list of the three last milestones (empty while counting down). Recomputes the
 // increments first, so the money and time lines show the counts in today's steps, and rebuilds
 // gTimeHuzzahDisplay. Lines are separated by two bare carriage returns.

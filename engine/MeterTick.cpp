@@ -25,7 +25,10 @@ void MeterEngine::MeterTick()
     if (!m_view.meterTimerEnabled())
         return;
     m_state.tickBusy = true;
+    const MilestoneCounts milestonesBefore(m_state.milestones);
     tickBody();
+    if (milestonesReached)
+        reportMilestones(milestonesBefore);
     m_state.tickBusy = false;
 }
 
@@ -203,3 +206,14 @@ void MeterEngine::onSlippageChanged()
 }
 
 void MeterEngine::onSlippageGotFocus() { PauseEffects(); }
+
+void MeterEngine::reportMilestones(const MilestoneCounts &before)
+{
+    ReachedMilestones reached(before, m_state.milestones);
+    if (!reached.any())
+        return;
+    reached.records = m_state.milestones;
+    reached.unitsHeading = m_view.unitsHeading();
+    reached.editPause = m_view.soundEffectsCaption() != kSoundsOn;
+    milestonesReached(reached);
+}

@@ -4,9 +4,12 @@
 #include "engine/ElapsedTime.h"
 #include "engine/LastMilestones.h"
 #include "engine/MeterState.h"
+#include "engine/MilestoneNotice.h"
 #include "engine/OdometerRules.h"
 
 #include <QString>
+
+#include <functional>
 
 class SoundPlayer;
 
@@ -104,6 +107,10 @@ public:
     MeterState &state() { return m_state; }
     const MeterState &state() const { return m_state; }
 
+    // Told at the end of a tick in which any milestone check recorded a milestone, once for all
+    // of them; for announcements beside the sounds. Not told in other ticks.
+    std::function<void(const ReachedMilestones &)> milestonesReached;
+
 private:
     // What the elapsed-time text touches: routed to the view and the shared state.
     class Sink final : public ElapsedTextSink
@@ -120,6 +127,7 @@ private:
     };
 
     void tickBody();
+    void reportMilestones(const MilestoneCounts &before);
 
     MeterState &m_state;
     MeterView &m_view;

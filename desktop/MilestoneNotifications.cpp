@@ -1,0 +1,34 @@
+#include "desktop/MilestoneNotifications.h"
+
+#include "desktop/DesktopNotifier.h"
+#include "engine/MeterTick.h"
+
+#include <QPointer>
+
+MilestoneNotifications::MilestoneNotifications(DesktopNotifier &notifier, QObject *parent)
+    : QObject(parent), m_notifier(notifier)
+{
+}
+
+void MilestoneNotifications::listenTo(MeterEngine &engine)
+{
+    engine.milestonesReached = [self = QPointer(this)](const ReachedMilestones &reached) {
+        if (self)
+            self->announce(reached);
+    };
+}
+
+void MilestoneNotifications::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT enabledChanged(enabled);
+}
+
+void MilestoneNotifications::announce(const ReachedMilestones &reached)
+{
+    if (!m_enabled || reached.editPause || !reached.any())
+        return;
+    m_notifier.notify(kMilestoneNoticeTitle, MilestoneNoticeText(reached));
+}

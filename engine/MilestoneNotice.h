@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/MeterState.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The milestone counts before a tick, to tell afterwards which checks recorded a new milestone: a
+// check that fires always changes its count, and nothing else in a tick does.
+struct MilestoneCounts
+{
+    explicit MilestoneCounts(const MilestoneState &m)
+        : units(m.gCigaretteHuzzahs), money(m.gMoneyHuzzahs), time(m.gTimeHuzzahs)
+    {
+    }
+    qint32 units;
+    qint32 money;
+    qint32 time;
+};
+
+// What one tick's milestone checks recorded, for announcements beyond the sounds.
+struct ReachedMilestones
+{
+    ReachedMilestones() = default;
+    ReachedMilestones(const MilestoneCounts &before, const MilestoneState &after)
+        : units(before.units != after.gCigaretteHuzzahs), money(before.money != after.gMoneyHuzzahs),
+          time(before.time != after.gTimeHuzzahs)
+    {
+    }
+    bool any() const { return units || money || time; }
+
+    bool units = false;
+    bool money = false;
+    bool time = false;
+    // The sounds were held back by the pause after an edit of the quit details: the readings
+    // jumped because of the edit, not because the user got there.
+    bool editPause = false;
+    MilestoneState records;  // as the tick left them, so in the words of the list
+    QString unitsHeading;    // the units heading's caption as the tick left it
+};
+
+inline const QString kMilestoneNoticeTitle = QStringLiteral("Milestone reached");
+
+// The notice's text: one line for each milestone reached, worded as the list of last milestones
+// words it, without the moment ("Cigarettes not smoked: 2,000", "Saved: $20.00", "Time: 1 day").
+QString MilestoneNoticeText(const ReachedMilestones &reached);
