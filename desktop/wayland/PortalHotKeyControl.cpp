@@ -222,7 +222,8 @@ void PortalHotKeyControl::onProbed(QDBusPendingCallWatcher *watcher)
     if (reply.isError()) {
         const QDBusError e = reply.error();
         qCDebug(lcPortal) << "no global shortcuts:" << e.name() << e.message();
-        if (e.type() == QDBusError::ServiceUnknown || e.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        if (e.type() == QDBusError::ServiceUnknown || e.type() == QDBusError::Disconnected
+            || e.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
             fail(kNoPortal);
         else if (e.type() == QDBusError::NoReply || e.type() == QDBusError::Timeout)
             fail(kNoAnswer);
