@@ -53,6 +53,8 @@ Q_SIGNALS:
     void keyPressed();
     // A failure, as the error box shows it: what went wrong, and where.
     void error(const QString &description, const QString &source);
+    // delivery() gives another answer now (a control that claims its key asynchronously).
+    void deliveryChanged();
 
 protected:
     // Lets go of whatever is held; then, when enabled, claims the current combination. Failures

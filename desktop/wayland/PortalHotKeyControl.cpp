@@ -1,0 +1,399 @@
+#include "desktop/wayland/PortalHotKeyControl.h"
+
+#include "desktop/wayland/PortalRequest.h"
+#include "engine/HotKeyNames.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QLoggingCategory>
+
+#include <array>
+
+namespace {
+Q_LOGGING_CATEGORY(lcPortal, "stubwatch.portal")
+
+constexpr const char *kShortcutsInterface = "org.freedesktop.portal.GlobalShortcuts";
+constexpr const char *kSessionInterface = "org.freedesktop.portal.Session";
+const QString kShortcutId = QStringLiteral("hotpaste");
+const QString kShortcutDescription = QStringLiteral("Type your quit figures");
+
+// One entry of BindShortcuts' a(sa{sv}).
+struct PortalShortcut {
+    QString id;
+    QVariantMap properties;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(PortalShortcut)
+
+namespace {
+QDBusArgument &operator<<(QDBusArgument &arg, const PortalShortcut &s)
+{
+    arg.beginStructure();
+    arg << s.id << s.properties;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &arg, PortalShortcut &s)
+{
+    arg.beginStructure();
+    arg >> s.id >> s.properties;
+    arg.endStructure();
+    return arg;
+}
+
+void registerTypes()
+{
+    static const bool done = [] {
+        qDBusRegisterMetaType<PortalShortcut>();
+        qDBusRegisterMetaType<QList<PortalShortcut>>();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+QString pathText(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return v.value<QDBusObjectPath>().path();
+    return v.toString();
+}
+
+// The shortcuts of a BindShortcuts answer; a value that is not a list of them gives none.
+QList<PortalShortcut> shortcutsOf(const QVariant &v)
+{
+    QList<PortalShortcut> list;
+    if (v.metaType() != QMetaType::fromType<QDBusArgument>())
+        return list;
+    const auto arg = v.value<QDBusArgument>();
+    if (arg.currentSignature() != QLatin1String("a(sa{sv})"))
+        return list;
+    arg >> list;
+    return list;
+}
+} // namespace
+
+const QString PortalHotKeyControl::kNoPortal = QStringLiteral(
+    "No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.");
+const QString PortalHotKeyControl::kNoGlobalShortcuts = QStringLiteral(
+    "The desktop's portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.");
+const QString PortalHotKeyControl::kDeclined = QStringLiteral(
+    "You declined the hotpaste key in the desktop's dialog. Choose the key again to be asked once more.");
+const QString PortalHotKeyControl::kNoAnswer = QStringLiteral(
+    "The desktop's portal did not answer, so the hotpaste key is not working for now.");
+const QString PortalHotKeyControl::kSessionEnded = QStringLiteral(
+    "The desktop ended the hotpaste key's global shortcut. Choose the key again to claim it once more.");
+const QString PortalHotKeyControl::kSource = QStringLiteral("Desktop portal (global shortcuts)");
+
+QString PortalTrigger(int vkey, bool alt, bool ctrl, bool shift)
+{
+    // Virtual-key codes to key names of the keyboard library; the gaps have none.
+    static const std::array<const char *, 9> navigation = {"space", "Page_Up", "Page_Down", "End", "Home",
+                                                           "Left",  "Up",      "Right",     "Down"};
+    QString key;
+    if (vkey >= 32 && vkey <= 40)
+        key = QLatin1String(navigation[size_t(vkey - 32)]);
+    else if ((vkey >= 48 && vkey <= 57) || (vkey >= 65 && vkey <= 90))
+        key = QChar(vkey);
+    else if (vkey >= 112 && vkey <= 127)
+        key = QStringLiteral("F%1").arg(vkey - 111);
+    else {
+        switch (vkey) {
+        case 8: key = QStringLiteral("BackSpace"); break;
+        case 9: key = QStringLiteral("Tab"); break;
+        case 13: key = QStringLiteral("Return"); break;
+        case 27: key = QStringLiteral("Escape"); break;
+        case 42: key = QStringLiteral("Print"); break;
+        case 45: key = QStringLiteral("Insert"); break;
+        case 46: key = QStringLiteral("Delete"); break;
+        default: return {};
+        }
+    }
+    QString trigger;
+    if (ctrl)
+        trigger += QStringLiteral("CTRL+");
+    if (alt)
+        trigger += QStringLiteral("ALT+");
+    if (shift)
+        trigger += QStringLiteral("SHIFT+");
+    return trigger + key;
+}
+
+PortalHotKeyControl::PortalHotKeyControl(const QDBusConnection &bus, QObject *parent)
+    : PortalHotKeyControl(bus, Waits{}, parent)
+{
+}
+
+PortalHotKeyControl::PortalHotKeyControl(const QDBusConnection &bus, Waits waits, QObject *parent)
+    : HotKeyControl(parent)
+    , m_bus(bus)
+    , m_waits(waits)
+    , m_watcher(new QDBusServiceWatcher(QLatin1String(kPortalService), bus,
+                                        QDBusServiceWatcher::WatchForOwnerChange, this))
+{
+    registerTypes();
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &oldOwner, const QString &newOwner) {
+                if (!oldOwner.isEmpty()) {
+                    // The portal is gone, and its sessions with it.
+                    qCDebug(lcPortal) << "the desktop portal left the bus";
+                    dropRequest();
+                    delete m_probe;
+                    forgetSession();
+                    setStage(Stage::Idle);
+                }
+                onPortalOwnerChanged(newOwner);
+            });
+    m_bus.connect(QLatin1String(kPortalService), QLatin1String(kPortalPath), QLatin1String(kShortcutsInterface),
+                  QStringLiteral("Activated"), this, SLOT(onActivated(QDBusMessage)));
+}
+
+PortalHotKeyControl::~PortalHotKeyControl()
+{
+    // The portal also ends our session when we leave the bus; closing says so at once.
+    dropRequest();
+    closeSession();
+}
+
+HotKeyDelivery PortalHotKeyControl::delivery() const
+{
+    return m_stage == Stage::Bound ? HotKeyDelivery::Copied : HotKeyDelivery::Unavailable;
+}
+
+void PortalHotKeyControl::reclaim()
+{
+    if (!isEnabled()) {
+        stop();
+        return;
+    }
+    switch (m_stage) {
+    case Stage::Idle:
+    case Stage::Failed:
+        if (m_session.isEmpty())
+            probe();
+        else
+            bind();
+        break;
+    case Stage::Probing:
+    case Stage::Opening:
+        break; // the binding that follows takes the combination as it is then
+    case Stage::Binding:
+    case Stage::Bound:
+        bind();
+        break;
+    }
+}
+
+void PortalHotKeyControl::onPortalOwnerChanged(const QString &newOwner)
+{
+    if (newOwner.isEmpty() || !isEnabled())
+        return;
+    if (m_stage == Stage::Idle || m_stage == Stage::Failed) {
+        qCDebug(lcPortal) << "the desktop portal is on the bus; claiming the hotpaste key";
+        probe();
+    }
+}
+
+void PortalHotKeyControl::probe()
+{
+    setStage(Stage::Probing);
+    auto get = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
+                                              QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QLatin1String(kShortcutsInterface) << QStringLiteral("version");
+    delete m_probe;
+    m_probe = new QDBusPendingCallWatcher(m_bus.asyncCall(get, int(m_waits.reply.count())), this);
+    connect(m_probe, &QDBusPendingCallWatcher::finished, this, &PortalHotKeyControl::onProbed);
+}
+
+void PortalHotKeyControl::onProbed(QDBusPendingCallWatcher *watcher)
+{
+    watcher->deleteLater();
+    if (watcher != m_probe)
+        return;
+    m_probe = nullptr;
+    const QDBusPendingReply<QDBusVariant> reply = *watcher;
+    if (reply.isError()) {
+        const QDBusError e = reply.error();
+        qCDebug(lcPortal) << "no global shortcuts:" << e.name() << e.message();
+        if (e.type() == QDBusError::ServiceUnknown || e.type() == QDBusError::Disconnected
+            || e.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+            fail(kNoPortal);
+        else if (e.type() == QDBusError::NoReply || e.type() == QDBusError::Timeout)
+            fail(kNoAnswer);
+        else
+            fail(kNoGlobalShortcuts);
+        return;
+    }
+    const uint version = reply.value().variant().toUInt();
+    qCDebug(lcPortal) << "global shortcuts, version" << version;
+    if (version == 0) {
+        fail(kNoGlobalShortcuts);
+        return;
+    }
+    openSession();
+}
+
+void PortalHotKeyControl::openSession()
+{
+    setStage(Stage::Opening);
+    dropRequest();
+    auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.reply, this);
+    m_request = request;
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(kNoAnswer); });
+    connect(request, &PortalRequest::failed, this, [this](const QString &name, const QString &message) {
+        qCWarning(lcPortal) << "CreateSession failed:" << name << message;
+        fail(kNoGlobalShortcuts);
+    });
+    connect(request, &PortalRequest::answered, this, [this](uint code, const QVariantMap &results) {
+        const QString session = pathText(results.value(QStringLiteral("session_handle")));
+        if (code != 0 || session.isEmpty()) {
+            qCWarning(lcPortal) << "no session, response" << code;
+            fail(code == 1 ? kDeclined : kNoGlobalShortcuts);
+            return;
+        }
+        m_session = session;
+        m_bus.connect(QLatin1String(kPortalService), m_session, QLatin1String(kSessionInterface),
+                      QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
+        bind();
+    });
+    auto call = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
+                                               QLatin1String(kShortcutsInterface), QStringLiteral("CreateSession"));
+    call << QVariantMap{{QStringLiteral("handle_token"), request->token()},
+                        {QStringLiteral("session_handle_token"), PortalRequest::newToken("stubwatch_session")}};
+    request->send(call);
+}
+
+void PortalHotKeyControl::bind()
+{
+    // A binding still open for an older combination is withdrawn, with any dialog it opened.
+    dropRequest();
+    setStage(Stage::Binding);
+    const QString trigger = PortalTrigger(vkey(), altKey(), ctrlKey(), shiftKey());
+    const QString combination = combinationText();
+    auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.dialog, this);
+    m_request = request;
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(kNoAnswer); });
+    connect(request, &PortalRequest::failed, this, [this, combination](const QString &name, const QString &message) {
+        qCWarning(lcPortal) << "BindShortcuts failed:" << name << message;
+        fail(QStringLiteral("The desktop did not accept %1 as the hotpaste key: %2").arg(combination, message));
+    });
+    connect(request, &PortalRequest::answered, this, [this, combination](uint code, const QVariantMap &results) {
+        if (code == 1) {
+            fail(kDeclined);
+            return;
+        }
+        const QString key = QStringLiteral("shortcuts");
+        QString boundTrigger;
+        bool bound = code == 0 && !results.contains(key); // a portal that lists nothing bound what it was given
+        for (const PortalShortcut &s : shortcutsOf(results.value(key))) {
+            if (s.id == kShortcutId) {
+                bound = code == 0;
+                boundTrigger = s.properties.value(QStringLiteral("trigger_description")).toString();
+            }
+        }
+        if (!bound) {
+            qCWarning(lcPortal) << "binding refused, response" << code << results;
+            fail(QStringLiteral("The desktop did not accept %1 as the hotpaste key.").arg(combination));
+            return;
+        }
+        qCDebug(lcPortal) << "hotpaste key bound; the desktop calls it" << boundTrigger;
+        m_boundTrigger = boundTrigger;
+        setStage(Stage::Bound);
+    });
+
+    QVariantMap properties{{QStringLiteral("description"), kShortcutDescription}};
+    // A key the desktop has no name for is left to the user to choose in the desktop's dialog.
+    if (!trigger.isEmpty())
+        properties.insert(QStringLiteral("preferred_trigger"), trigger);
+    const QList<PortalShortcut> shortcuts{{kShortcutId, properties}};
+    auto call = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
+                                               QLatin1String(kShortcutsInterface), QStringLiteral("BindShortcuts"));
+    call << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(shortcuts) << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), request->token()}};
+    request->send(call);
+}
+
+void PortalHotKeyControl::onActivated(const QDBusMessage &signal)
+{
+    const QList<QVariant> args = signal.arguments();
+    if (args.size() < 2 || m_session.isEmpty() || !isEnabled())
+        return;
+    if (pathText(args.at(0)) == m_session && args.at(1).toString() == kShortcutId)
+        Q_EMIT keyPressed();
+}
+
+void PortalHotKeyControl::onSessionClosed()
+{
+    qCWarning(lcPortal) << "the desktop closed the global-shortcuts session";
+    dropRequest();
+    forgetSession();
+    fail(kSessionEnded);
+}
+
+void PortalHotKeyControl::stop()
+{
+    dropRequest();
+    delete m_probe;
+    closeSession();
+    setStage(Stage::Idle);
+}
+
+void PortalHotKeyControl::closeSession()
+{
+    if (!m_session.isEmpty())
+        m_bus.send(QDBusMessage::createMethodCall(QLatin1String(kPortalService), m_session,
+                                                  QLatin1String(kSessionInterface), QStringLiteral("Close")));
+    forgetSession();
+}
+
+void PortalHotKeyControl::forgetSession()
+{
+    if (m_session.isEmpty())
+        return;
+    m_bus.disconnect(QLatin1String(kPortalService), m_session, QLatin1String(kSessionInterface),
+                     QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
+    m_session.clear();
+    m_boundTrigger.clear();
+}
+
+void PortalHotKeyControl::dropRequest()
+{
+    if (!m_request)
+        return;
+    m_request->close();
+    m_request->deleteLater();
+    m_request = nullptr;
+}
+
+void PortalHotKeyControl::fail(const QString &description)
+{
+    dropRequest();
+    setStage(Stage::Failed);
+    if (m_told.contains(description))
+        return;
+    m_told.insert(description);
+    Q_EMIT error(description, kSource);
+}
+
+void PortalHotKeyControl::setStage(Stage stage)
+{
+    const HotKeyDelivery before = delivery();
+    m_stage = stage;
+    if (delivery() != before)
+        Q_EMIT deliveryChanged();
+}
+
+QString PortalHotKeyControl::combinationText() const
+{
+    const int k = vkey();
+    const QString name = k >= 0 && k < 256 ? gKeyNames()[size_t(k)] : QString();
+    return DescribeHotKeyText(altKey(), ctrlKey(), shiftKey(),
+                              name.isEmpty() ? QStringLiteral("key code %1").arg(k) : name);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "desktop/HotKeyControl.h"
+#include "desktop/SummaryOutput.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DesktopNotifier;
+
+// What a Wayland session gets: the key through the desktop portal's global shortcuts on the
+// session bus, and the sentence through the clipboard. Both objects are also given the parent,
+// so the pointer must be let go of (or reset) before the parent goes.
+std::unique_ptr<HotKeyControl> CreatePortalHotKeyControl(QObject *parent);
+
+// notifier and trayMessage may each be missing; the notifier is preferred.
+std::unique_ptr<SummaryOutput> CreateClipboardSummaryOutput(
+    DesktopNotifier *notifier, std::function<void(const QString &title, const QString &body)> trayMessage,
+    QObject *parent);

@@ -1,0 +1,357 @@
+#include "support/FakeDesktopPortal.h"
+#include "desktop/DesktopNotifier.h"
+#include "desktop/HotKeyDeliveryTip.h"
+#include "desktop/wayland/ClipboardSummaryOutput.h"
+#include "desktop/wayland/PortalHotKeyControl.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+class RecordingNotifier : public DesktopNotifier
+{
+public:
+    QStringList shown;
+    void notify(const QString &title, const QString &body) override { shown << title + u'|' + body; }
+};
+} // namespace
+
+// The hot-key control against a stand-in portal on the test's own session bus
+// (tests/support/with-session-bus).
+class TestPortalHotKey : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeDesktopPortal> portal;
+    std::unique_ptr<PortalHotKeyControl> control;
+    std::unique_ptr<QSignalSpy> errors;
+    std::unique_ptr<QSignalSpy> presses;
+
+    void makeControl(PortalHotKeyControl::Waits waits = {})
+    {
+        control = std::make_unique<PortalHotKeyControl>(QDBusConnection::sessionBus(), waits);
+        errors = std::make_unique<QSignalSpy>(control.get(), &HotKeyControl::error);
+        presses = std::make_unique<QSignalSpy>(control.get(), &HotKeyControl::keyPressed);
+    }
+
+    // Enabled with the window's design (Alt+Ctrl+Q), bound at the portal.
+    void bindDefault()
+    {
+        makeControl();
+        control->setEnabled(true);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+    }
+
+    QStringList errorTexts() const
+    {
+        QStringList texts;
+        for (const auto &e : *errors)
+            texts << e.at(0).toString();
+        return texts;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus (tests/support/with-session-bus)");
+    }
+
+    void init()
+    {
+        portal = std::make_unique<FakeDesktopPortal>();
+    }
+
+    void cleanup()
+    {
+        presses.reset();
+        errors.reset();
+        control.reset();
+        portal.reset();
+        // Let the bus forget the portal's name before the next test takes it again.
+        QTest::qWait(50);
+    }
+
+    void portalTrigger_data()
+    {
+        QTest::addColumn<int>("vkey");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("design") << 81 << true << true << false << "CTRL+ALT+Q";
+        QTest::newRow("shift F5") << 116 << false << false << true << "SHIFT+F5";
+        QTest::newRow("all three, F16") << 127 << true << true << true << "CTRL+ALT+SHIFT+F16";
+        QTest::newRow("digit") << 48 << false << true << false << "CTRL+0";
+        QTest::newRow("space") << 32 << true << false << false << "ALT+space";
+        QTest::newRow("page down") << 34 << false << true << false << "CTRL+Page_Down";
+        QTest::newRow("down") << 40 << false << true << false << "CTRL+Down";
+        QTest::newRow("print") << 42 << false << false << false << "Print";
+        QTest::newRow("delete") << 46 << true << true << false << "CTRL+ALT+Delete";
+        QTest::newRow("enter, stored without a name") << 13 << false << true << false << "CTRL+Return";
+        QTest::newRow("no name: 41") << 41 << true << true << false << "";
+        QTest::newRow("no name: 47") << 47 << true << true << false << "";
+        QTest::newRow("out of range") << 300 << true << true << false << "";
+    }
+
+    void portalTrigger()
+    {
+        QFETCH(int, vkey);
+        QFETCH(bool, alt);
+        QFETCH(bool, ctrl);
+        QFETCH(bool, shift);
+        QFETCH(QString, trigger);
+        QCOMPARE(PortalTrigger(vkey, alt, ctrl, shift), trigger);
+    }
+
+    void nothingIsClaimedBeforeEnabling()
+    {
+        QVERIFY(portal->start());
+        makeControl();
+        control->setVkey(116);
+        QTest::qWait(200);
+        QCOMPARE(portal->sessionsCreated, 0);
+        QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+    }
+
+    void bindsTheCombinationAndReportsPresses()
+    {
+        QVERIFY(portal->start());
+        makeControl();
+        QSignalSpy changed(control.get(), &HotKeyControl::deliveryChanged);
+        control->setEnabled(true);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(portal->sessionsCreated, 1);
+        QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+        QCOMPARE(control->boundTrigger(), QStringLiteral("CTRL+ALT+Q"));
+
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+        // Another shortcut, or another program's session, is not ours.
+        portal->activate(QStringLiteral("other"));
+        portal->activate(QStringLiteral("hotpaste"), QStringLiteral("/org/freedesktop/portal/desktop/session/1_1/x"));
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(presses->size(), 2);
+        QVERIFY(errors->isEmpty());
+    }
+
+    void aChangedCombinationIsBoundAgainInTheSameSession()
+    {
+        QVERIFY(portal->start());
+        bindDefault();
+        control->setAltKey(false);
+        QTRY_COMPARE(portal->boundTriggers.size(), 2);
+        control->setVkey(116);
+        control->setShiftKey(true);
+        QTRY_COMPARE(portal->boundTriggers.last(), QStringLiteral("CTRL+SHIFT+F5"));
+        QTRY_COMPARE(control->boundTrigger(), QStringLiteral("CTRL+SHIFT+F5"));
+        QCOMPARE(portal->boundTriggers.at(1), QStringLiteral("CTRL+Q"));
+        QCOMPARE(portal->sessionsCreated, 1);
+        QCOMPARE(control->delivery(), HotKeyDelivery::Copied);
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+        QVERIFY(errors->isEmpty());
+    }
+
+    void disablingAndDestructionCloseTheSession()
+    {
+        QVERIFY(portal->start());
+        bindDefault();
+        const QString session = portal->liveSessions.value(0);
+        control->setEnabled(false);
+        QTRY_COMPARE(portal->closedSessions, QStringList{session});
+        QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        portal->activate(QStringLiteral("hotpaste"), session);
+        QTest::qWait(100);
+        QVERIFY(presses->isEmpty());
+
+        control->setEnabled(true);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(portal->sessionsCreated, 2);
+        control.reset();
+        QTRY_COMPARE(portal->closedSessions.size(), 2);
+        QVERIFY(portal->liveSessions.isEmpty());
+    }
+
+    // Each failure is told once, in plain words, and the key is then unavailable.
+    void failuresAreToldOnce_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("portalRuns");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no portal") << 0 << false << PortalHotKeyControl::kNoPortal;
+        QTest::newRow("no global shortcuts") << int(FakeDesktopPortal::Mode::NoShortcuts) << true
+                                             << PortalHotKeyControl::kNoGlobalShortcuts;
+        QTest::newRow("user declines") << int(FakeDesktopPortal::Mode::Decline) << true << PortalHotKeyControl::kDeclined;
+        QTest::newRow("no reply") << int(FakeDesktopPortal::Mode::NeverReply) << true << PortalHotKeyControl::kNoAnswer;
+        QTest::newRow("no response") << int(FakeDesktopPortal::Mode::NeverRespond) << true
+                                     << PortalHotKeyControl::kNoAnswer;
+    }
+
+    void failuresAreToldOnce()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, portalRuns);
+        QFETCH(QString, told);
+        portal->mode = FakeDesktopPortal::Mode(mode);
+        if (portalRuns)
+            QVERIFY(portal->start());
+        makeControl({300ms, 300ms});
+        control->setEnabled(true);
+        QTRY_COMPARE(errorTexts(), QStringList{told});
+        QCOMPARE(errors->at(0).at(1).toString(), PortalHotKeyControl::kSource);
+        QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        // Choosing another key tries again, but the same failure is not told twice.
+        control->setVkey(116);
+        QTest::qWait(800);
+        QCOMPARE(errors->size(), 1);
+        QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        QVERIFY(HotKeyDeliveryTip(control->delivery(), told).endsWith(told));
+    }
+
+    void aRejectedTriggerIsAnErrorAndAnotherKeyStillWorks()
+    {
+        portal->rejectedTriggers << QStringLiteral("CTRL+ALT+Q");
+        QVERIFY(portal->start());
+        makeControl();
+        control->setEnabled(true);
+        QTRY_COMPARE(errorTexts(),
+                     QStringList{QStringLiteral("The desktop did not accept Alt - Ctrl - Q as the hotpaste key.")});
+        QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        control->setVkey(116);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(portal->boundTriggers.last(), QStringLiteral("CTRL+ALT+F5"));
+        QCOMPARE(portal->sessionsCreated, 1);
+        QCOMPARE(errors->size(), 1);
+    }
+
+    void aPortalThatLeavesAndReturnsGetsTheKeyAgain()
+    {
+        QVERIFY(portal->start());
+        bindDefault();
+        QSignalSpy changed(control.get(), &HotKeyControl::deliveryChanged);
+        portal->stop();
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        QTest::qWait(100);
+        QVERIFY(errors->isEmpty()); // a portal restarting is no failure yet
+
+        portal = std::make_unique<FakeDesktopPortal>();
+        QVERIFY(portal->start());
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(portal->sessionsCreated, 1);
+        QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+        QVERIFY(errors->isEmpty());
+    }
+
+    void aKeyChosenWhileThePortalIsAwayIsBoundOnItsReturn()
+    {
+        QVERIFY(portal->start());
+        bindDefault();
+        portal->stop();
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        // The user acts while there is no portal: told why the key does nothing now.
+        control->setVkey(116);
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoPortal});
+        portal = std::make_unique<FakeDesktopPortal>();
+        QVERIFY(portal->start());
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+F5")});
+        QCOMPARE(errors->size(), 1);
+    }
+
+    void aPortalThatStartsLateGetsTheKey()
+    {
+        makeControl();
+        control->setEnabled(true);
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoPortal});
+        QVERIFY(portal->start());
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+    }
+
+    void aSessionTheDesktopEndsIsTold()
+    {
+        QVERIFY(portal->start());
+        bindDefault();
+        portal->endSession(portal->liveSessions.value(0));
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kSessionEnded});
+        QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        // Choosing the key again claims it in a new session.
+        control->setVkey(116);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(portal->sessionsCreated, 2);
+    }
+
+    // A press puts the sentence on the clipboard and says so: by the notification service when
+    // there is one, else by the tray's message.
+    void aPressCopiesTheSentenceAndSaysSo()
+    {
+        QVERIFY(portal->start());
+        bindDefault();
+        RecordingNotifier notifier;
+        QStringList trayMessages;
+        const auto trayMessage = [&](const QString &title, const QString &body) { trayMessages << title + u'|' + body; };
+        ClipboardSummaryOutput byNotifier(&notifier, trayMessage);
+        ClipboardSummaryOutput byTray(nullptr, trayMessage);
+        QSignalSpy failures(&byNotifier, &SummaryOutput::failed);
+        const QString sentence = QStringLiteral("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not "
+                                                "smoked. (€9.23) saved {+^%~[]}.");
+        auto connection = connect(control.get(), &HotKeyControl::keyPressed, &byNotifier,
+                                  [&] { byNotifier.deliver(sentence); });
+        portal->activate();
+        QTRY_COMPARE(notifier.shown.size(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
+        QCOMPARE(notifier.shown.at(0),
+                 ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kCopiedBody);
+        QVERIFY(notifier.shown.at(0).contains(QStringLiteral("Ctrl+V")));
+        QVERIFY(trayMessages.isEmpty());
+        QVERIFY(failures.isEmpty());
+
+        disconnect(connection);
+        connect(control.get(), &HotKeyControl::keyPressed, &byTray, [&] { byTray.deliver(QStringLiteral("x.")); });
+        portal->activate();
+        QTRY_COMPARE(trayMessages.size(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x."));
+        QCOMPARE(notifier.shown.size(), 1);
+    }
+
+    void theTipSaysHowTheKeyWorks_data()
+    {
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("typed") << int(HotKeyDelivery::Typed) << QString()
+                               << "Pressing the key types your figures into the program you are writing in.";
+        QTest::newRow("copied") << int(HotKeyDelivery::Copied) << QString()
+                                << "Pressing the key copies your figures; paste them with Ctrl+V into the "
+                                   "program you are writing in.";
+        QTest::newRow("unavailable") << int(HotKeyDelivery::Unavailable) << QString()
+                                     << "The hotpaste key is not available in this session.";
+        QTest::newRow("unavailable, why") << int(HotKeyDelivery::Unavailable) << PortalHotKeyControl::kNoPortal
+                                          << "The hotpaste key is not available in this session. "
+                                                 + PortalHotKeyControl::kNoPortal;
+    }
+
+    void theTipSaysHowTheKeyWorks()
+    {
+        QFETCH(int, delivery);
+        QFETCH(QString, reason);
+        QFETCH(QString, tip);
+        QCOMPARE(HotKeyDeliveryTip(HotKeyDelivery(delivery), reason), tip);
+    }
+};
+
+QTEST_MAIN(TestPortalHotKey)
+#include "tst_portalhotkey.moc"
