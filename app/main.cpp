@@ -2,9 +2,11 @@
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/TrayIcon.h"
+#include "desktop/WebBrowser.h"
 #include "engine/Clock.h"
 #include "settings/SettingsFile.h"
 #include "ui/Program.h"
+#include "ui/ProgramInfo.h"
 
 #include <QApplication>
 
@@ -12,7 +14,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stubwatch"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.7"));
+    QApplication::setApplicationVersion(ProgramInfo::versionText());
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
     // Closing the window only hides it; the program ends by its own command or the session's end.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -21,7 +23,8 @@ int main(int argc, char **argv)
     SystemClock clock;
     QtSoundPlayer sounds;
     TrayIcon tray;
-    Program program({&settings, &clock, &sounds, &tray});
+    DesktopWebBrowser web;
+    Program program({&settings, &clock, &sounds, &tray, &web});
     QApplication::setWindowIcon(StopwatchArt::programIcon());
 
     TerminationSignals signals;

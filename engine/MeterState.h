@@ -36,7 +36,8 @@ struct MeterState
 
     // The tick's own state.
     bool tickBusy = false;
-    int pauseTicks = 0;
+    bool soundsPaused = false;               // milestone sounds wait while the user edits
+    int pauseTicks = 0;                      // ticks run since the pause began
     qint32 lastUnits = 0;
     double lastMoney = 0.0;
     qint64 lastElapsed = 0;

@@ -166,7 +166,7 @@ private Q_SLOTS:
         rig.quitSecondsAgo(kDay);
         rig.view.timerEnabled = timerEnabled;
         rig.state.tickBusy = busy;
-        rig.view.soundCaption = MeterEngine::kSoundsPaused;
+        rig.state.soundsPaused = true;
         rig.view.typeAmount(QStringLiteral("40"));
         rig.engine.MeterTick();
         QCOMPARE(rig.state.pauseTicks, 0);

@@ -222,23 +222,23 @@ private Q_SLOTS:
 
     void soundOnlyWhenAllowed_data()
     {
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("plays");
-        QTest::newRow("on") << MeterEngine::kSoundsOn << true << true;
-        QTest::newRow("paused") << MeterEngine::kSoundsPaused << true << false;
-        QTest::newRow("unchecked") << MeterEngine::kSoundsOn << false << false;
-        QTest::newRow("other caption") << QStringLiteral("sound effects") << true << false;
+        QTest::newRow("on") << false << true << true;
+        QTest::newRow("paused") << true << true << false;
+        QTest::newRow("unchecked") << false << false << false;
+        QTest::newRow("paused and unchecked") << true << false << false;
     }
 
     void soundOnlyWhenAllowed()
     {
-        QFETCH(QString, caption);
+        QFETCH(bool, paused);
         QFETCH(bool, checked);
         QFETCH(bool, plays);
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.view.soundCaption = caption;
+        rig.state.soundsPaused = paused;
         rig.view.soundChecked = checked;
         rig.engine.MeterTick();
         QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 20);
