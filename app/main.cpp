@@ -29,7 +29,8 @@ int main(int argc, char **argv)
 
     TerminationSignals signals;
     QObject::connect(&signals, &TerminationSignals::received, &program, [&program] { program.shutdown(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.unload(); });
+    // A session save is no end: the session may go on, or its logout be cancelled.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.saveSession(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, [&program] { program.unload(); });
 
     program.startUp();

@@ -172,6 +172,30 @@ private Q_SLOTS:
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentVisible")), QStringLiteral("True"));
     }
 
+    // The session's save request saves as the end does, and everything runs on.
+    void sessionSaveIsNoEnd()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
+        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("9"));
+        r.program->saveSession();
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("9"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentVisible")), QStringLiteral("True"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison")), QStringLiteral("Smoking"));
+
+        QVERIFY(r.tray.shown);
+        QVERIFY(r.w().isVisible());
+        // The second timer still drives the meters: a new second reaches the tooltip.
+        const QString tip = r.tray.tipsSent.last();
+        r.clock.advanceSeconds(1);
+        QTRY_VERIFY_WITH_TIMEOUT(r.tray.tipsSent.last() != tip, 5000);
+
+        // A later change is saved at the end.
+        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("11"));
+        r.entry("mOptsShutdown")->trigger();
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("11"));
+        QVERIFY(!r.tray.shown);
+    }
+
     void hotKeyBoxTakesOnlyNamedKeys()
     {
         Rig r(kLaterStart);
