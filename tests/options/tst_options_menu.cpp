@@ -57,6 +57,18 @@ private Q_SLOTS:
         QCOMPARE(speeds, QStringList({"Very Slow", "Slow", "Fast*", "Very fast"}));
     }
 
+    // Entries of the program's own come after Icon Speed, in the order they were added.
+    void programEntriesFollowIconSpeed()
+    {
+        Rig r;
+        r.menu().addProgramEntry(new QAction(QStringLiteral("First"), &r.menu()));
+        r.menu().addProgramEntry(new QAction(QStringLiteral("Second"), &r.menu()));
+        QStringList captions;
+        for (QAction *a : r.menu().actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions.mid(2, 4), QStringList({"Icon Speed", "First", "Second", "-"}));
+    }
+
     void showHideFollowsTheCaption()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentVisible=False\n");

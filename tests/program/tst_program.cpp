@@ -11,6 +11,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QLocale>
 #include <QTest>
 
@@ -206,6 +207,24 @@ private Q_SLOTS:
         QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
         r.find<QCheckBox>("CkAlt")->click();
         QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Ctrl - F 5"));
+    }
+
+    // The key code and the modifier flags change as the hot-key control's properties do: once for
+    // each real change, never for a key without a name.
+    void hotKeyChangesAreSignalled()
+    {
+        Rig r(kLaterStart);
+        const HotKeyBox &box = r.program->hotKeyBox();
+        QSignalSpy vkey(&box, &HotKeyBox::vkeyChanged), alt(&box, &HotKeyBox::altKeyChanged),
+            shift(&box, &HotKeyBox::shiftKeyChanged);
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_Semicolon);
+        r.find<QCheckBox>("CkAlt")->click();
+        QCOMPARE(vkey, QList<QVariantList>({{116}}));
+        QCOMPARE(alt, QList<QVariantList>({{false}}));
+        QVERIFY(shift.isEmpty());
+        QCOMPARE(std::tuple(box.vkey(), box.altKey(), box.ctrlKey(), box.shiftKey()), std::tuple(116, false, true, false));
     }
 
     void windowComesBackFromTheRightAndBottomEdges()
