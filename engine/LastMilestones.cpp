@@ -26,15 +26,15 @@ void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const Meter
     UpdateMilestoneIncrements(state, odometers);
     MilestoneState &m = state.milestones;
 
-    const OleDate timeMark(double(m.gTimeHuzzahs) * m.gTimeHuzzahIncrement / 86400.0);
-    m.gTimeHuzzahDisplay = ElapsedText(timeMark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
+    const OleDate timeMark(double(m.timeMilestones) * m.timeMilestoneStep / 86400.0);
+    m.timeMilestoneText = ElapsedText(timeMark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
 
     const QString cr2 = QStringLiteral("\r\r");
-    const QString text = view.unitsHeading() + QStringLiteral(": ") + FormatGrouped(m.gCigaretteHuzzahs)
-        + momentSuffix(m.gCigaretteHuzzahs, m.gCigaretteHuzzahTime) + cr2
-        + QStringLiteral("Saved: ") + FormatCurrency(m.gMoneyHuzzahIncrement * m.gMoneyHuzzahs)
-        + momentSuffix(m.gMoneyHuzzahs, m.gMoneyHuzzahTime) + cr2
-        + QStringLiteral("Time: ") + m.gTimeHuzzahDisplay + u' '
-        + momentSuffix(m.gTimeHuzzahs, m.gTimeHuzzahTime);
+    const QString text = view.unitsHeading() + QStringLiteral(": ") + FormatGrouped(m.unitsMilestones)
+        + momentSuffix(m.unitsMilestones, m.unitsMilestoneTime) + cr2
+        + QStringLiteral("Saved: ") + FormatCurrency(m.moneyMilestoneStep * m.moneyMilestones)
+        + momentSuffix(m.moneyMilestones, m.moneyMilestoneTime) + cr2
+        + QStringLiteral("Time: ") + m.timeMilestoneText + u' '
+        + momentSuffix(m.timeMilestones, m.timeMilestoneTime);
     view.setLastMilestonesText(text);
 }

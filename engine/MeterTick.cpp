@@ -45,9 +45,9 @@ void MeterEngine::tickBody()
     m_host.updateViceCaptions();
     const OleDate now = m_clock.now();
 
-    const QString longText = ElapsedText(now, s.quitMoment, s.gAsWeeks, false, false, &m_sink);
+    const QString longText = ElapsedText(now, s.quitMoment, s.timeUnit, false, false, &m_sink);
     m_view.setTimeResult(longText);
-    const QString shortText = ElapsedText(now, s.quitMoment, s.gAsWeeks, true, false, &m_sink);
+    const QString shortText = ElapsedText(now, s.quitMoment, s.timeUnit, true, false, &m_sink);
 
     const double elapsedDays = std::fabs(now - s.quitMoment);
     const qint32 units = UnitsNotConsumed(elapsedDays, m_view.amountText(), m_view.slippageText(),
@@ -93,7 +93,7 @@ void MeterEngine::tickBody()
 
     const qint64 elapsed = s.elapsedSeconds.value_or(0);
     if (elapsed != s.lastElapsed) {
-        const QChar letter = UnitLetter(s.gAsWeeks);
+        const QChar letter = UnitLetter(s.timeUnit);
         if (!letter.isNull() && odometers.seconds)
             odometers.seconds->setValue(std::fabs(ElapsedInUnit(letter, s.quitMoment, now)));
         s.lastElapsed = elapsed;
@@ -146,8 +146,8 @@ void MeterEngine::UpdateMilestoneIncrements()
 
 void MeterEngine::TakeTimeUnit(int index)
 {
-    m_state.gAsWeeks = RoundHalfEven<qint16>(double(index));
-    ApplyTimeOdometerDecimals(m_view.odometers().seconds, m_state.gAsWeeks);
+    m_state.timeUnit = RoundHalfEven<qint16>(double(index));
+    ApplyTimeOdometerDecimals(m_view.odometers().seconds, m_state.timeUnit);
     MeterTick();
 }
 

@@ -90,7 +90,7 @@ public:
     void ReadPeriodFactor();
     void ShowLastMilestones();
     void UpdateMilestoneIncrements();
-    // A unit picked in the time-unit list: gAsWeeks, the time counter's decimals, then a tick.
+    // A unit picked in the time-unit list: timeUnit, the time counter's decimals, then a tick.
     void TakeTimeUnit(int index);
 
     // Handlers of the quit inputs. Selecting the whole text on focus is the widget's own part.

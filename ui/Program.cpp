@@ -122,9 +122,8 @@ void Program::startUp()
     MainWindow &w = *m_window;
     // 1-5: the module state.
     m_startingUp = true;
-    m_vices.gStartingUp = true;
     m_state = MeterState();
-    m_state.gAsWeeks = 1;
+    m_state.timeUnit = 1;
     m_state.currencyDigits = CurrencyDigits();
 
     // 6: the first start.
@@ -163,7 +162,6 @@ void Program::startUp()
     m_vices.LoadViceSettings(QString());
     m_engine.ReadPeriodFactor();
     m_startingUp = false;
-    m_vices.gStartingUp = false;
 
     // 18-23
     m_engine.ShowLastMilestones();

@@ -54,6 +54,7 @@ public:
     // The Options menu's shutdown: stops the meters, closes every window, unloads, quits.
     void shutdown();
 
+    // The one start-up state; the meters and the vice list ask it here.
     bool startingUp() const override { return m_startingUp; }
     bool trayHooked() const { return m_trayHooked; }
     bool alwaysOnTop() const { return m_alwaysOnTop.isOn(); }

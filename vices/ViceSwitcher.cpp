@@ -77,7 +77,7 @@ void ViceSwitcher::SwitchVice()
 {
     const int index = m_view.poisonIndex();
     const QString text = m_view.poisonText();
-    if (!gStartingUp) {
+    if (!m_hooks.startingUp()) {
         SaveViceSettings();
         ApplyVicePreset(index);
         LoadViceSettings(text);

@@ -33,11 +33,13 @@ public:
     virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
 };
 
-// What a vice switch asks of the meters.
+// What a vice switch asks of the meters and the running program.
 class ViceMeterHooks
 {
 public:
     virtual ~ViceMeterHooks() = default;
+    // During start-up a new selection in the vice list only sets the window caption.
+    virtual bool startingUp() const = 0;
     virtual void pauseEffects() = 0;
     virtual void resumeEffects() = 0;
     virtual void readPeriodFactor() = 0;
@@ -53,7 +55,6 @@ public:
 
     CurrentVice current;
     QString gCurrentPoison = QStringLiteral("Smoking");
-    bool gStartingUp = false;
 
     // Puts a vice's words, periods, pack sizes and default inputs on the window; 0..8 a built-in
     // vice, anything else the custom vice.

@@ -137,7 +137,7 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
         r.find<QComboBox>("dTimeAs")->setCurrentIndex(4);
-        QCOMPARE(r.program->state().gAsWeeks, qint16(4));
+        QCOMPARE(r.program->state().timeUnit, qint16(4));
         QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Hours passed")); // the tick ran at once
         QCOMPARE(r.find<OdometerWidget>("OdometerSeconds")->decimals(), 4);
         QVERIFY(qAbs(r.find<OdometerWidget>("OdometerSeconds")->value() - 4285.341389) < 1e-5);

@@ -88,7 +88,9 @@ struct FakeViceView : ViceView
 
 struct CountingViceHooks : ViceMeterHooks
 {
+    bool starting = false;
     int pauses = 0, resumes = 0, periodReads = 0, rebuilds = 0;
+    bool startingUp() const override { return starting; }
     void pauseEffects() override { ++pauses; }
     void resumeEffects() override { ++resumes; }
     void readPeriodFactor() override { ++periodReads; }
