@@ -13,6 +13,6 @@ inline constexpr const char *kUpdatePageAddress = "https://www.stubwatch.example
 int versionMajor();
 int versionMinor();
 int versionRevision();
-// "1.0.7"
+// major.minor.revision
 QString versionText();
 } // namespace ProgramInfo
