@@ -2,9 +2,11 @@
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/TrayIcon.h"
+#include "desktop/WebBrowser.h"
 #include "engine/Clock.h"
 #include "settings/SettingsFile.h"
 #include "ui/Program.h"
+#include "ui/ProgramInfo.h"
 
 #include <QApplication>
 
@@ -12,7 +14,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stubwatch"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.7"));
+    QApplication::setApplicationVersion(ProgramInfo::versionText());
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
     // Closing the window only hides it; the program ends by its own command or the session's end.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -21,12 +23,14 @@ int main(int argc, char **argv)
     SystemClock clock;
     QtSoundPlayer sounds;
     TrayIcon tray;
-    Program program({&settings, &clock, &sounds, &tray});
+    DesktopWebBrowser web;
+    Program program({&settings, &clock, &sounds, &tray, &web});
     QApplication::setWindowIcon(StopwatchArt::programIcon());
 
     TerminationSignals signals;
     QObject::connect(&signals, &TerminationSignals::received, &program, [&program] { program.shutdown(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.unload(); });
+    // A session save is no end: the session may go on, or its logout be cancelled.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.saveSession(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, [&program] { program.unload(); });
 
     program.startUp();

@@ -42,7 +42,7 @@ void BM_TickBusySecond(benchmark::State &st)
         rig.engine.MeterTick();
         rig.sounds.played.clear();
     }
-    benchmark::DoNotOptimize(rig.state.milestones.gCigaretteHuzzahs);
+    benchmark::DoNotOptimize(rig.state.milestones.unitsMilestones);
 }
 BENCHMARK(BM_TickBusySecond);
 

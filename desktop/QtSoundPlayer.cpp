@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+// Traces of the milestone sounds: QT_LOGGING_RULES="stubwatch.sound.debug=true".
+Q_LOGGING_CATEGORY(lcSound, "stubwatch.sound", QtWarningMsg)
 
 namespace {
 constexpr int kLongestSoundMs = 30000;
@@ -25,6 +29,7 @@ QtSoundPlayer::QtSoundPlayer(const QStringList &folders, QObject *parent)
     m_guard->setSingleShot(true);
     m_guard->setInterval(kLongestSoundMs);
     connect(m_guard, &QTimer::timeout, this, [this] {
+        qCWarning(lcSound) << "a sound did not end within" << kLongestSoundMs / 1000 << "seconds; stopped";
         for (QSoundEffect *e : std::as_const(m_effects))
             e->stop();
         updatePlaying();
@@ -61,21 +66,28 @@ bool QtSoundPlayer::isPlaying() const
 
 void QtSoundPlayer::playEffect(const QString &name)
 {
-    if (isPlaying())
+    if (isPlaying()) {
+        qCDebug(lcSound) << name << "dropped: another sound still plays";
         return;
+    }
     QSoundEffect *effect = m_effects.value(name);
     const QString file = effect ? QString() : fileFor(name);
-    if (!effect && file.isEmpty())
+    if (!effect && file.isEmpty()) {
+        qCDebug(lcSound) << "no sound file for" << name << "in" << m_folders;
         return;
+    }
     // With no audio output QSoundEffect would report "playing" for ever and block every later sound.
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        qCInfo(lcSound) << "no audio output;" << name << "not played";
         return;
+    }
     if (!effect) {
         effect = new QSoundEffect(this);
         connect(effect, &QSoundEffect::playingChanged, this, &QtSoundPlayer::updatePlaying);
         // A file that turns out undecodable must not leave us "playing" for ever either.
         connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
             if (effect->status() == QSoundEffect::Error) {
+                qCWarning(lcSound) << "cannot play" << effect->source().toLocalFile();
                 effect->stop();
                 updatePlaying();
             }
@@ -85,6 +97,7 @@ void QtSoundPlayer::playEffect(const QString &name)
     }
     if (effect->status() == QSoundEffect::Error)
         return;
+    qCDebug(lcSound) << "playing" << name;
     effect->play();
     m_guard->start();
     Q_EMIT effectStarted(name);

@@ -3,6 +3,10 @@
 #include "desktop/StopwatchArt.h"
 
 #include <QCursor>
+#include <QLoggingCategory>
+
+// Traces of the tray icon: QT_LOGGING_RULES="stubwatch.tray.debug=true".
+Q_LOGGING_CATEGORY(lcTray, "stubwatch.tray", QtWarningMsg)
 
 QString LayOutTrayTip(const QString &text)
 {
@@ -32,7 +36,9 @@ bool TrayIcon::ShellTrayAdd(const QString &tip)
     ShellTrayModifyImage(1);
     ShellTrayModifyImageTip(tip);
     m_icon.show();
-    return available();
+    const bool tray = available();
+    qCInfo(lcTray) << (tray ? "icon added to the tray" : "no tray on this desktop yet; the icon waits for one");
+    return tray;
 }
 
 void TrayIcon::ShellTrayModifyImageTip(const QString &msg)
@@ -44,6 +50,7 @@ void TrayIcon::ShellTrayModifyImageTip(const QString &msg)
     m_tip = tip;
     m_tipSet = true;
     m_icon.setToolTip(tip);
+    qCDebug(lcTray) << "tooltip" << tip;
 }
 
 void TrayIcon::ShellTrayModifyImage(int frame)
@@ -57,6 +64,7 @@ void TrayIcon::ShellTrayModifyImage(int frame)
 void TrayIcon::ShellTrayDelete()
 {
     m_icon.hide();
+    qCInfo(lcTray) << "icon removed from the tray";
 }
 
 bool TrayIcon::available() const
@@ -66,6 +74,7 @@ bool TrayIcon::available() const
 
 void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
+    qCDebug(lcTray) << "icon activated:" << reason;
     // A double click also brings a Trigger for its first click, which is all it needs.
     if (reason == QSystemTrayIcon::Trigger)
         Q_EMIT leftClicked();

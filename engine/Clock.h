@@ -15,16 +15,3 @@ class SystemClock final : public Clock
 public:
     OleDate now() const override;
 };
-
-// A clock that stands still until moved; for tests and benchmarks.
-class ManualClock final : public Clock
-{
-public:
-    explicit ManualClock(OleDate t = OleDate()) : m_now(t) {}
-    OleDate now() const override { return m_now; }
-    void set(OleDate t) { m_now = t; }
-    void advanceSeconds(qint64 s) { m_now = m_now.addSeconds(s); }
-
-private:
-    OleDate m_now;
-};

@@ -19,17 +19,17 @@ QString momentSuffix(qint32 value, const QString &moment)
 
 QString UnitsMilestoneWords(const QString &unitsHeading, const MilestoneState &m)
 {
-    return unitsHeading + QStringLiteral(": ") + FormatGrouped(m.gCigaretteHuzzahs);
+    return unitsHeading + QStringLiteral(": ") + FormatGrouped(m.unitsMilestones);
 }
 
 QString MoneyMilestoneWords(const MilestoneState &m)
 {
-    return QStringLiteral("Saved: ") + FormatCurrency(m.gMoneyHuzzahIncrement * m.gMoneyHuzzahs);
+    return QStringLiteral("Saved: ") + FormatCurrency(m.moneyMilestoneStep * m.moneyMilestones);
 }
 
 QString TimeMilestoneWords(const MilestoneState &m)
 {
-    return QStringLiteral("Time: ") + m.gTimeHuzzahDisplay;
+    return QStringLiteral("Time: ") + m.timeMilestoneText;
 }
 
 void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const MeterOdometers &odometers)
@@ -41,13 +41,13 @@ void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const Meter
     UpdateMilestoneIncrements(state, odometers);
     MilestoneState &m = state.milestones;
 
-    const OleDate timeMark(double(m.gTimeHuzzahs) * m.gTimeHuzzahIncrement / 86400.0);
-    m.gTimeHuzzahDisplay = ElapsedText(timeMark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
+    const OleDate timeMark(double(m.timeMilestones) * m.timeMilestoneStep / 86400.0);
+    m.timeMilestoneText = ElapsedText(timeMark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
 
     const QString cr2 = QStringLiteral("\r\r");
     const QString text = UnitsMilestoneWords(view.unitsHeading(), m)
-        + momentSuffix(m.gCigaretteHuzzahs, m.gCigaretteHuzzahTime) + cr2
-        + MoneyMilestoneWords(m) + momentSuffix(m.gMoneyHuzzahs, m.gMoneyHuzzahTime) + cr2
-        + TimeMilestoneWords(m) + u' ' + momentSuffix(m.gTimeHuzzahs, m.gTimeHuzzahTime);
+        + momentSuffix(m.unitsMilestones, m.unitsMilestoneTime) + cr2
+        + MoneyMilestoneWords(m) + momentSuffix(m.moneyMilestones, m.moneyMilestoneTime) + cr2
+        + TimeMilestoneWords(m) + u' ' + momentSuffix(m.timeMilestones, m.timeMilestoneTime);
     view.setLastMilestonesText(text);
 }

@@ -24,5 +24,5 @@ QString TimeMilestoneWords(const MilestoneState &m);
 
 // Rebuilds the list of the three last milestones (empty while counting down). Recomputes the
 // increments first, so the money and time lines show the counts in today's steps, and rebuilds
-// gTimeHuzzahDisplay. Lines are separated by two bare carriage returns.
+// timeMilestoneText. Lines are separated by two bare carriage returns.
 void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const MeterOdometers &odometers);

@@ -7,19 +7,20 @@
 
 #include <optional>
 
-// Milestone records of the current vice; stored per vice under keys of the same names.
+// Milestone records of the current vice, stored per vice (under the keys in the comments, the
+// same for every vice).
 struct MilestoneState
 {
-    qint32 gCigaretteHuzzahs = 0;
-    qint32 gMoneyHuzzahs = 0;
-    qint32 gTimeHuzzahs = 0;
-    double gCigaretteHuzzahIncrement = 0;
-    double gMoneyHuzzahIncrement = 0;
-    double gTimeHuzzahIncrement = 0;
-    QString gCigaretteHuzzahTime;
-    QString gMoneyHuzzahTime;
-    QString gTimeHuzzahTime;
-    QString gTimeHuzzahDisplay;
+    qint32 unitsMilestones = 0;       // gCigaretteHuzzahs: the last milestone, in units
+    qint32 moneyMilestones = 0;       // gMoneyHuzzahs: the last milestone, in money steps
+    qint32 timeMilestones = 0;        // gTimeHuzzahs: the last milestone, in time steps
+    double unitsMilestoneStep = 0;    // gCigaretteHuzzahIncrement
+    double moneyMilestoneStep = 0;    // gMoneyHuzzahIncrement
+    double timeMilestoneStep = 0;     // gTimeHuzzahIncrement, in seconds
+    QString unitsMilestoneTime;       // gCigaretteHuzzahTime: when the last one was reached
+    QString moneyMilestoneTime;       // gMoneyHuzzahTime
+    QString timeMilestoneTime;        // gTimeHuzzahTime
+    QString timeMilestoneText;        // gTimeHuzzahDisplay: the last time milestone in words
 };
 
 // The meter engine's state between ticks. Empty values (nullopt) compare as 0 where the rules say so.
@@ -32,11 +33,12 @@ struct MeterState
     double periodFactor = 30.0;              // days in the selected period
     std::optional<double> moneySaved;        // last successful money computation
     std::optional<qint64> elapsedSeconds;    // whole seconds as of the last non-quiet time text
-    qint16 gAsWeeks = 1;                     // display unit, 0 Years .. 6 Seconds
+    qint16 timeUnit = 1;                     // display unit (gAsWeeks), 0 Years .. 6 Seconds
 
     // The tick's own state.
     bool tickBusy = false;
-    int pauseTicks = 0;
+    bool soundsPaused = false;               // milestone sounds wait while the user edits
+    int pauseTicks = 0;                      // ticks run since the pause began
     qint32 lastUnits = 0;
     double lastMoney = 0.0;
     qint64 lastElapsed = 0;

@@ -9,12 +9,13 @@
 #include <cmath>
 
 bool MeterEngine::Sink::countingDown() const { return m_engine.m_state.countingDown; }
-void MeterEngine::Sink::updateViceCaptions() { m_engine.m_view.updateViceCaptions(); }
-void MeterEngine::Sink::startIconAnimation() { m_engine.m_view.StartIconAnimation(); }
+void MeterEngine::Sink::updateViceCaptions() { m_engine.m_host.updateViceCaptions(); }
+void MeterEngine::Sink::startIconAnimation() { m_engine.m_host.StartIconAnimation(); }
 void MeterEngine::Sink::setElapsedSeconds(qint64 seconds) { m_engine.m_state.elapsedSeconds = seconds; }
 
-MeterEngine::MeterEngine(MeterState &state, MeterView &view, const Clock &clock, SoundPlayer *sounds)
-    : m_state(state), m_view(view), m_clock(clock), m_sounds(sounds)
+MeterEngine::MeterEngine(MeterState &state, MeterView &view, MeterTickHost &host, const Clock &clock,
+                         SoundPlayer *sounds)
+    : m_state(state), m_view(view), m_host(host), m_clock(clock), m_sounds(sounds)
 {
 }
 
@@ -22,7 +23,7 @@ void MeterEngine::MeterTick()
 {
     if (m_state.tickBusy)
         return;
-    if (!m_view.meterTimerEnabled())
+    if (!m_host.meterTimerEnabled())
         return;
     m_state.tickBusy = true;
     const MilestoneCounts milestonesBefore(m_state.milestones);
@@ -36,20 +37,20 @@ void MeterEngine::tickBody()
 {
     MeterState &s = m_state;
 
-    if (m_view.soundEffectsCaption() == kSoundsPaused) {
+    if (s.soundsPaused) {
         ++s.pauseTicks;
         if (s.pauseTicks > 10) {
             s.pauseTicks = 0;
-            m_view.setSoundEffectsCaption(kSoundsOn);
+            setSoundsPaused(false);
         }
     }
 
-    m_view.updateViceCaptions();
+    m_host.updateViceCaptions();
     const OleDate now = m_clock.now();
 
-    const QString longText = ElapsedText(now, s.quitMoment, s.gAsWeeks, false, false, &m_sink);
+    const QString longText = ElapsedText(now, s.quitMoment, s.timeUnit, false, false, &m_sink);
     m_view.setTimeResult(longText);
-    const QString shortText = ElapsedText(now, s.quitMoment, s.gAsWeeks, true, false, &m_sink);
+    const QString shortText = ElapsedText(now, s.quitMoment, s.timeUnit, true, false, &m_sink);
 
     const double elapsedDays = std::fabs(now - s.quitMoment);
     const qint32 units = UnitsNotConsumed(elapsedDays, m_view.amountText(), m_view.slippageText(),
@@ -66,7 +67,7 @@ void MeterEngine::tickBody()
     }
 
     // The units label is still the one of an earlier tick here, so the tooltip trails by one.
-    m_view.ShellTrayModifyImageTip(shortText + QStringLiteral(". ") + m_view.unitsResult()
+    m_host.ShellTrayModifyImageTip(shortText + QStringLiteral(". ") + m_view.unitsResult()
                                    + QStringLiteral(". ") + m_view.moneyResult());
 
     const MeterOdometers odometers = m_view.odometers();
@@ -95,7 +96,7 @@ void MeterEngine::tickBody()
 
     const qint64 elapsed = s.elapsedSeconds.value_or(0);
     if (elapsed != s.lastElapsed) {
-        const QChar letter = UnitLetter(s.gAsWeeks);
+        const QChar letter = UnitLetter(s.timeUnit);
         if (!letter.isNull() && odometers.seconds)
             odometers.seconds->setValue(std::fabs(ElapsedInUnit(letter, s.quitMoment, now)));
         s.lastElapsed = elapsed;
@@ -109,19 +110,25 @@ void MeterEngine::tickBody()
 
 void MeterEngine::PauseEffects()
 {
-    m_view.setSoundEffectsCaption(kSoundsPaused);
+    setSoundsPaused(true);
     m_state.pauseTicks = 0;
 }
 
 void MeterEngine::ResumeEffects()
 {
-    m_view.setSoundEffectsCaption(kSoundsOn);
+    setSoundsPaused(false);
     m_state.pauseTicks = 0;
+}
+
+void MeterEngine::setSoundsPaused(bool paused)
+{
+    m_state.soundsPaused = paused;
+    m_view.showSoundsPaused(paused);
 }
 
 bool MeterEngine::soundsMayPlay() const
 {
-    return m_view.soundEffectsCaption() == kSoundsOn && m_view.soundEffectsChecked();
+    return !m_state.soundsPaused && m_view.soundEffectsChecked();
 }
 
 void MeterEngine::ReadPeriodFactor()
@@ -142,8 +149,8 @@ void MeterEngine::UpdateMilestoneIncrements()
 
 void MeterEngine::TakeTimeUnit(int index)
 {
-    m_state.gAsWeeks = RoundHalfEven<qint16>(double(index));
-    ApplyTimeOdometerDecimals(m_view.odometers().seconds, m_state.gAsWeeks);
+    m_state.timeUnit = RoundHalfEven<qint16>(double(index));
+    ApplyTimeOdometerDecimals(m_view.odometers().seconds, m_state.timeUnit);
     MeterTick();
 }
 
@@ -159,7 +166,7 @@ void MeterEngine::onCigarettesLostFocus() { ResumeEffects(); }
 void MeterEngine::onDateChanged()
 {
     PauseEffects();
-    m_view.updateViceCaptions();
+    m_host.updateViceCaptions();
     MeterTick();
 }
 
@@ -185,7 +192,7 @@ void MeterEngine::onOptionLostFocus() { ResumeEffects(); }
 void MeterEngine::onPriceChanged()
 {
     PauseEffects();
-    if (!m_view.startingUp())
+    if (!m_host.startingUp())
         MeterTick();
 }
 
@@ -201,7 +208,7 @@ void MeterEngine::onPriceLostFocus()
 void MeterEngine::onSlippageChanged()
 {
     PauseEffects();
-    if (!m_view.startingUp())
+    if (!m_host.startingUp())
         MeterTick();
 }
 
@@ -214,6 +221,6 @@ void MeterEngine::reportMilestones(const MilestoneCounts &before)
         return;
     reached.records = m_state.milestones;
     reached.unitsHeading = m_view.unitsHeading();
-    reached.editPause = m_view.soundEffectsCaption() != kSoundsOn;
+    reached.editPause = m_state.soundsPaused;
     milestonesReached(reached);
 }

@@ -32,10 +32,9 @@ public:
     virtual QString perDayTag() const = 0;  // the period's length in days, as text
     virtual QString perWeekTag() const = 0;
 
-    // The SoundEffects check box: checked is the user's switch, the caption marks the pause.
+    // The SoundEffects check box: checked is the user's switch; its caption shows the pause.
     virtual bool soundEffectsChecked() const = 0;
-    virtual QString soundEffectsCaption() const = 0;
-    virtual void setSoundEffectsCaption(const QString &caption) = 0;
+    virtual void showSoundsPaused(bool paused) = 0;
 
     // Result labels.
     virtual void setTimeResult(const QString &text) = 0; // timeResult
@@ -46,13 +45,19 @@ public:
 
     // OdometerSeconds, OdometerCigs, OdometerMoney.
     virtual MeterOdometers odometers() = 0;
+};
 
+// What the tick asks of the running program beyond the window.
+class MeterTickHost
+{
+public:
+    virtual ~MeterTickHost() = default;
     // The tray tooltip; its result does not matter.
     virtual void ShellTrayModifyImageTip(const QString &tip) = 0;
     virtual void StartIconAnimation() = 0;
     // mainTimer's enabled state: a tick outside the running program does nothing.
     virtual bool meterTimerEnabled() const = 0;
-    virtual bool startingUp() const = 0; // gStartingUp
+    virtual bool startingUp() const = 0;
     // Runs the vice captions: recomputes quitMoment and countingDown in the shared MeterState
     // from the quit date and time inputs, and sets the three headings.
     virtual void updateViceCaptions() = 0;
@@ -63,10 +68,12 @@ public:
 class MeterEngine
 {
 public:
+    // The SoundEffects box's caption, without and with the pause.
     static inline const QString kSoundsOn = QStringLiteral("Sound Effects");
     static inline const QString kSoundsPaused = QStringLiteral("Sound Effects (paused)");
 
-    MeterEngine(MeterState &state, MeterView &view, const Clock &clock, SoundPlayer *sounds = nullptr);
+    MeterEngine(MeterState &state, MeterView &view, MeterTickHost &host, const Clock &clock,
+                SoundPlayer *sounds = nullptr);
     MeterEngine(const MeterEngine &) = delete;
     MeterEngine &operator=(const MeterEngine &) = delete;
 
@@ -77,14 +84,16 @@ public:
     // The milestone-sound pause: every edit restarts it, the 11th tick run after it ends it.
     void PauseEffects();
     void ResumeEffects();
-    // Sounds may play: the caption says they are not paused and the box is checked.
+    // Sets or lifts the pause, leaving its count of ticks alone.
+    void setSoundsPaused(bool paused);
+    // Sounds may play: they are not paused and the box is checked.
     bool soundsMayPlay() const;
 
     // periodFactor from the selected period option's tag.
     void ReadPeriodFactor();
     void ShowLastMilestones();
     void UpdateMilestoneIncrements();
-    // A unit picked in the time-unit list: gAsWeeks, the time counter's decimals, then a tick.
+    // A unit picked in the time-unit list: timeUnit, the time counter's decimals, then a tick.
     void TakeTimeUnit(int index);
 
     // Handlers of the quit inputs. Selecting the whole text on focus is the widget's own part.
@@ -131,6 +140,7 @@ private:
 
     MeterState &m_state;
     MeterView &m_view;
+    MeterTickHost &m_host;
     const Clock &m_clock;
     SoundPlayer *m_sounds;
     Sink m_sink{*this};

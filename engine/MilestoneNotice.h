@@ -10,7 +10,7 @@
 struct MilestoneCounts
 {
     explicit MilestoneCounts(const MilestoneState &m)
-        : units(m.gCigaretteHuzzahs), money(m.gMoneyHuzzahs), time(m.gTimeHuzzahs)
+        : units(m.unitsMilestones), money(m.moneyMilestones), time(m.timeMilestones)
     {
     }
     qint32 units;
@@ -23,8 +23,8 @@ struct ReachedMilestones
 {
     ReachedMilestones() = default;
     ReachedMilestones(const MilestoneCounts &before, const MilestoneState &after)
-        : units(before.units != after.gCigaretteHuzzahs), money(before.money != after.gMoneyHuzzahs),
-          time(before.time != after.gTimeHuzzahs)
+        : units(before.units != after.unitsMilestones), money(before.money != after.moneyMilestones),
+          time(before.time != after.timeMilestones)
     {
     }
     bool any() const { return units || money || time; }

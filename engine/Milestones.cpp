@@ -51,16 +51,16 @@ void UpdateMilestoneIncrements(MeterState &state, const MeterOdometers &odometer
     MilestoneState &m = state.milestones;
 
     ApplyOdometerDigits(odometers.cigs, state.lastUnits, state.cigsMagnitude);
-    m.gCigaretteHuzzahIncrement = MilestoneIncrement(state.lastUnits);
+    m.unitsMilestoneStep = MilestoneIncrement(state.lastUnits);
 
     ApplyOdometerDigits(odometers.money, state.lastMoney, state.moneyMagnitude, state.currencyDigits);
-    m.gMoneyHuzzahIncrement = MilestoneIncrement(state.lastMoney);
+    m.moneyMilestoneStep = MilestoneIncrement(state.lastMoney);
 
     // The time counter's digits follow the seconds whatever unit it shows.
     const double secs = double(state.elapsedSeconds.value_or(0));
     if (ApplyOdometerDigits(odometers.seconds, secs, state.secsMagnitude))
-        ApplyTimeOdometerDecimals(odometers.seconds, state.gAsWeeks);
-    m.gTimeHuzzahIncrement = TimeMilestoneIncrement(state.elapsedSeconds);
+        ApplyTimeOdometerDecimals(odometers.seconds, state.timeUnit);
+    m.timeMilestoneStep = TimeMilestoneIncrement(state.elapsedSeconds);
 }
 
 namespace {
@@ -81,16 +81,16 @@ bool record(qint32 value, qint32 &recorded, QString &moment, OleDate now, const 
 
 bool CheckUnitsMilestone(MilestoneState &m, qint32 units, OleDate now, const MilestoneSound &sound)
 {
-    const double inc = m.gCigaretteHuzzahIncrement;
+    const double inc = m.unitsMilestoneStep;
     const qint32 v = WholeNumber(inc * std::floor(double(units) / inc));
-    return record(v, m.gCigaretteHuzzahs, m.gCigaretteHuzzahTime, now, kUnitsMilestoneSound, sound);
+    return record(v, m.unitsMilestones, m.unitsMilestoneTime, now, kUnitsMilestoneSound, sound);
 }
 
 bool CheckMoneyMilestone(MilestoneState &m, std::optional<double> moneySaved, OleDate now,
                          const MilestoneSound &sound)
 {
-    const qint32 v = WholeNumber(std::floor(moneySaved.value_or(0) / m.gMoneyHuzzahIncrement));
-    return record(v, m.gMoneyHuzzahs, m.gMoneyHuzzahTime, now, kMoneyMilestoneSound, sound);
+    const qint32 v = WholeNumber(std::floor(moneySaved.value_or(0) / m.moneyMilestoneStep));
+    return record(v, m.moneyMilestones, m.moneyMilestoneTime, now, kMoneyMilestoneSound, sound);
 }
 
 bool CheckTimeMilestone(MilestoneState &m, std::optional<qint64> elapsedSeconds, OleDate now,
@@ -98,10 +98,10 @@ bool CheckTimeMilestone(MilestoneState &m, std::optional<qint64> elapsedSeconds,
                         const std::function<void()> &showLastMilestones)
 {
     const double secs = double(elapsedSeconds.value_or(0));
-    const qint32 v = WholeNumber(std::floor(secs / m.gTimeHuzzahIncrement));
-    if (!record(v, m.gTimeHuzzahs, m.gTimeHuzzahTime, now, kTimeMilestoneSound, sound))
+    const qint32 v = WholeNumber(std::floor(secs / m.timeMilestoneStep));
+    if (!record(v, m.timeMilestones, m.timeMilestoneTime, now, kTimeMilestoneSound, sound))
         return false;
-    m.gTimeHuzzahDisplay = longTimeText;
+    m.timeMilestoneText = longTimeText;
     if (showLastMilestones)
         showLastMilestones();
     return true;

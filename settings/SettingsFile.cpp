@@ -518,6 +518,8 @@ void SettingsFile::fail(const QString &reason)
         + reason.toLocal8Bit() + " (changes are kept only while the program runs)\n";
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
+    if (onWriteFailure)
+        onWriteFailure(m_path, reason);
 }
 
 void SettingsFile::WriteValues(const QString &section, const KeyValues &values)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -33,6 +34,10 @@ public:
 
     // Whether the last write could not be stored (reported once on standard error).
     bool lastWriteFailed() const { return m_lastWriteFailed; }
+
+    // Told of the first failed write after start-up or after a write that succeeded; later
+    // failures in a row stay quiet.
+    std::function<void(const QString &path, const QString &reason)> onWriteFailure;
 
     // The longest value ReadValue returns, in characters.
     static constexpr int kMaxValueLength = 198;

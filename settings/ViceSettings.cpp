@@ -50,17 +50,17 @@ void SaveViceSettings(SettingsFile &file, const QString &section, const QuitDeta
                                   {QStringLiteral("perDay"), TruthText(view.periodSelected(0))},
                                   {QStringLiteral("perWeek"), TruthText(view.periodSelected(1))},
                                   {QStringLiteral("PricePerPack"), view.priceText()},
-                                  {QStringLiteral("gAsWeeks"), WholeNumberText(state.gAsWeeks)},
-                                  {QStringLiteral("gCigaretteHuzzahs"), WholeNumberText(m.gCigaretteHuzzahs)},
-                                  {QStringLiteral("gMoneyHuzzahs"), WholeNumberText(m.gMoneyHuzzahs)},
-                                  {QStringLiteral("gTimeHuzzahs"), WholeNumberText(m.gTimeHuzzahs)},
-                                  {QStringLiteral("gCigaretteHuzzahTime"), m.gCigaretteHuzzahTime},
-                                  {QStringLiteral("gMoneyHuzzahTime"), m.gMoneyHuzzahTime},
-                                  {QStringLiteral("gTimeHuzzahTime"), m.gTimeHuzzahTime},
-                                  {QStringLiteral("gCigaretteHuzzahIncrement"), NumberText(m.gCigaretteHuzzahIncrement)},
-                                  {QStringLiteral("gMoneyHuzzahIncrement"), NumberText(m.gMoneyHuzzahIncrement)},
-                                  {QStringLiteral("gTimeHuzzahIncrement"), NumberText(m.gTimeHuzzahIncrement)},
-                                  {QStringLiteral("gTimeHuzzahDisplay"), m.gTimeHuzzahDisplay},
+                                  {QStringLiteral("gAsWeeks"), WholeNumberText(state.timeUnit)},
+                                  {QStringLiteral("gCigaretteHuzzahs"), WholeNumberText(m.unitsMilestones)},
+                                  {QStringLiteral("gMoneyHuzzahs"), WholeNumberText(m.moneyMilestones)},
+                                  {QStringLiteral("gTimeHuzzahs"), WholeNumberText(m.timeMilestones)},
+                                  {QStringLiteral("gCigaretteHuzzahTime"), m.unitsMilestoneTime},
+                                  {QStringLiteral("gMoneyHuzzahTime"), m.moneyMilestoneTime},
+                                  {QStringLiteral("gTimeHuzzahTime"), m.timeMilestoneTime},
+                                  {QStringLiteral("gCigaretteHuzzahIncrement"), NumberText(m.unitsMilestoneStep)},
+                                  {QStringLiteral("gMoneyHuzzahIncrement"), NumberText(m.moneyMilestoneStep)},
+                                  {QStringLiteral("gTimeHuzzahIncrement"), NumberText(m.timeMilestoneStep)},
+                                  {QStringLiteral("gTimeHuzzahDisplay"), m.timeMilestoneText},
                               });
 }
 
@@ -74,12 +74,12 @@ void LoadViceSettings(SettingsFile &file, const QString &section, QString &gCurr
         gCurrentPoison = section;
     const QString s = gCurrentPoison;
 
-    const QString weeks = file.ReadValue(s, QStringLiteral("gAsWeeks"), PositionText(state.gAsWeeks));
+    const QString weeks = file.ReadValue(s, QStringLiteral("gAsWeeks"), PositionText(state.timeUnit));
     if (!weeks.isEmpty()) {
         if (const std::optional<qint32> w = ReadWholeNumber(weeks, 0, 6))
-            state.gAsWeeks = qint16(*w);
+            state.timeUnit = qint16(*w);
     }
-    view.setTimeUnitIndex(state.gAsWeeks);
+    view.setTimeUnitIndex(state.timeUnit);
 
     if (const QString d = file.ReadValue(s, QStringLiteral("DTPicker1"), QString()); !d.isEmpty()) {
         if (const std::optional<QDate> date = ReadDate(d))
@@ -100,16 +100,16 @@ void LoadViceSettings(SettingsFile &file, const QString &section, QString &gCurr
     view.setPriceText(file.ReadValue(s, QStringLiteral("PricePerPack"), defaults.price));
 
     MilestoneState &m = state.milestones;
-    readWhole(file, s, "gCigaretteHuzzahs", m.gCigaretteHuzzahs);
-    readWhole(file, s, "gMoneyHuzzahs", m.gMoneyHuzzahs);
-    readWhole(file, s, "gTimeHuzzahs", m.gTimeHuzzahs);
-    readNumber(file, s, "gCigaretteHuzzahIncrement", "20", m.gCigaretteHuzzahIncrement);
-    readNumber(file, s, "gMoneyHuzzahIncrement", "10", m.gMoneyHuzzahIncrement);
+    readWhole(file, s, "gCigaretteHuzzahs", m.unitsMilestones);
+    readWhole(file, s, "gMoneyHuzzahs", m.moneyMilestones);
+    readWhole(file, s, "gTimeHuzzahs", m.timeMilestones);
+    readNumber(file, s, "gCigaretteHuzzahIncrement", "20", m.unitsMilestoneStep);
+    readNumber(file, s, "gMoneyHuzzahIncrement", "10", m.moneyMilestoneStep);
     if (const QString inc = file.ReadValue(s, QStringLiteral("gTimeHuzzahIncrement"), QStringLiteral("300"));
         !inc.isEmpty())
-        m.gTimeHuzzahIncrement = LeadingNumber(inc);
-    readText(file, s, "gCigaretteHuzzahTime", m.gCigaretteHuzzahTime);
-    readText(file, s, "gMoneyHuzzahTime", m.gMoneyHuzzahTime);
-    readText(file, s, "gTimeHuzzahTime", m.gTimeHuzzahTime);
-    readText(file, s, "gTimeHuzzahDisplay", m.gTimeHuzzahDisplay);
+        m.timeMilestoneStep = LeadingNumber(inc);
+    readText(file, s, "gCigaretteHuzzahTime", m.unitsMilestoneTime);
+    readText(file, s, "gMoneyHuzzahTime", m.moneyMilestoneTime);
+    readText(file, s, "gTimeHuzzahTime", m.timeMilestoneTime);
+    readText(file, s, "gTimeHuzzahDisplay", m.timeMilestoneText);
 }

@@ -15,16 +15,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#if !defined(STUBWATCH_VERSION_MAJOR) || !defined(STUBWATCH_VERSION_MINOR) || !defined(STUBWATCH_VERSION_PATCH)
-#error "the build passes the project version as STUBWATCH_VERSION_MAJOR, _MINOR and _PATCH"
-#endif
-
-namespace ProgramInfo {
-int versionMajor() { return STUBWATCH_VERSION_MAJOR; }
-int versionMinor() { return STUBWATCH_VERSION_MINOR; }
-int versionRevision() { return STUBWATCH_VERSION_PATCH; }
-} // namespace ProgramInfo
-
 namespace {
 
 const QColor kBackground(237, 253, 254); // the main window's background

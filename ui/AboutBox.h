@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ProgramInfo.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -7,18 +9,6 @@
 
 class QLabel;
 class QPushButton;
-
-// What the program says about itself.
-namespace ProgramInfo {
-inline constexpr const char *kProductName = "Stubwatch Ridovoz";
-inline constexpr const char *kApplicationTitle = "Stubwatch"; // title of the program's message boxes
-inline constexpr const char *kLegalNotice = "Copyright (C) 2026 The Stubwatch developers";
-inline constexpr const char *kComments = "";
-inline constexpr const char *kUpdatePageAddress = "https://www.stubwatch.example/updates";
-int versionMajor();
-int versionMinor();
-int versionRevision();
-} // namespace ProgramInfo
 
 // A program that shows what the computer is made of, started with these arguments.
 struct SysInfoTool

@@ -40,73 +40,74 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("Custom captions"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(programFont(8.25, true));
-    Label1->setGeometry(twipsRect(240, 120, 2175, 255));
+    m_heading = new QLabel(QStringLiteral("Custom captions"), this);
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setFont(programFont(8.25, true));
+    m_heading->setGeometry(twipsRect(240, 120, 2175, 255));
 
-    Frame3 = new QGroupBox(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(twipsRect(240, 480, 2895, 855));
-    vice = textBox("vice", Frame3, 240, 0, 1095, 285);
-    vice->setAccessibleName(QStringLiteral("Units, plural"));
-    verb = textBox("verb", Frame3, 1560, 0, 975, 285);
-    verb->setAccessibleName(QStringLiteral("Verb of consuming"));
-    quantity = textBox("quantity", Frame3, 360, 360, 495, 285);
-    quantity->setMaxLength(3);
-    quantity->setToolTip(QStringLiteral("Enter number"));
-    quantity->setAccessibleName(QStringLiteral("Enter number"));
+    m_wordsFrame = new QGroupBox(this);
+    m_wordsFrame->setObjectName(QStringLiteral("Frame3"));
+    m_wordsFrame->setGeometry(twipsRect(240, 480, 2895, 855));
+    m_unitsEdit = textBox("vice", m_wordsFrame, 240, 0, 1095, 285);
+    m_unitsEdit->setAccessibleName(QStringLiteral("Units, plural"));
+    m_verbEdit = textBox("verb", m_wordsFrame, 1560, 0, 975, 285);
+    m_verbEdit->setAccessibleName(QStringLiteral("Verb of consuming"));
+    m_quantityEdit = textBox("quantity", m_wordsFrame, 360, 360, 495, 285);
+    m_quantityEdit->setMaxLength(3);
+    m_quantityEdit->setToolTip(QStringLiteral("Enter number"));
+    m_quantityEdit->setAccessibleName(QStringLiteral("Enter number"));
 
-    perDay = new QComboBox(Frame3);
-    perDay->setObjectName(QStringLiteral("perDay"));
-    perDay->setEditable(true);
-    perDay->setInsertPolicy(QComboBox::NoInsert);
+    m_periodList = new QComboBox(m_wordsFrame);
+    m_periodList->setObjectName(QStringLiteral("perDay"));
+    m_periodList->setEditable(true);
+    m_periodList->setInsertPolicy(QComboBox::NoInsert);
     // Free text is stored exactly as typed; completion would change what the user meant.
-    perDay->setCompleter(nullptr);
-    perDay->addItems({QStringLiteral("per hour"), QStringLiteral("per day"), QStringLiteral("per week"),
-                      QStringLiteral("per month"), QStringLiteral("per year")});
-    perDay->setGeometry(twipsRect(960, 360, 1575, 315));
-    perDay->setAccessibleName(QStringLiteral("Period"));
+    m_periodList->setCompleter(nullptr);
+    m_periodList->addItems({QStringLiteral("per hour"), QStringLiteral("per day"), QStringLiteral("per week"),
+                            QStringLiteral("per month"), QStringLiteral("per year")});
+    m_periodList->setGeometry(twipsRect(960, 360, 1575, 315));
+    m_periodList->setAccessibleName(QStringLiteral("Period"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Price per"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsRect(240, 1560, 2895, 1935));
-    container = textBox("container", Frame1, 1080, 0, 1215, 285);
-    container->setAccessibleName(QStringLiteral("Price per"));
-    PricePerPack = textBox("PricePerPack", Frame1, 360, 480, 1815, 285);
-    PricePerPack->setMaxLength(8);
-    PricePerPack->setToolTip(QStringLiteral("Enter price"));
-    PricePerPack->setAccessibleName(QStringLiteral("Enter price"));
+    m_priceFrame = new QGroupBox(QStringLiteral("Price per"), this);
+    m_priceFrame->setObjectName(QStringLiteral("Frame1"));
+    m_priceFrame->setGeometry(twipsRect(240, 1560, 2895, 1935));
+    m_containerEdit = textBox("container", m_priceFrame, 1080, 0, 1215, 285);
+    m_containerEdit->setAccessibleName(QStringLiteral("Price per"));
+    m_priceEdit = textBox("PricePerPack", m_priceFrame, 360, 480, 1815, 285);
+    m_priceEdit->setMaxLength(8);
+    m_priceEdit->setToolTip(QStringLiteral("Enter price"));
+    m_priceEdit->setAccessibleName(QStringLiteral("Enter price"));
 
-    Label2 = new QLabel(CustomViceEditorLogic::quantityLabel(QStringLiteral("purchase")), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setWordWrap(true);
-    Label2->setGeometry(twipsRect(240, 1080, 1215, 390));
-    packof20 = textBox("packof20", Frame1, 1680, 1200, 495, 285);
-    packof20->setAccessibleName(Label2->text());
+    m_quantityLabel = new QLabel(CustomViceEditorLogic::quantityLabel(QStringLiteral("purchase")), m_priceFrame);
+    m_quantityLabel->setObjectName(QStringLiteral("Label2"));
+    m_quantityLabel->setTextFormat(Qt::PlainText);
+    m_quantityLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_quantityLabel->setWordWrap(true);
+    m_quantityLabel->setGeometry(twipsRect(240, 1080, 1215, 390));
+    m_packSizeEdit = textBox("packof20", m_priceFrame, 1680, 1200, 495, 285);
+    m_packSizeEdit->setAccessibleName(m_quantityLabel->text());
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(twipsRect(600, 3720, 975, 375));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(twipsRect(1800, 3720, 975, 375));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setGeometry(twipsRect(600, 3720, 975, 375));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_cancelButton->setGeometry(twipsRect(1800, 3720, 975, 375));
 
     const int clientHeight = std::max(twips(kDesignedHeight) - 2 * kFrameSide - kCaptionHeight,
                                       twips(3720 + 375 + kBottomMargin));
     setFixedSize(twips(kDesignedWidth) - 2 * kFrameSide, clientHeight);
 
-    QWidget *order[] = {vice, verb, quantity, perDay, container, PricePerPack, packof20, OKButton, CancelButton};
+    QWidget *order[] = {m_unitsEdit, m_verbEdit,     m_quantityEdit, m_periodList,    m_containerEdit,
+                        m_priceEdit, m_packSizeEdit, m_okButton,     m_cancelButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(container, &QLineEdit::textChanged, this, &CustomizeDialog::onContainerChanged);
-    connect(OKButton, &QPushButton::clicked, this, &CustomizeDialog::onOKButtonClicked);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_containerEdit, &QLineEdit::textChanged, this, &CustomizeDialog::onContainerChanged);
+    connect(m_okButton, &QPushButton::clicked, this, &CustomizeDialog::onOKButtonClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     fill(m_logic.open());
 }
@@ -122,21 +123,21 @@ QLineEdit *CustomizeDialog::textBox(const char *name, QWidget *parent, int left,
 
 void CustomizeDialog::fill(const CustomViceFields &f)
 {
-    vice->setText(f.vice);
-    verb->setText(f.verb);
-    perDay->setEditText(f.perDay);
-    container->setText(f.container);
+    m_unitsEdit->setText(f.vice);
+    m_verbEdit->setText(f.verb);
+    m_periodList->setEditText(f.perDay);
+    m_containerEdit->setText(f.container);
     // An unchanged text emits no change, yet the label must follow it all the same.
-    onContainerChanged(container->text());
-    packof20->setText(f.packof20);
-    PricePerPack->setText(f.PricePerPack);
-    quantity->setText(f.quantity);
+    onContainerChanged(m_containerEdit->text());
+    m_packSizeEdit->setText(f.packof20);
+    m_priceEdit->setText(f.PricePerPack);
+    m_quantityEdit->setText(f.quantity);
 }
 
 CustomViceFields CustomizeDialog::fields() const
 {
-    return {vice->text(),      verb->text(),         perDay->currentText(), container->text(),
-            packof20->text(),  PricePerPack->text(), quantity->text()};
+    return {m_unitsEdit->text(),    m_verbEdit->text(),  m_periodList->currentText(), m_containerEdit->text(),
+            m_packSizeEdit->text(), m_priceEdit->text(), m_quantityEdit->text()};
 }
 
 void CustomizeDialog::onOKButtonClicked()
@@ -148,11 +149,12 @@ void CustomizeDialog::onOKButtonClicked()
 void CustomizeDialog::onContainerChanged(const QString &text)
 {
     const QString caption = CustomViceEditorLogic::quantityLabel(text);
-    Label2->setText(caption);
+    m_quantityLabel->setText(caption);
     // Sized to its text at a fixed width, within the frame.
-    const int room = Frame1->height() - Label2->y();
-    Label2->resize(Label2->width(), std::clamp(Label2->heightForWidth(Label2->width()), 1, std::max(room, 1)));
-    packof20->setAccessibleName(caption);
+    const int room = m_priceFrame->height() - m_quantityLabel->y();
+    const int height = m_quantityLabel->heightForWidth(m_quantityLabel->width());
+    m_quantityLabel->resize(m_quantityLabel->width(), std::clamp(height, 1, std::max(room, 1)));
+    m_packSizeEdit->setAccessibleName(caption);
 }
 
 bool CustomizeDialog::eventFilter(QObject *watched, QEvent *event)

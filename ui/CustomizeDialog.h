@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The editor window `Customize` of the user's own vice. Opening it shows the stored definition;
+// The editor window `Customize` of the user's own m_unitsEdit. Opening it shows the stored definition;
 // OK stores and applies the fields, Cancel (or Escape) closes it storing nothing. The owner runs
 // it modally with exec().
 class CustomizeDialog : public QDialog
@@ -35,17 +35,17 @@ private:
     void fill(const CustomViceFields &fields);
 
     CustomViceEditorLogic &m_logic;
-    QLabel *Label1;
-    QGroupBox *Frame3;
-    QLineEdit *vice;
-    QLineEdit *verb;
-    QLineEdit *quantity;
-    QComboBox *perDay;
-    QGroupBox *Frame1;
-    QLineEdit *container;
-    QLineEdit *PricePerPack;
-    QLabel *Label2;
-    QLineEdit *packof20;
-    QPushButton *OKButton;
-    QPushButton *CancelButton;
+    QLabel *m_heading;
+    QGroupBox *m_wordsFrame;
+    QLineEdit *m_unitsEdit;
+    QLineEdit *m_verbEdit;
+    QLineEdit *m_quantityEdit;
+    QComboBox *m_periodList;
+    QGroupBox *m_priceFrame;
+    QLineEdit *m_containerEdit;
+    QLineEdit *m_priceEdit;
+    QLabel *m_quantityLabel;
+    QLineEdit *m_packSizeEdit;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
 };

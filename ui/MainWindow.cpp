@@ -1,66 +1,92 @@
 #include "ui/MainWindow.h"
 
-#include "engine/LocaleText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
-#include "ui/WrapCheckBox.h"
 
-#include <QCloseEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
 
 const QColor MainWindow::kBackground(237, 253, 254);
 
 namespace {
 
-template <typename W>
-W *place(W *w, int left, int top, int width, int height)
+// A caption as a button or frame shows it: "&&" as "&", a lone "&" dropped.
+QString captionDisplayText(const QString &caption)
 {
-    w->setGeometry(twipsRect(left, top, width, height));
-    return w;
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&')
+                ++i;
+            else
+                continue;
+        }
+        out.append(caption.at(i));
+    }
+    return out;
 }
 
-QLabel *label(QWidget *parent, const QString &text, bool bold, bool wrap)
+// Labels keep their caption as the program wrote it; the screen shows it as a button would.
+void setCaption(QLabel *label, const QString &caption)
 {
-    auto *l = new QLabel(text, parent);
-    if (bold)
-        l->setFont(programFont(8.25, true));
-    l->setWordWrap(wrap);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
+    label->setProperty("caption", caption);
+    // A carriage return breaks the line on screen.
+    label->setText(captionDisplayText(caption).replace(u'\r', u'\n'));
 }
 
-QGroupBox *frame(QWidget *parent, const QString &caption)
+QString caption(const QLabel *label)
 {
-    auto *f = new QGroupBox(caption, parent);
-    QFont bold = programFont(8.25, true);
-    f->setFont(bold);
-    return f;
+    const QVariant c = label->property("caption");
+    return c.isValid() ? c.toString() : label->text();
 }
 
-// Inputs inside a bold-captioned frame keep the plain font.
-template <typename W>
-W *plain(W *w)
+// Option buttons come in pairs: 0 the first, any other the second.
+size_t option(int which) { return which == 0 ? 0 : 1; }
+
+void setOption(QRadioButton *r, bool selected)
 {
-    w->setFont(programFont());
-    return w;
+    if (selected) {
+        r->setChecked(true);
+    } else if (r->isChecked()) {
+        // A group never lets its selected option go by itself; a stored "False" still clears it.
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
 }
 
 } // namespace
 
-QSize MainWindow::foldSize(bool wide, bool tall)
+// A rolling counter as the meter engine drives it.
+class MainWindow::Odometer final : public OdometerControl
 {
-    // Reference controls: LastMilestones (360, 4560, 3300 x 1995), Frame1 (4320, 6360, 3855 x 1335),
-    // FramePricePerPack (top 3000, height 855); each plus a margin of 360.
-    const int narrowWidth = 360 + 3300 + 360;
-    const int wideWidth = 4320 + 3855 + 360;
-    const int shortHeight = 3000 + 855 + 360;
-    const int tallNarrow = 4560 + 1995 + 360;
-    const int tallWide = 6360 + 1335 + 360;
-    const int w = wide ? wideWidth : narrowWidth;
-    const int h = tall ? (wide ? tallWide : tallNarrow) : shortHeight;
-    return QSize(twips(w), twips(h));
-}
+public:
+    explicit Odometer(OdometerWidget *w) : m_w(w) {}
+    void setValue(double v) override { m_w->setValue(v); }
+    double value() const override { return m_w->value(); }
+    void setDigits(int d) override { m_w->setDigits(d); }
+    int digits() const override { return m_w->digits(); }
+    void setDecimals(int d) override { m_w->setDecimals(d); }
+    int decimals() const override { return m_w->decimals(); }
+    void setDisplaySetting(qint16 s) override { m_w->setDisplaySetting(s); }
+    qint16 displaySetting() const override { return qint16(m_w->displaySetting()); }
+
+private:
+    OdometerWidget *m_w;
+};
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -74,161 +100,55 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     pal.setColor(QPalette::Button, kBackground);
     setPalette(pal);
     setAutoFillBackground(true);
+    m_content = new QWidget(this);
     setFixedSize(twips(3975), twips(3990));
+    m_content->setGeometry(contentsRect());
 
-    Label2 = place(label(this, QStringLiteral("Choose Vice:"), true, false), 360, 240, 1455, 195);
-    Label2->adjustSize();
-    Poison = place(new QComboBox(this), 360, 480, 1935, 315);
-    Poison->setToolTip(QStringLiteral("Select vice to be displayed"));
-    More = place(new QToolButton(this), 2400, 480, 300, 300);
-    More->setProperty("tag", QStringLiteral("0"));
-    More->setToolTip(QStringLiteral("Click to enter quit details"));
-    MoreUpDown = place(new QToolButton(this), 2760, 480, 300, 300);
-    MoreUpDown->setProperty("tag", QStringLiteral("1"));
-    MoreUpDown->setToolTip(QStringLiteral("Click to enter quit details"));
-    Edit = place(new QPushButton(QStringLiteral("Edit..."), this), 3120, 480, 735, 300);
-    Edit->setEnabled(false);
-
-    LblTimePassed = place(label(this, QStringLiteral("Time Passed"), true, false), 360, 960, 1230, 195);
-    timeResult = place(label(this, QString(), false, true), 360, 1200, 3300, 555);
-    OdometerSeconds = place(new OdometerWidget(this), 360, 1200, 1350, 555);
-    LblCigarettesNotSmoked = place(label(this, QStringLiteral("Cigarettes not smoked"), true, false), 360, 1920, 2205, 195);
-    notSmokedResult = place(label(this, QString(), false, true), 360, 2160, 3300, 675);
-    OdometerCigs = place(new OdometerWidget(this), 360, 2160, 1350, 555);
-    LblMoneySaved = place(label(this, QStringLiteral("Money saved"), true, false), 360, 3000, 1275, 195);
-    moneySavedResult = place(label(this, QString(), false, true), 360, 3240, 3300, 555);
-    lblCurrencySymbol = place(new QLabel(QStringLiteral("$"), this), 360, 3240, 285, 435);
-    lblCurrencySymbol->setFont(programFont(15.75));
-    lblCurrencySymbol->setAlignment(Qt::AlignCenter);
-    lblCurrencySymbol->setFrameShape(QFrame::Box);
-    lblCurrencySymbol->setAutoFillBackground(true);
-    lblCurrencySymbol->setBackgroundRole(QPalette::Base);
-    lblCurrencySymbol->setForegroundRole(QPalette::Text);
-    OdometerMoney = place(new OdometerWidget(this), 720, 3240, 1350, 555);
-    Label1 = place(label(this, QStringLiteral("Last milestones"), true, false), 360, 4320, 1530, 195);
-    LastMilestones = place(label(this, QString(), false, true), 360, 4560, 3300, 1995);
-    for (QLabel *l : {LblTimePassed, LblCigarettesNotSmoked, LblMoneySaved, Label1})
-        l->setMinimumWidth(twips(3300));
-
-    FrameQuitDate = place(frame(this, QStringLiteral("Quit Info")), 4320, 480, 3855, 1215);
-    DTPicker1 = place(plain(new QDateEdit(FrameQuitDate)), 120, 480, 1575, 375);
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(ShortDateFormat());
-    DTPicker1->setMinimumDate(QDate(1900, 1, 1));
-    DTPicker1->setToolTip(QStringLiteral("Enter your quit date"));
-    DTPicker2 = place(plain(new QTimeEdit(FrameQuitDate)), 2040, 480, 1575, 375);
-    DTPicker2->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat).remove(u't').trimmed());
-    DTPicker2->setToolTip(QStringLiteral("Enter your quit time"));
-
-    FrameCigarettesSmoked = place(frame(this, QStringLiteral("Cigarettes smoked")), 4320, 1920, 3855, 855);
-    Cigarettes = place(plain(new QLineEdit(QStringLiteral("20"), FrameCigarettesSmoked)), 120, 360, 495, 285);
-    Cigarettes->setMaxLength(3);
-    Cigarettes->setToolTip(QStringLiteral("Enter number"));
-    perDay = place(plain(new QRadioButton(QStringLiteral("per month"), FrameCigarettesSmoked)), 840, 360, 1335, 255);
-    perDay->setChecked(true);
-    perDay->setProperty("tag", QStringLiteral("30"));
-    perDay->setToolTip(QStringLiteral("Number is total for each day"));
-    perWeek = place(plain(new QRadioButton(QStringLiteral("per month"), FrameCigarettesSmoked)), 2280, 360, 1335, 255);
-    perWeek->setProperty("tag", QStringLiteral("30"));
-    perWeek->setToolTip(QStringLiteral("Number is total for week"));
-
-    FramePricePerPack = place(frame(this, QStringLiteral("Price per pack")), 4320, 3000, 3855, 855);
-    PricePerPack = place(plain(new QLineEdit(QStringLiteral("$2.70"), FramePricePerPack)), 120, 360, 1455, 285);
-    PricePerPack->setMaxLength(8);
-    PricePerPack->setToolTip(QStringLiteral("Enter price"));
-    packof20 = place(plain(new QRadioButton(QStringLiteral("20"), FramePricePerPack)), 1920, 360, 855, 255);
-    packof20->setChecked(true);
-    packof25 = place(plain(new QRadioButton(QStringLiteral("25"), FramePricePerPack)), 2880, 360, 735, 255);
-
-    SlippageFrame = place(frame(this, QStringLiteral("Slippage")), 4320, 4320, 3855, 855);
-    Slippage = place(plain(new QLineEdit(QStringLiteral("20"), SlippageFrame)), 120, 360, 735, 285);
-    Slippage->setMaxLength(3);
-    Slippage->setToolTip(QStringLiteral("Enter number"));
-    LblSlippage = place(plain(label(SlippageFrame, QStringLiteral("additional cigarettes smoked"), false, true)), 960, 360,
-                        2820, 390);
-
-    OptionsFrame = place(frame(this, QStringLiteral("Options")), 4320, 5280, 3855, 975);
-    Meters = place(plain(new WrapCheckBox(QStringLiteral("Show Meters"), OptionsFrame)), 240, 240, 975, 615);
-    Meters->setChecked(true);
-    dTimeAs = place(plain(new QComboBox(OptionsFrame)), 1320, 360, 1095, 315);
-    dTimeAs->addItems({QStringLiteral("Years"), QStringLiteral("Months"), QStringLiteral("Weeks"), QStringLiteral("Days"),
-                       QStringLiteral("Hours"), QStringLiteral("Minutes"), QStringLiteral("Seconds")});
-    dTimeAs->setCurrentIndex(-1);
-    SoundEffects = place(plain(new WrapCheckBox(QStringLiteral("Sound Effects (paused)"), OptionsFrame)), 2640, 240, 1095, 615);
-    SoundEffects->setChecked(true);
-
-    Frame1 = place(frame(this, QStringLiteral("Hotpaste Key")), 4320, 6360, 3855, 1335);
-    const QString modifierTip = QStringLiteral("Check if modifier key needs to be pressed");
-    CkAlt = place(plain(new QCheckBox(QStringLiteral("Alt"), Frame1)), 240, 240, 615, 255);
-    CkCtrl = place(plain(new QCheckBox(QStringLiteral("Ctrl"), Frame1)), 240, 480, 615, 255);
-    CkShift = place(plain(new QCheckBox(QStringLiteral("Shift"), Frame1)), 240, 720, 735, 255);
-    for (QCheckBox *c : {CkAlt, CkCtrl, CkShift})
-        c->setToolTip(modifierTip);
-    HotKey = place(plain(new QLineEdit(Frame1)), 1200, 360, 855, 375);
-    HotKey->setAlignment(Qt::AlignCenter);
-    HotKey->setMaxLength(20);
-    HotKey->setToolTip(QStringLiteral(
-        "Enter the key to be used to insert your quit stats into your word processor or e-mail program"));
-    HotKeyLabel = place(plain(label(Frame1, QString(), false, true)), 2280, 360, 1335, 735);
-
-    // Names for assistive technology: the caption or tooltip a sighted user reads.
-    const std::pair<QWidget *, QString> names[] = {
-        {Poison, QStringLiteral("Choose Vice")},
-        {More, QStringLiteral("Show or hide quit details")},
-        {MoreUpDown, QStringLiteral("Show or hide milestones and options")},
-        {DTPicker1, QStringLiteral("Quit date")},
-        {DTPicker2, QStringLiteral("Quit time")},
-        {Cigarettes, FrameCigarettesSmoked->title()},
-        {PricePerPack, FramePricePerPack->title()},
-        {Slippage, QStringLiteral("Slippage")},
-        {dTimeAs, QStringLiteral("Show time as")},
-        {HotKey, QStringLiteral("Hotpaste key")},
-        {timeResult, LblTimePassed->text()},
-        {notSmokedResult, LblCigarettesNotSmoked->text()},
-        {moneySavedResult, LblMoneySaved->text()},
-        {OdometerSeconds, LblTimePassed->text()},
-        {OdometerCigs, LblCigarettesNotSmoked->text()},
-        {OdometerMoney, LblMoneySaved->text()},
-        {LastMilestones, Label1->text()},
-    };
-    for (const auto &[w, name] : names)
-        w->setAccessibleName(name);
-
-    // Every control carries its program name, for tests and assistive tools alike.
-    const std::pair<QObject *, const char *> objectNames[] = {
-        {Label2, "Label2"}, {Poison, "Poison"}, {More, "More"}, {MoreUpDown, "MoreUpDown"}, {Edit, "Edit"},
-        {LblTimePassed, "LblTimePassed"}, {timeResult, "timeResult"}, {OdometerSeconds, "OdometerSeconds"},
-        {LblCigarettesNotSmoked, "LblCigarettesNotSmoked"}, {notSmokedResult, "notSmokedResult"},
-        {OdometerCigs, "OdometerCigs"}, {LblMoneySaved, "LblMoneySaved"}, {moneySavedResult, "moneySavedResult"},
-        {lblCurrencySymbol, "lblCurrencySymbol"}, {OdometerMoney, "OdometerMoney"}, {Label1, "Label1"},
-        {LastMilestones, "LastMilestones"}, {FrameQuitDate, "FrameQuitDate"}, {DTPicker1, "DTPicker1"},
-        {DTPicker2, "DTPicker2"}, {FrameCigarettesSmoked, "FrameCigarettesSmoked"}, {Cigarettes, "Cigarettes"},
-        {perDay, "perDay"}, {perWeek, "perWeek"}, {FramePricePerPack, "FramePricePerPack"},
-        {PricePerPack, "PricePerPack"}, {packof20, "packof20"}, {packof25, "packof25"},
-        {SlippageFrame, "SlippageFrame"}, {Slippage, "Slippage"}, {LblSlippage, "LblSlippage"},
-        {OptionsFrame, "OptionsFrame"}, {Meters, "Meters"}, {dTimeAs, "dTimeAs"}, {SoundEffects, "SoundEffects"},
-        {Frame1, "Frame1"}, {CkAlt, "CkAlt"}, {CkCtrl, "CkCtrl"}, {CkShift, "CkShift"}, {HotKey, "HotKey"},
-        {HotKeyLabel, "HotKeyLabel"},
-    };
-    for (const auto &[o, n] : objectNames)
-        o->setObjectName(QString::fromLatin1(n));
-
-    // Keyboard order: the vice and the fold buttons, then the quit details top to bottom, then options.
-    QWidget *order[] = {Poison, More, MoreUpDown, Edit, DTPicker1, DTPicker2, Cigarettes, perDay, perWeek,
-                        PricePerPack, packof20, packof25, Slippage, Meters, dTimeAs, SoundEffects,
-                        CkAlt, CkCtrl, CkShift, HotKey};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
-
-    for (QWidget *w : {static_cast<QWidget *>(Poison), static_cast<QWidget *>(DTPicker1),
-                       static_cast<QWidget *>(DTPicker2), static_cast<QWidget *>(Cigarettes),
-                       static_cast<QWidget *>(perDay), static_cast<QWidget *>(perWeek),
-                       static_cast<QWidget *>(PricePerPack), static_cast<QWidget *>(packof20),
-                       static_cast<QWidget *>(packof25), static_cast<QWidget *>(Slippage),
-                       static_cast<QWidget *>(HotKey)})
-        w->installEventFilter(this);
-
+    buildControls();
+    m_timeOdometer = std::make_unique<Odometer>(m_timeCounter);
+    m_unitsOdometer = std::make_unique<Odometer>(m_unitsCounter);
+    m_moneyOdometer = std::make_unique<Odometer>(m_moneyCounter);
+    wireControls();
     drawArrows(kBackground, palette().color(QPalette::WindowText));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::wireControls()
+{
+    connect(m_amountEdit, &QLineEdit::textChanged, this, &MainWindow::amountChanged);
+    connect(m_slippageEdit, &QLineEdit::textChanged, this, &MainWindow::slippageChanged);
+    connect(m_priceEdit, &QLineEdit::textChanged, this, &MainWindow::priceChanged);
+    connect(m_quitDateEdit, &QDateEdit::dateChanged, this, &MainWindow::quitMomentChanged);
+    connect(m_quitTimeEdit, &QTimeEdit::timeChanged, this, &MainWindow::quitMomentChanged);
+    for (QRadioButton *r : m_packOptions)
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                Q_EMIT packChosen();
+        });
+    for (QRadioButton *r : m_periodOptions)
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                Q_EMIT periodChosen();
+        });
+    connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::viceChosen);
+    connect(m_timeUnitList, &QComboBox::currentIndexChanged, this, &MainWindow::timeUnitChosen);
+    connect(m_metersBox, &QCheckBox::toggled, this, &MainWindow::metersToggled);
+    connect(m_editButton, &QPushButton::clicked, this, &MainWindow::editClicked);
+    connect(m_widthButton, &QToolButton::clicked, this, [this] { Q_EMIT foldButtonClicked(FoldButton::Width); });
+    connect(m_heightButton, &QToolButton::clicked, this, [this] { Q_EMIT foldButtonClicked(FoldButton::Height); });
+    const std::pair<QCheckBox *, HotKeyModifier> modifiers[] = {
+        {m_altBox, HotKeyModifier::Alt}, {m_ctrlBox, HotKeyModifier::Ctrl}, {m_shiftBox, HotKeyModifier::Shift}};
+    for (const auto &[box, which] : modifiers)
+        connect(box, &QCheckBox::toggled, this, [this, which = which](bool on) { Q_EMIT modifierToggled(which, on); });
+
+    for (QWidget *w : {static_cast<QWidget *>(m_viceList), static_cast<QWidget *>(m_quitDateEdit),
+                       static_cast<QWidget *>(m_quitTimeEdit), static_cast<QWidget *>(m_amountEdit),
+                       static_cast<QWidget *>(m_periodOptions[0]), static_cast<QWidget *>(m_periodOptions[1]),
+                       static_cast<QWidget *>(m_priceEdit), static_cast<QWidget *>(m_packOptions[0]),
+                       static_cast<QWidget *>(m_packOptions[1]), static_cast<QWidget *>(m_slippageEdit),
+                       static_cast<QWidget *>(m_hotKeyEdit)})
+        w->installEventFilter(this);
 }
 
 void MainWindow::drawArrows(const QColor &background, const QColor &ink)
@@ -249,46 +169,211 @@ void MainWindow::drawArrows(const QColor &background, const QColor &ink)
         p.end();
         m_arrows[size_t(a)] = QPixmap::fromImage(img);
     }
-    setFoldButton(More, More->property("tag").toString(), More->toolTip());
-    setFoldButton(MoreUpDown, MoreUpDown->property("tag").toString(), MoreUpDown->toolTip());
+    for (FoldButton which : {FoldButton::Width, FoldButton::Height}) {
+        QToolButton *b = foldButton(which);
+        showFoldButton(which, b->property("tag").toString().toInt(), b->toolTip());
+    }
 }
 
-void MainWindow::setFoldButton(QToolButton *button, const QString &tag, const QString &tooltip)
+QToolButton *MainWindow::foldButton(FoldButton which) const
 {
-    button->setProperty("tag", tag);
-    button->setToolTip(tooltip);
-    button->setIcon(QIcon(arrow(tag.toInt())));
-    button->setIconSize(QSize(17, 17));
+    return which == FoldButton::Width ? m_widthButton : m_heightButton;
 }
+
+void MainWindow::showFoldButton(FoldButton which, int arrowIndex, const QString &tooltip)
+{
+    QToolButton *b = foldButton(which);
+    b->setProperty("tag", QString::number(arrowIndex));
+    b->setToolTip(tooltip);
+    b->setIcon(QIcon(arrow(arrowIndex)));
+    b->setIconSize(QSize(17, 17));
+}
+
+void MainWindow::setFoldSize(const QSize &size)
+{
+    setFixedSize(size.grownBy(contentsMargins()));
+    m_content->setGeometry(contentsRect());
+}
+
+void MainWindow::showCurrency(const QString &symbol, int decimals)
+{
+    m_currencySymbol->setText(symbol.isEmpty() ? QStringLiteral("#") : symbol);
+    m_moneyCounter->setDecimals(decimals);
+}
+
+void MainWindow::setViceList(const QStringList &names)
+{
+    const QSignalBlocker quiet(m_viceList);
+    m_viceList->clear();
+    m_viceList->addItems(names);
+    m_viceList->setCurrentIndex(-1);
+}
+
+void MainWindow::selectVice(const QString &name)
+{
+    for (int i = 0; i < m_viceList->count(); ++i) {
+        if (m_viceList->itemText(i) == name) {
+            m_viceList->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void MainWindow::selectVice(int index) { m_viceList->setCurrentIndex(index); }
+void MainWindow::setSoundEffectsChecked(bool checked) { m_soundEffectsBox->setChecked(checked); }
+
+void MainWindow::showMetersOrWords()
+{
+    const bool meters = m_metersBox->isChecked();
+    for (QWidget *o : {static_cast<QWidget *>(m_timeCounter), static_cast<QWidget *>(m_unitsCounter),
+                       static_cast<QWidget *>(m_moneyCounter), static_cast<QWidget *>(m_currencySymbol)})
+        o->setVisible(meters);
+    for (QLabel *l : {m_timeResult, m_unitsResult, m_moneyResult})
+        l->setVisible(!meters);
+}
+
+// ---- MeterView
+
+QString MainWindow::amountText() const { return m_amountEdit->text(); }
+QString MainWindow::slippageText() const { return m_slippageEdit->text(); }
+QString MainWindow::priceText() const { return m_priceEdit->text(); }
+void MainWindow::setPriceText(const QString &text) { m_priceEdit->setText(text); }
+bool MainWindow::packOf20Selected() const { return m_packOptions[0]->isChecked(); }
+QString MainWindow::packOf20Caption() const { return m_packOptions[0]->text(); }
+QString MainWindow::packOf25Caption() const { return m_packOptions[1]->text(); }
+bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }
+QString MainWindow::perDayTag() const { return m_periodOptions[0]->property("tag").toString(); }
+QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("tag").toString(); }
+bool MainWindow::soundEffectsChecked() const { return m_soundEffectsBox->isChecked(); }
+
+void MainWindow::showSoundsPaused(bool paused)
+{
+    m_soundEffectsBox->setText(paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn);
+}
+
+void MainWindow::setTimeResult(const QString &t) { setCaption(m_timeResult, t); }
+QString MainWindow::unitsResult() const { return caption(m_unitsResult); }
+void MainWindow::setUnitsResult(const QString &t) { setCaption(m_unitsResult, t); }
+QString MainWindow::moneyResult() const { return caption(m_moneyResult); }
+void MainWindow::setMoneyResult(const QString &t) { setCaption(m_moneyResult, t); }
+
+MeterOdometers MainWindow::odometers()
+{
+    return {m_timeOdometer.get(), m_unitsOdometer.get(), m_moneyOdometer.get()};
+}
+
+QString MainWindow::unitsHeading() const { return caption(m_unitsHeading); }
+void MainWindow::setLastMilestonesText(const QString &t) { setCaption(m_lastMilestones, t); }
+
+// ---- ViceView
+
+QDate MainWindow::quitDate() const { return m_quitDateEdit->date(); }
+QTime MainWindow::quitTime() const { return m_quitTimeEdit->time(); }
+void MainWindow::setQuitDate(const QDate &d) { m_quitDateEdit->setDate(d); }
+void MainWindow::setQuitTime(const QTime &t) { m_quitTimeEdit->setTime(t); }
+void MainWindow::setAmountText(const QString &t) { m_amountEdit->setText(t); }
+void MainWindow::setSlippageText(const QString &t) { m_slippageEdit->setText(t); }
+bool MainWindow::packSelected(int which) const { return m_packOptions[option(which)]->isChecked(); }
+void MainWindow::setPackSelected(int which, bool s) { setOption(m_packOptions[option(which)], s); }
+bool MainWindow::periodSelected(int which) const { return m_periodOptions[option(which)]->isChecked(); }
+void MainWindow::setPeriodSelected(int which, bool s) { setOption(m_periodOptions[option(which)], s); }
+void MainWindow::setTimeUnitIndex(int index) { m_timeUnitList->setCurrentIndex(index); }
+int MainWindow::poisonIndex() const { return m_viceList->currentIndex(); }
+QString MainWindow::poisonText() const { return m_viceList->currentText(); }
+void MainWindow::setUnitsFrameCaption(const QString &c) { m_amountFrame->setTitle(c); }
+void MainWindow::setUnitsHeading(const QString &c) { setCaption(m_unitsHeading, c); }
+void MainWindow::setSlippageCaption(const QString &c) { setCaption(m_slippageLabel, c); }
+void MainWindow::setPriceFrameCaption(const QString &c) { m_priceFrame->setTitle(c); }
+QString MainWindow::periodCaption(int which) const { return m_periodOptions[option(which)]->text(); }
+void MainWindow::setPeriodCaption(int which, const QString &c) { m_periodOptions[option(which)]->setText(c); }
+void MainWindow::setPeriodTag(int which, const QString &t) { m_periodOptions[option(which)]->setProperty("tag", t); }
+void MainWindow::setSecondPeriodVisible(bool v) { m_periodOptions[1]->setVisible(v); }
+QString MainWindow::packCaption(int which) const { return m_packOptions[option(which)]->text(); }
+void MainWindow::setPackCaption(int which, const QString &c) { m_packOptions[option(which)]->setText(c); }
+void MainWindow::setPackVisible(int which, bool v) { m_packOptions[option(which)]->setVisible(v); }
+void MainWindow::setWindowCaption(const QString &c) { setWindowTitle(c); }
+
+void MainWindow::setEditButtonAvailable(bool available)
+{
+    m_editButton->setEnabled(available);
+    m_editButton->setVisible(available);
+}
+
+bool MainWindow::metersShown() const { return m_metersBox->isChecked(); }
+QString MainWindow::timeUnitText() const { return m_timeUnitList->currentText(); }
+
+void MainWindow::setMeterHeadings(const QString &time, const QString &units, const QString &money)
+{
+    // Runs every tick: touch the headings, and the names read to assistive tools, only on a change.
+    const std::pair<QLabel *, std::array<QWidget *, 2>> headings[] = {
+        {m_timeHeading, {m_timeResult, m_timeCounter}},
+        {m_unitsHeading, {m_unitsResult, m_unitsCounter}},
+        {m_moneyHeading, {m_moneyResult, m_moneyCounter}},
+    };
+    const QString *texts[] = {&time, &units, &money};
+    for (size_t i = 0; i < 3; ++i) {
+        QLabel *heading = headings[i].first;
+        if (caption(heading) == *texts[i])
+            continue;
+        setCaption(heading, *texts[i]);
+        for (QWidget *reading : headings[i].second)
+            reading->setAccessibleName(heading->text());
+    }
+}
+
+// ---- HotKeyBoxView
+
+void MainWindow::showHotKeyName(const QString &name) { m_hotKeyEdit->setText(name); }
+void MainWindow::showHotKeyDescription(const QString &text) { m_hotKeyDescription->setText(text); }
+
+void MainWindow::showModifiers(bool alt, bool ctrl, bool shift)
+{
+    m_altBox->setChecked(alt);
+    m_ctrlBox->setChecked(ctrl);
+    m_shiftBox->setChecked(shift);
+}
+
+// ---- Events
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *w = qobject_cast<QWidget *>(watched);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        Q_EMIT inputFocusChanged(w, event->type() == QEvent::FocusIn);
-    } else if (watched == HotKey && event->type() == QEvent::KeyPress) {
+        const bool gained = event->type() == QEvent::FocusIn;
+        auto selectAllSoon = [gained](QLineEdit *e) {
+            // A click goes on to place the cursor after the focus arrives; select once it has.
+            if (gained)
+                QTimer::singleShot(0, e, [e] { e->selectAll(); });
+        };
+        if (watched == m_amountEdit) {
+            selectAllSoon(m_amountEdit);
+            Q_EMIT inputFocusChanged(Input::Amount, gained);
+        } else if (watched == m_quitDateEdit || watched == m_quitTimeEdit) {
+            Q_EMIT inputFocusChanged(Input::QuitMoment, gained);
+        } else if (watched == m_packOptions[0] || watched == m_packOptions[1] || watched == m_periodOptions[0]
+                   || watched == m_periodOptions[1]) {
+            Q_EMIT inputFocusChanged(Input::Option, gained);
+        } else if (watched == m_priceEdit) {
+            selectAllSoon(m_priceEdit);
+            Q_EMIT inputFocusChanged(Input::Price, gained);
+        } else if (watched == m_slippageEdit) {
+            selectAllSoon(m_slippageEdit);
+            Q_EMIT inputFocusChanged(Input::Slippage, gained);
+        } else if (watched == m_viceList) {
+            Q_EMIT inputFocusChanged(Input::ViceList, gained);
+        }
+    } else if (watched == m_hotKeyEdit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false; // keep keyboard navigation
-        Q_EMIT hotKeyPressed(keyCodeForQtKey(key->key()));
-        return true; // no character ever reaches the box
+        Q_EMIT hotKeyPressed(key->key());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (!closeRequested || closeRequested())
-        event->accept();
-    else
-        event->ignore();
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && minimiseRequested)
-        minimiseRequested();
     if (event->type() == QEvent::WindowStateChange)
         Q_EMIT geometryChanged();
 }
@@ -296,30 +381,6 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_content->setGeometry(contentsRect());
     Q_EMIT geometryChanged();
-}
-
-int keyCodeForQtKey(int k)
-{
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 65 + (k - Qt::Key_A);
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return 48 + (k - Qt::Key_0);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F16)
-        return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Print: return 42;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
 }

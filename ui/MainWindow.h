@@ -1,109 +1,202 @@
 #pragma once
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include "engine/MeterTick.h"
+#include "ui/HotKeyBox.h"
+#include "vices/ViceSwitcher.h"
+
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTimeEdit>
-#include <QToolButton>
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <memory>
 
 class OdometerWidget;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimeEdit;
+class QToolButton;
 
-// The main window `meter`: its controls as designed, and nothing else. The program's logic lives
-// in plain classes; this window shows values and reports events.
-class MainWindow : public QWidget
+// The main window `meter`: its controls as designed, shown through the views the program's logic
+// talks to (the meters, the vice and its quit details, the hot key). It reports what the user does
+// through its signals and decides nothing itself. Every control carries its program name as its
+// object name.
+class MainWindow : public QWidget, public MeterView, public ViceView, public HotKeyBoxView
 {
     Q_OBJECT
 
 public:
+    // More (the quit details, to the right) and MoreUpDown (milestones, options and hot key, below).
+    enum class FoldButton { Width, Height };
+    // The inputs whose focus the logic follows.
+    enum class Input { Amount, QuitMoment, Option, Price, Slippage, ViceList };
+
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     static const QColor kBackground;
 
-    // The four fold sizes, from the designed places of the reference controls.
-    static QSize foldSize(bool wide, bool tall);
-
-    // The arrow pictures of the fold buttons, index 0 right, 1 down, 2 left, 3 up.
+    // The fold buttons' arrow pictures, index 0 right, 1 down, 2 left, 3 up, drawn in these colours.
     void drawArrows(const QColor &background, const QColor &ink);
     const QPixmap &arrow(int index) const { return m_arrows[size_t(index & 3)]; }
-    // A fold button's tag picks its arrow picture.
-    void setFoldButton(QToolButton *button, const QString &tag, const QString &tooltip);
+    // A fold button shows an arrow; its "tag" property names the arrow shown.
+    void showFoldButton(FoldButton which, int arrow, const QString &tooltip);
+    // Fixes the size of the controls' area; room taken around it (the contents margins, such as a
+    // drawn title bar's) comes on top.
+    void setFoldSize(const QSize &size);
 
-    // What the window asks of its owner when the user closes or minimises it; without an owner it
-    // simply closes or minimises.
-    std::function<bool()> closeRequested;   // true: the window may close
-    std::function<bool()> minimiseRequested; // true: the owner hid it; false: minimise normally
+    // The locale's currency before the money counter, "#" for a locale without a symbol, and its
+    // decimals on the counter.
+    void showCurrency(const QString &symbol, int decimals);
+    // Fills the vice list without running its handling; nothing is selected.
+    void setViceList(const QStringList &names);
+    // Selects the entry of the vice list with this text, if there is one, or the entry at index;
+    // either runs the list's handling.
+    void selectVice(const QString &name);
+    void selectVice(int index);
+    void setSoundEffectsChecked(bool checked);
+    // The Meters box decides: the rolling counters, or the figures in words.
+    void showMetersOrWords();
 
-    // The controls, named as the program knows them.
-    QLabel *Label2;
-    QComboBox *Poison;
-    QToolButton *More;
-    QToolButton *MoreUpDown;
-    QPushButton *Edit;
-    QLabel *LblTimePassed;
-    QLabel *timeResult;
-    OdometerWidget *OdometerSeconds;
-    QLabel *LblCigarettesNotSmoked;
-    QLabel *notSmokedResult;
-    OdometerWidget *OdometerCigs;
-    QLabel *LblMoneySaved;
-    QLabel *moneySavedResult;
-    QLabel *lblCurrencySymbol;
-    OdometerWidget *OdometerMoney;
-    QLabel *Label1;
-    QLabel *LastMilestones;
-    QGroupBox *FrameQuitDate;
-    QDateEdit *DTPicker1;
-    QTimeEdit *DTPicker2;
-    QGroupBox *FrameCigarettesSmoked;
-    QLineEdit *Cigarettes;
-    QRadioButton *perDay;
-    QRadioButton *perWeek;
-    QGroupBox *FramePricePerPack;
-    QLineEdit *PricePerPack;
-    QRadioButton *packof20;
-    QRadioButton *packof25;
-    QGroupBox *SlippageFrame;
-    QLineEdit *Slippage;
-    QLabel *LblSlippage;
-    QGroupBox *OptionsFrame;
-    QCheckBox *Meters;
-    QComboBox *dTimeAs;
-    QCheckBox *SoundEffects;
-    QGroupBox *Frame1;
-    QCheckBox *CkAlt;
-    QCheckBox *CkCtrl;
-    QCheckBox *CkShift;
-    QLineEdit *HotKey;
-    QLabel *HotKeyLabel;
+    // MeterView
+    QString amountText() const override;
+    QString slippageText() const override;
+    QString priceText() const override;
+    void setPriceText(const QString &text) override;
+    bool packOf20Selected() const override;
+    QString packOf20Caption() const override;
+    QString packOf25Caption() const override;
+    bool perDaySelected() const override;
+    QString perDayTag() const override;
+    QString perWeekTag() const override;
+    bool soundEffectsChecked() const override;
+    void showSoundsPaused(bool paused) override;
+    void setTimeResult(const QString &text) override;
+    QString unitsResult() const override;
+    void setUnitsResult(const QString &text) override;
+    QString moneyResult() const override;
+    void setMoneyResult(const QString &text) override;
+    MeterOdometers odometers() override;
+    QString unitsHeading() const override;
+    void setLastMilestonesText(const QString &text) override;
+
+    // ViceView
+    QDate quitDate() const override;
+    QTime quitTime() const override;
+    void setQuitDate(const QDate &date) override;
+    void setQuitTime(const QTime &time) override;
+    void setAmountText(const QString &text) override;
+    void setSlippageText(const QString &text) override;
+    bool packSelected(int which) const override;
+    void setPackSelected(int which, bool selected) override;
+    bool periodSelected(int which) const override;
+    void setPeriodSelected(int which, bool selected) override;
+    void setTimeUnitIndex(int index) override;
+    int poisonIndex() const override;
+    QString poisonText() const override;
+    void setUnitsFrameCaption(const QString &caption) override;
+    void setUnitsHeading(const QString &caption) override;
+    void setSlippageCaption(const QString &caption) override;
+    void setPriceFrameCaption(const QString &caption) override;
+    QString periodCaption(int which) const override;
+    void setPeriodCaption(int which, const QString &caption) override;
+    void setPeriodTag(int which, const QString &tag) override;
+    void setSecondPeriodVisible(bool visible) override;
+    QString packCaption(int which) const override;
+    void setPackCaption(int which, const QString &caption) override;
+    void setPackVisible(int which, bool visible) override;
+    void setWindowCaption(const QString &caption) override;
+    void setEditButtonAvailable(bool available) override;
+    bool metersShown() const override;
+    QString timeUnitText() const override;
+    void setMeterHeadings(const QString &time, const QString &units, const QString &money) override;
+
+    // HotKeyBoxView
+    void showHotKeyName(const QString &name) override;
+    void showHotKeyDescription(const QString &text) override;
+    void showModifiers(bool alt, bool ctrl, bool shift) override;
 
 Q_SIGNALS:
-    // Focus moving onto or off an input (the quit details, the vice list).
-    void inputFocusChanged(QWidget *input, bool gained);
-    // A key pressed in the hot-key box, as a key code of the key-name table (0 when it has none).
-    void hotKeyPressed(int keyCode);
+    // An input's text or selection changed, by the user or by code.
+    void amountChanged();
+    void slippageChanged();
+    void priceChanged();
+    void quitMomentChanged(); // the quit date or the quit time
+    void packChosen();        // a pack option became selected
+    void periodChosen();      // a period option became selected
+    void viceChosen();        // the vice list's selection
+    void timeUnitChosen(int index);
+    void metersToggled();
+    void editClicked();
+    void foldButtonClicked(MainWindow::FoldButton which);
+    void modifierToggled(HotKeyModifier which, bool on);
+    // A key pressed in the hot-key box (a Qt key); no character ever reaches the box.
+    void hotKeyPressed(int qtKey);
+    // Focus moving onto or off an input.
+    void inputFocusChanged(MainWindow::Input input, bool gained);
     // The window's size or state changed.
     void geometryChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    std::array<QPixmap, 4> m_arrows;
-};
+    class Odometer;
 
-// The key code of the key-name table for a Qt key (letters, digits, F1..F16, the navigation
-// keys); 0 for any other key.
-int keyCodeForQtKey(int qtKey);
+    void buildControls();
+    void wireControls();
+    QToolButton *foldButton(FoldButton which) const;
+
+    std::array<QPixmap, 4> m_arrows;
+    // The controls' area, inside the contents margins.
+    QWidget *m_content;
+
+    QLabel *m_viceListLabel;
+    QComboBox *m_viceList;
+    QToolButton *m_widthButton;
+    QToolButton *m_heightButton;
+    QPushButton *m_editButton;
+    QLabel *m_timeHeading;
+    QLabel *m_timeResult;
+    OdometerWidget *m_timeCounter;
+    QLabel *m_unitsHeading;
+    QLabel *m_unitsResult;
+    OdometerWidget *m_unitsCounter;
+    QLabel *m_moneyHeading;
+    QLabel *m_moneyResult;
+    QLabel *m_currencySymbol;
+    OdometerWidget *m_moneyCounter;
+    QLabel *m_milestonesHeading;
+    QLabel *m_lastMilestones;
+    QGroupBox *m_quitFrame;
+    QDateEdit *m_quitDateEdit;
+    QTimeEdit *m_quitTimeEdit;
+    QGroupBox *m_amountFrame;
+    QLineEdit *m_amountEdit;
+    std::array<QRadioButton *, 2> m_periodOptions; // perDay, perWeek
+    QGroupBox *m_priceFrame;
+    QLineEdit *m_priceEdit;
+    std::array<QRadioButton *, 2> m_packOptions;   // packof20, packof25
+    QGroupBox *m_slippageFrame;
+    QLineEdit *m_slippageEdit;
+    QLabel *m_slippageLabel;
+    QGroupBox *m_optionsFrame;
+    QCheckBox *m_metersBox;
+    QComboBox *m_timeUnitList;
+    QCheckBox *m_soundEffectsBox;
+    QGroupBox *m_hotKeyFrame;
+    QCheckBox *m_altBox;
+    QCheckBox *m_ctrlBox;
+    QCheckBox *m_shiftBox;
+    QLineEdit *m_hotKeyEdit;
+    QLabel *m_hotKeyDescription;
+
+    std::unique_ptr<Odometer> m_timeOdometer, m_unitsOdometer, m_moneyOdometer;
+};

@@ -6,30 +6,36 @@
 #include "engine/MeterTick.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
+#include "ui/AlwaysOnTop.h"
+#include "ui/HotKeyBox.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowVisibility.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QObject>
 
 #include <memory>
 
+class OptionsMenu;
 class SoundPlayer;
 class TrayService;
-class OdometerWidget;
-class OptionsMenu;
+class WebBrowser;
 
-// The platform services the program runs with; tests hand in fakes. Any may be absent.
+// The platform services the program runs with; tests hand in fakes. Any but the settings file and
+// the clock may be absent.
 struct ProgramServices
 {
     SettingsFile *settings = nullptr;
     const Clock *clock = nullptr;
     SoundPlayer *sounds = nullptr;
     TrayService *tray = nullptr;
+    WebBrowser *web = nullptr;
 };
 
-// The running program: builds the state in start-up order, wires the main window to the meter
-// engine and the vice logic, and saves everything when it unloads.
-class Program : public QObject, public MeterView, public ViceView, public ViceMeterHooks
+// The running program: builds its parts and wires them together, starts up in the designed step
+// order, saves when the session asks, and unloads and shuts down at the end.
+class Program : public QObject, private MeterTickHost, private ViceMeterHooks
 {
     Q_OBJECT
 
@@ -39,98 +45,47 @@ public:
 
     // The start-up sequence; the window is shown or left hidden as stored.
     void startUp();
-    // Saves the vice and the program-wide options and removes the tray icon; once.
+    // The session's "save yourself": stores the vice and the program-wide options as unload does,
+    // and everything runs on.
+    void saveSession();
+    // The end: stops the meters, saves the vice and the program-wide options and removes the tray
+    // icon; once.
     void unload();
     // The Options menu's shutdown: stops the meters, closes every window, unloads, quits.
     void shutdown();
 
-    MainWindow &window() { return *m_window; }
-    MeterEngine &engine() { return m_engine; }
-    MeterState &state() { return m_state; }
-    TrayAnimation &animation() { return m_animation; }
-    OptionsMenu &optionsMenu() { return *m_menu; }
-    SecondTimer &mainTimer() { return m_mainTimer; }
-
-    bool gStartingUp = false;
-    bool gMaxed = false;
-    bool gMaxedUpDown = false;
-    bool gAlwaysOnTop = false;
-    // The first entry of the Options menu: "Hide Stubwatch" while the window shows.
-    QString showHideCaption = QStringLiteral("Hide Stubwatch");
-    // The hot-key control's settings: key code and modifiers.
-    int vkey = 81;
-    bool altkey = true, ctrlkey = true, shiftkey = false;
+    // The one start-up state; the meters and the vice list ask it here.
+    bool startingUp() const override { return m_startingUp; }
     bool trayHooked() const { return m_trayHooked; }
+    bool alwaysOnTop() const { return m_alwaysOnTop.isOn(); }
 
-    // Fold buttons and the meters' look.
-    void toggleWidth();
-    void toggleHeight();
-    void applyFoldState();
-    void ApplyShowMeters();
-    // The hot-key box and the modifier boxes.
-    void DescribeHotKey(int &keyCode);
+    MainWindow &window() { return *m_window; }
+    OptionsMenu &optionsMenu() { return *m_menu; }
+    WindowVisibility &visibility() { return m_visibility; }
+    MeterEngine &engine() { return m_engine; }
+    const MeterState &state() const { return m_state; }
+    const TrayAnimation &animation() const { return m_animation; }
+    const SecondTimer &mainTimer() const { return m_mainTimer; }
+    const WindowPlacement &placement() const { return m_placement; }
+    const HotKeyBox &hotKeyBox() const { return m_hotKeyBox; }
+
+private:
+    void wireWindow();
+    void wireMenu();
+    void wireTray();
+    void onInputFocus(MainWindow::Input input, bool gained);
     // The custom vice command: save, select the custom vice, edit it modally.
     void editCustomVice();
-    void setAlwaysOnTop(bool on);
-    // Shows the main window from the tray or the menu.
-    void showWindow();
-    void hideWindow();
+    void showAbout();
+    void ApplyShowMeters();
+    // The program-wide options as they stand.
+    ProgramOptions optionsToSave() const;
 
-    // MeterView
-    QString amountText() const override;
-    QString slippageText() const override;
-    QString priceText() const override;
-    void setPriceText(const QString &text) override;
-    bool packOf20Selected() const override;
-    QString packOf20Caption() const override;
-    QString packOf25Caption() const override;
-    bool perDaySelected() const override;
-    QString perDayTag() const override;
-    QString perWeekTag() const override;
-    bool soundEffectsChecked() const override;
-    QString soundEffectsCaption() const override;
-    void setSoundEffectsCaption(const QString &caption) override;
-    void setTimeResult(const QString &text) override;
-    QString unitsResult() const override;
-    void setUnitsResult(const QString &text) override;
-    QString moneyResult() const override;
-    void setMoneyResult(const QString &text) override;
-    MeterOdometers odometers() override;
+    // MeterTickHost
     void ShellTrayModifyImageTip(const QString &tip) override;
     void StartIconAnimation() override;
     bool meterTimerEnabled() const override;
-    bool startingUp() const override;
     void updateViceCaptions() override;
-    QString unitsHeading() const override;
-    void setLastMilestonesText(const QString &text) override;
-
-    // ViceView
-    QDate quitDate() const override;
-    QTime quitTime() const override;
-    void setQuitDate(const QDate &date) override;
-    void setQuitTime(const QTime &time) override;
-    void setAmountText(const QString &text) override;
-    void setSlippageText(const QString &text) override;
-    bool packSelected(int which) const override;
-    void setPackSelected(int which, bool selected) override;
-    bool periodSelected(int which) const override;
-    void setPeriodSelected(int which, bool selected) override;
-    void setTimeUnitIndex(int index) override;
-    int poisonIndex() const override;
-    QString poisonText() const override;
-    void setUnitsFrameCaption(const QString &caption) override;
-    void setUnitsHeading(const QString &caption) override;
-    void setSlippageCaption(const QString &caption) override;
-    void setPriceFrameCaption(const QString &caption) override;
-    QString periodCaption(int which) const override;
-    void setPeriodCaption(int which, const QString &caption) override;
-    void setPeriodTag(int which, const QString &tag) override;
-    void setSecondPeriodVisible(bool visible) override;
-    QString packCaption(int which) const override;
-    void setPackCaption(int which, const QString &caption) override;
-    void setPackVisible(int which, bool visible) override;
-    void setWindowCaption(const QString &caption) override;
-    void setEditButtonAvailable(bool available) override;
 
     // ViceMeterHooks
     void pauseEffects() override;
@@ -138,37 +93,26 @@ public:
     void readPeriodFactor() override;
     void showLastMilestones() override;
 
-Q_SIGNALS:
-    // The caption of the Options menu's first entry changed.
-    void showHideCaptionChanged(const QString &caption);
-
-private:
-    class Odometer;
-    void wire();
-    void onInputFocus(QWidget *input, bool gained);
-    void onModifierClicked(bool &flag, bool set);
-    void keepOnScreen();
-    void setShowHideCaption(const QString &caption);
-    QRadioButton *period(int which) const;
-    QRadioButton *pack(int which) const;
-
     SettingsFile &m_settings;
     const Clock &m_clock;
     SoundPlayer *m_sounds;
     TrayService *m_tray;
+    WebBrowser *m_web;
     MeterState m_state;
     std::unique_ptr<MainWindow> m_window;
     MeterEngine m_engine;
     ViceSwitcher m_vices;
     SecondTimer m_mainTimer;
     TrayAnimation m_animation;
-    ProgramOptions m_options;
-    std::unique_ptr<Odometer> m_odoSeconds, m_odoCigs, m_odoMoney;
+    WindowPlacement m_placement;
+    WindowVisibility m_visibility;
+    AlwaysOnTop m_alwaysOnTop;
+    HotKeyBox m_hotKeyBox;
     std::unique_ptr<OptionsMenu> m_menu;
+    // The options as read at start-up; saving replaces what the running program keeps itself.
+    ProgramOptions m_options;
+    bool m_startingUp = false;
+    bool m_started = false;
     bool m_trayHooked = false;
     bool m_unloaded = false;
-    bool m_closing = false;
 };
-
-// Displays a caption the way a button or frame shows it: "&&" as "&", a lone "&" dropped.
-QString CaptionDisplayText(const QString &caption);

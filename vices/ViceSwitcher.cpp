@@ -6,7 +6,6 @@
 namespace {
 
 const QString kProgramSection = QStringLiteral("stubwatch");
-const QString kPaused = QStringLiteral("Sound Effects (paused)");
 
 } // namespace
 
@@ -78,7 +77,7 @@ void ViceSwitcher::SwitchVice()
 {
     const int index = m_view.poisonIndex();
     const QString text = m_view.poisonText();
-    if (!gStartingUp) {
+    if (!m_hooks.startingUp()) {
         SaveViceSettings();
         ApplyVicePreset(index);
         LoadViceSettings(text);
@@ -121,6 +120,25 @@ void ViceSwitcher::LoadCustomVice()
         if (!v.isEmpty())
             current.*k.field = v;
     }
+}
+
+void ViceSwitcher::UpdateViceCaptions()
+{
+    ViceCaptionInputs in;
+    in.quitDate = OleDate::fromDate(m_view.quitDate());
+    in.quitTime = OleDate::fromTime(m_view.quitTime());
+    in.metersShown = m_view.metersShown();
+    in.timeUnitText = m_view.timeUnitText();
+    in.vice = current.gCurrentvice;
+    in.verb = current.gCurrentverb;
+    const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
+    m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
+}
+
+void ViceSwitcher::setSoundsPaused(bool paused)
+{
+    m_state.soundsPaused = paused;
+    m_view.showSoundsPaused(paused);
 }
 
 void ViceSwitcher::SaveViceSettings()
@@ -179,7 +197,7 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
                                                 {QStringLiteral("gCurrentPricePerPack"), f.PricePerPack},
                                                 {QStringLiteral("gCurrentquantity"), f.quantity},
                                             });
-    m_view.setSoundEffectsCaption(kPaused);
+    m_switcher.setSoundsPaused(true);
 
     m_view.setPriceText(f.PricePerPack);
     m_view.setPackCaption(0, f.packof20);
@@ -196,5 +214,5 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     m_switcher.LoadViceSettings(kCustomViceName);
     m_hooks.readPeriodFactor();
     m_hooks.showLastMilestones();
-    m_view.setSoundEffectsCaption(QStringLiteral("Sound Effects"));
+    m_switcher.setSoundsPaused(false);
 }

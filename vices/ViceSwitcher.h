@@ -24,14 +24,22 @@ public:
     virtual void setPackVisible(int which, bool visible) = 0;
     virtual void setWindowCaption(const QString &caption) = 0;
     virtual void setEditButtonAvailable(bool available) = 0;         // enabled and visible
-    virtual void setSoundEffectsCaption(const QString &caption) = 0;
+    // The SoundEffects caption shows whether the milestone sounds wait.
+    virtual void showSoundsPaused(bool paused) = 0;
+    // What the vice captions read: the Meters box and the time-unit list's text ("Months").
+    virtual bool metersShown() const = 0;
+    virtual QString timeUnitText() const = 0;
+    // LblTimePassed, LblCigarettesNotSmoked, LblMoneySaved.
+    virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
 };
 
-// What a vice switch asks of the meters.
+// What a vice switch asks of the meters and the running program.
 class ViceMeterHooks
 {
 public:
     virtual ~ViceMeterHooks() = default;
+    // During start-up a new selection in the vice list only sets the window caption.
+    virtual bool startingUp() const = 0;
     virtual void pauseEffects() = 0;
     virtual void resumeEffects() = 0;
     virtual void readPeriodFactor() = 0;
@@ -47,7 +55,6 @@ public:
 
     CurrentVice current;
     QString gCurrentPoison = QStringLiteral("Smoking");
-    bool gStartingUp = false;
 
     // Puts a vice's words, periods, pack sizes and default inputs on the window; 0..8 a built-in
     // vice, anything else the custom vice.
@@ -56,6 +63,11 @@ public:
     void SwitchVice();
     // Reads the custom vice's definition into the current-vice variables.
     void LoadCustomVice();
+    // The meter headings for the quit moment, the display unit and the current vice's words;
+    // recomputes the quit moment and the direction of time on the way.
+    void UpdateViceCaptions();
+    // Sets or lifts the pause of the milestone sounds, leaving its count of ticks alone.
+    void setSoundsPaused(bool paused);
 
     void SaveViceSettings();
     void LoadViceSettings(const QString &section);

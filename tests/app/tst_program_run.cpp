@@ -1,6 +1,8 @@
 // The real program, started as a process on a virtual X display with a tray host
 // (tests/support/with-xvfb --tray): it must store its vice and its options whenever the session
-// asks it to end, and mark its first start at once.
+// asks it to end or to save itself, and mark its first start at once.
+
+#include "support/TestSessionManager.h"
 
 #include <QDate>
 #include <QDeadlineTimer>
@@ -111,11 +113,15 @@ bool waitFor(Check check, int ms)
     return true;
 }
 
-// Starts the program with its settings under configHome. The QProcess kills it when the test
-// leaves early, so no copy outlives a failure.
-void start(QProcess &program, const QString &configHome)
+// Starts the program with its settings under configHome, in the session of sessionManager if one
+// is given and outside any session otherwise. The QProcess kills it when the test leaves early, so
+// no copy outlives a failure.
+void start(QProcess &program, const QString &configHome, const QString &sessionManager = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("SESSION_MANAGER"));
+    if (!sessionManager.isEmpty())
+        env.insert(QStringLiteral("SESSION_MANAGER"), sessionManager);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
@@ -239,6 +245,57 @@ private Q_SLOTS:
         const Ini ini = readIni(file);
         QCOMPARE(valueOf(ini[QStringLiteral("stubwatch")], QStringLiteral("gCurrentVisible")), QStringLiteral("False"));
         QCOMPARE(ini[QStringLiteral("smoking")].size(), kViceKeys.size());
+    }
+
+    // A session save (a checkpoint, or a logout that is then cancelled) stores the vice and the
+    // options as the end does, and the program goes on: the icon stays in the tray, and the real
+    // end still saves.
+    void sessionSaveIsNoEnd()
+    {
+        TestSessionManager session;
+        QVERIFY2(!session.address().isEmpty(), "cannot listen for session clients");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString file = home.filePath(QStringLiteral("stubwatch/stubwatch.ini"));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("stubwatch"))));
+        const QByteArray before = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=7\n");
+        }
+
+        QProcess program;
+        start(program, home.path(), session.address());
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return session.registeredClients() == 1; }, 20000));
+        // Only the tray icon shows.
+        QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
+
+        session.checkpoint();
+        QVERIFY(waitFor([&] { return session.savesDone() == 1; }, 20000));
+        const Ini saved = readIni(file);
+        QStringList stored = keysOf(saved[QStringLiteral("stubwatch")]);
+        stored.removeOne(QStringLiteral("FirstStarted"));
+        QCOMPARE(stored.size(), kProgramKeys.size());
+        QCOMPARE(valueOf(saved[QStringLiteral("stubwatch")], QStringLiteral("gCurrentVisible")), QStringLiteral("False"));
+        QCOMPARE(saved[QStringLiteral("smoking")].size(), kViceKeys.size());
+
+        QTest::qWait(500);
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(windowShown(program.processId()));
+
+        // What the save wrote is taken away again; the end puts it back.
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(before);
+        }
+        QVERIFY(endWith(program, SIGTERM));
+        const Ini ended = readIni(file);
+        QCOMPARE(ended[QStringLiteral("smoking")].size(), kViceKeys.size());
+        QCOMPARE(valueOf(ended[QStringLiteral("smoking")], QStringLiteral("Cigarettes")), QStringLiteral("7"));
+        QCOMPARE(keysOf(ended[QStringLiteral("stubwatch")]).size(), kProgramKeys.size() + 1);
     }
 
     void firstStart()

@@ -1,6 +1,7 @@
 // Draws the Health Timeline window for the README: quit 3 days, 7 hours and 12 minutes before a
 // fixed moment, so the next stage is "2 to 12 weeks".
 #include "engine/Clock.h"
+#include "support/ManualClock.h"
 #include "ui/HealthTimelineWindow.h"
 
 #include <QApplication>

@@ -126,7 +126,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server.received().size(), 1);
 
         rig.tickAfter(600); // the next tick runs, and its notice is not queued behind the first
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+        QCOMPARE(rig.state.milestones.timeMilestones, 24);
         QTRY_COMPARE(server.received().size(), 2);
         QCOMPARE(callsInFlight(notifier), 2);
 

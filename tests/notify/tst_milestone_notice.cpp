@@ -51,10 +51,10 @@ struct NoticeRig : MeterRig
 MilestoneState records(qint32 units, qint32 moneyCount, double moneyIncrement, const QString &timeDisplay)
 {
     MilestoneState m;
-    m.gCigaretteHuzzahs = units;
-    m.gMoneyHuzzahs = moneyCount;
-    m.gMoneyHuzzahIncrement = moneyIncrement;
-    m.gTimeHuzzahDisplay = timeDisplay;
+    m.unitsMilestones = units;
+    m.moneyMilestones = moneyCount;
+    m.moneyMilestoneStep = moneyIncrement;
+    m.timeMilestoneText = timeDisplay;
     return m;
 }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         rig.view.typeAmount(QStringLiteral("40")); // 40 cigarettes, $40.00: recorded, not announced
         QVERIFY(rig.sounds.played.isEmpty());
         QVERIFY(rig.notifier.notices.empty());
-        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 40);
+        QCOMPARE(rig.state.milestones.unitsMilestones, 40);
 
         for (int i = 0; i < 9; ++i)
             rig.tickAfter(1);

@@ -2,7 +2,10 @@
 #include "support/ProgramRig.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
@@ -49,36 +52,48 @@ private Q_SLOTS:
         QCOMPARE(captions, QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "-", "Web Resources",
                                         "-", "About Stubwatch", "-", "Shutdown Stubwatch"}));
         QStringList speeds;
-        for (QAction *a : r.menu().mOptsIconSpeed->actions())
+        for (QAction *a : named<QMenu>(r.menu(), "mOptsIconSpeed")->actions())
             speeds << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
         QCOMPARE(speeds, QStringList({"Very Slow", "Slow", "Fast*", "Very fast"}));
+    }
+
+    // Entries of the program's own come after Icon Speed, in the order they were added.
+    void programEntriesFollowIconSpeed()
+    {
+        Rig r;
+        r.menu().addProgramEntry(new QAction(QStringLiteral("First"), &r.menu()));
+        r.menu().addProgramEntry(new QAction(QStringLiteral("Second"), &r.menu()));
+        QStringList captions;
+        for (QAction *a : r.menu().actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions.mid(2, 4), QStringList({"Icon Speed", "First", "Second", "-"}));
     }
 
     void showHideFollowsTheCaption()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentVisible=False\n");
-        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Show Stubwatch"));
-        r.menu().mOptsShowHide->trigger();
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        r.entry("mOptsShowHide")->trigger();
         QVERIFY(r.w().isVisible());
-        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Hide Stubwatch"));
-        r.menu().mOptsShowHide->trigger();
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+        r.entry("mOptsShowHide")->trigger();
         QVERIFY(!r.w().isVisible());
-        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
         r.tray.clickLeft();
         QVERIFY(r.w().isVisible());
-        QCOMPARE(r.menu().mOptsShowHide->text(), QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
     }
 
     void iconSpeed()
     {
         Rig r;
-        r.menu().mOptSpeed[3]->trigger();
+        r.entry("mOptSpeed3")->trigger();
         QCOMPARE(r.program->animation().gIconSpeed(), 3);
         QCOMPARE(r.program->animation().Timer1().interval(), 30);
-        QCOMPARE(r.menu().mOptSpeed[3]->isChecked(), true);
-        QCOMPARE(r.menu().mOptSpeed[2]->isChecked(), false);
-        r.menu().mOptSpeed[3]->trigger(); // the checked item again keeps its mark
-        QCOMPARE(r.menu().mOptSpeed[3]->isChecked(), true);
+        QCOMPARE(r.entry("mOptSpeed3")->isChecked(), true);
+        QCOMPARE(r.entry("mOptSpeed2")->isChecked(), false);
+        r.entry("mOptSpeed3")->trigger(); // the checked item again keeps its mark
+        QCOMPARE(r.entry("mOptSpeed3")->isChecked(), true);
         r.program->unload();
         QCOMPARE(r.file.ReadValue(kProgramSection, QStringLiteral("gIconSpeed"), QString()), QStringLiteral("3"));
     }
@@ -86,7 +101,7 @@ private Q_SLOTS:
     void webResources()
     {
         Rig r;
-        for (QAction *a : r.menu().webItems)
+        for (QAction *a : named<QMenu>(r.menu(), "mOptsWeb")->actions())
             a->trigger();
         QCOMPARE(r.opened, QList<QUrl>({QUrl("https://groups.google.com/groups?group=alt.support.stop-smoking"),
                                         QUrl("https://www.stubwatch.com"), QUrl("https://www.quitnet.com"),
@@ -112,52 +127,52 @@ private Q_SLOTS:
         QFETCH(QString, address);
         Rig r;
         r.file.WriteValue(kProgramSection, QStringLiteral("WebHostQuitNet"), stored);
-        r.menu().webItems[2]->trigger();
+        r.entry("mQuitNet")->trigger();
         QCOMPARE(r.opened.value(0), QUrl(address));
     }
 
     void aboutTurnsAlwaysOnTopOffWhileOpen()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentAlwaysOnTop=True\n");
-        QVERIFY(r.program->gAlwaysOnTop);
+        QVERIFY(r.program->alwaysOnTop());
         bool onTopWhileOpen = true;
-        r.menu().showAbout = [&] { onTopWhileOpen = r.program->gAlwaysOnTop; };
-        r.menu().mOptsAbout->trigger();
+        onNextDialog([&](QDialog *) { onTopWhileOpen = r.program->alwaysOnTop(); });
+        r.entry("mOptsAbout")->trigger();
         QVERIFY(!onTopWhileOpen);
-        QVERIFY(r.program->gAlwaysOnTop);
+        QVERIFY(r.program->alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
     void customViceCommand()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentAlwaysOnTop=True\n");
-        r.w().Cigarettes->setText(QStringLiteral("17"));
+        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("17"));
         bool onTopWhileOpen = true;
         QString title;
         onNextDialog([&](QDialog *d) {
-            onTopWhileOpen = r.program->gAlwaysOnTop;
+            onTopWhileOpen = r.program->alwaysOnTop();
             title = d->windowTitle();
         });
-        r.menu().mOptsCustomVice->trigger();
+        r.entry("mOptsCustomVice")->trigger();
         QCOMPARE(title, QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
         QVERIFY(!onTopWhileOpen);
-        QVERIFY(r.program->gAlwaysOnTop);
+        QVERIFY(r.program->alwaysOnTop());
         // The vice left was saved, and the custom vice stays selected after Cancel.
         QCOMPARE(r.file.ReadValue(QStringLiteral("Smoking"), QStringLiteral("Cigarettes"), QString()), QStringLiteral("17"));
-        QCOMPARE(r.w().Poison->currentIndex(), 9);
+        QCOMPARE(r.find<QComboBox>("Poison")->currentIndex(), 9);
         QCOMPARE(r.w().windowTitle(), QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
-        QVERIFY(r.w().Edit->isVisible() && r.w().Edit->isEnabled());
+        QVERIFY(r.find<QPushButton>("Edit")->isVisible() && r.find<QPushButton>("Edit")->isEnabled());
         // The Edit button runs the same command.
         onNextDialog([&](QDialog *d) { title = d->objectName(); });
-        r.w().Edit->click();
+        r.find<QPushButton>("Edit")->click();
         QCOMPARE(title, QStringLiteral("Customize"));
     }
 
     void shutdownSavesAndClosesEverything()
     {
         Rig r;
-        r.w().Cigarettes->setText(QStringLiteral("33"));
-        r.menu().mOptsShutdown->trigger();
+        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("33"));
+        r.entry("mOptsShutdown")->trigger();
         QVERIFY(!r.program->mainTimer().isEnabled());
         QVERIFY(!r.w().isVisible());
         QVERIFY(!r.tray.shown);

@@ -1,6 +1,9 @@
 #include "desktop/TrayIcon.h"
+#include "support/Named.h"
+#include "ui/OptionsMenu.h"
 #include "ui/Program.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
@@ -44,7 +47,7 @@ private Q_SLOTS:
                                     QString::number(c.y()), QStringLiteral("click"), QStringLiteral("1")}),
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), 10000);
-        QCOMPARE(program.showHideCaption, QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(named<QAction>(program.optionsMenu(), "mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
         program.unload();
     }
 };

@@ -3,7 +3,15 @@
 #include "ui/OdometerWidget.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+#include <QToolButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QLocale>
 #include <QTest>
 
@@ -27,21 +35,21 @@ private Q_SLOTS:
         QVERIFY(HasFirstStartRecord(r.file)); // written at once, before anything else is saved
         QVERIFY(r.w().isVisible());
         QCOMPARE(r.w().size(), QSize(569, 537));
-        QCOMPARE(r.w().Poison->currentText(), QStringLiteral("Smoking"));
+        QCOMPARE(r.find<QComboBox>("Poison")->currentText(), QStringLiteral("Smoking"));
         QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
-        QCOMPARE(r.w().HotKey->text(), QStringLiteral("Q"));
-        QCOMPARE(r.w().HotKeyLabel->text(), QStringLiteral("Alt - Ctrl - Q"));
-        QCOMPARE(r.w().More->property("tag").toString(), QStringLiteral("2"));
-        QCOMPARE(r.w().More->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.w().MoreUpDown->property("tag").toString(), QStringLiteral("3"));
-        QCOMPARE(r.w().MoreUpDown->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.program->showHideCaption, QStringLiteral("Hide Stubwatch"));
-        QCOMPARE(r.w().SoundEffects->text(), QStringLiteral("Sound Effects"));
-        QCOMPARE(r.w().Cigarettes->text(), QStringLiteral("20"));
-        QCOMPARE(r.w().PricePerPack->text(), QStringLiteral("$3.00"));
-        QCOMPARE(r.w().DTPicker1->date(), QDate(2003, 7, 12));
-        QCOMPARE(r.w().DTPicker2->time(), QTime(21, 50, 29));
-        QCOMPARE(r.w().dTimeAs->currentText(), QStringLiteral("Months"));
+        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("Q"));
+        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Alt - Ctrl - Q"));
+        QCOMPARE(r.find<QToolButton>("More")->property("tag").toString(), QStringLiteral("2"));
+        QCOMPARE(r.find<QToolButton>("More")->toolTip(), QStringLiteral("Click to hide quit details."));
+        QCOMPARE(r.find<QToolButton>("MoreUpDown")->property("tag").toString(), QStringLiteral("3"));
+        QCOMPARE(r.find<QToolButton>("MoreUpDown")->toolTip(), QStringLiteral("Click to hide quit details."));
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(r.find<QCheckBox>("SoundEffects")->text(), QStringLiteral("Sound Effects"));
+        QCOMPARE(r.find<QLineEdit>("Cigarettes")->text(), QStringLiteral("20"));
+        QCOMPARE(r.find<QLineEdit>("PricePerPack")->text(), QStringLiteral("$3.00"));
+        QCOMPARE(r.find<QDateEdit>("DTPicker1")->date(), QDate(2003, 7, 12));
+        QCOMPARE(r.find<QTimeEdit>("DTPicker2")->time(), QTime(21, 50, 29));
+        QCOMPARE(r.find<QComboBox>("dTimeAs")->currentText(), QStringLiteral("Months"));
         QCOMPARE(r.program->animation().gIconSpeed(), 2);
         QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral(" "));
         QVERIFY(r.program->trayHooked());
@@ -52,27 +60,27 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart);
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.w().More->property("tag").toString(), QStringLiteral("0"));
-        QCOMPARE(r.w().More->toolTip(), QStringLiteral("Click to view quit details."));
-        QCOMPARE(r.w().MoreUpDown->property("tag").toString(), QStringLiteral("1"));
-        QCOMPARE(r.w().MoreUpDown->toolTip(), QStringLiteral("Click to view quit details."));
+        QCOMPARE(r.find<QToolButton>("More")->property("tag").toString(), QStringLiteral("0"));
+        QCOMPARE(r.find<QToolButton>("More")->toolTip(), QStringLiteral("Click to view quit details."));
+        QCOMPARE(r.find<QToolButton>("MoreUpDown")->property("tag").toString(), QStringLiteral("1"));
+        QCOMPARE(r.find<QToolButton>("MoreUpDown")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 
     void hiddenStart()
     {
         Rig r(kLaterStart + "gCurrentVisible=False\n");
         QVERIFY(!r.w().isVisible());
-        QCOMPARE(r.program->showHideCaption, QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
         r.tray.clickLeft();
         QVERIFY(r.w().isVisible());
-        QCOMPARE(r.program->showHideCaption, QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
     }
 
     void visibilityMustBeExactlyTrue()
     {
         Rig r(kLaterStart + "gCurrentVisible=true\ngCurrentAlwaysOnTop=true\n");
         QVERIFY(!r.w().isVisible());
-        QVERIFY(!r.program->gAlwaysOnTop);
+        QVERIFY(!r.program->alwaysOnTop());
     }
 
     void foldSizes_data()
@@ -90,18 +98,18 @@ private Q_SLOTS:
         QFETCH(QList<QSize>, sizes);
         Rig r(kLaterStart);
         for (int i = 0; i < clicks.size(); ++i) {
-            QTest::mouseClick(clicks[i] == u'W' ? static_cast<QWidget *>(r.w().More) : r.w().MoreUpDown, Qt::LeftButton);
+            QTest::mouseClick(clicks[i] == u'W' ? r.find<QToolButton>("More") : r.find<QToolButton>("MoreUpDown"), Qt::LeftButton);
             QCOMPARE(r.w().size(), sizes[i]);
         }
         // After a click the narrow tooltip invites to enter, the short one to view.
-        QCOMPARE(r.w().More->toolTip(), QStringLiteral("Click to enter quit details."));
-        QCOMPARE(r.w().MoreUpDown->toolTip(), QStringLiteral("Click to view quit details."));
+        QCOMPARE(r.find<QToolButton>("More")->toolTip(), QStringLiteral("Click to enter quit details."));
+        QCOMPARE(r.find<QToolButton>("MoreUpDown")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 
     void foldStateSurvivesARestart()
     {
         Rig r(kLaterStart);
-        QTest::mouseClick(r.w().More, Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("More"), Qt::LeftButton);
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxed")), QStringLiteral("True"));
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxedUpDown")), QStringLiteral("False"));
@@ -114,25 +122,25 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
         r.program->engine().MeterTick();
-        QVERIFY(r.w().OdometerSeconds->isVisible() && r.w().OdometerCigs->isVisible() && r.w().OdometerMoney->isVisible());
-        QVERIFY(!r.w().timeResult->isVisible());
-        QCOMPARE(r.w().LblTimePassed->text(), QStringLiteral("Months passed"));
-        r.w().Meters->click();
-        QVERIFY(!r.w().OdometerSeconds->isVisible() && !r.w().lblCurrencySymbol->isVisible());
-        QVERIFY(r.w().timeResult->isVisible() && r.w().notSmokedResult->isVisible() && r.w().moneySavedResult->isVisible());
-        QCOMPARE(r.w().LblTimePassed->text(), QStringLiteral("Time passed"));
-        QCOMPARE(r.w().timeResult->text(), QStringLiteral("5 months, 3 weeks, 6 days, 13 hours, 20 minutes and 29 seconds"));
-        QCOMPARE(r.w().notSmokedResult->text(), QStringLiteral("3,571"));
+        QVERIFY(r.find<OdometerWidget>("OdometerSeconds")->isVisible() && r.find<OdometerWidget>("OdometerCigs")->isVisible() && r.find<OdometerWidget>("OdometerMoney")->isVisible());
+        QVERIFY(!r.find<QLabel>("timeResult")->isVisible());
+        QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Months passed"));
+        r.find<QCheckBox>("Meters")->click();
+        QVERIFY(!r.find<OdometerWidget>("OdometerSeconds")->isVisible() && !r.find<QLabel>("lblCurrencySymbol")->isVisible());
+        QVERIFY(r.find<QLabel>("timeResult")->isVisible() && r.find<QLabel>("notSmokedResult")->isVisible() && r.find<QLabel>("moneySavedResult")->isVisible());
+        QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Time passed"));
+        QCOMPARE(r.find<QLabel>("timeResult")->text(), QStringLiteral("5 months, 3 weeks, 6 days, 13 hours, 20 minutes and 29 seconds"));
+        QCOMPARE(r.find<QLabel>("notSmokedResult")->text(), QStringLiteral("3,571"));
     }
 
     void pickingHours()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
-        r.w().dTimeAs->setCurrentIndex(4);
-        QCOMPARE(r.program->state().gAsWeeks, qint16(4));
-        QCOMPARE(r.w().LblTimePassed->text(), QStringLiteral("Hours passed")); // the tick ran at once
-        QCOMPARE(r.w().OdometerSeconds->decimals(), 4);
-        QVERIFY(qAbs(r.w().OdometerSeconds->value() - 4285.341389) < 1e-5);
+        r.find<QComboBox>("dTimeAs")->setCurrentIndex(4);
+        QCOMPARE(r.program->state().timeUnit, qint16(4));
+        QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Hours passed")); // the tick ran at once
+        QCOMPARE(r.find<OdometerWidget>("OdometerSeconds")->decimals(), 4);
+        QVERIFY(qAbs(r.find<OdometerWidget>("OdometerSeconds")->value() - 4285.341389) < 1e-5);
     }
 
     void minimisingAndClosingHide()
@@ -141,21 +149,21 @@ private Q_SLOTS:
         QVERIFY(r.w().isVisible());
         r.w().setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!r.w().isVisible());
-        QCOMPARE(r.program->showHideCaption, QStringLiteral("Show Stubwatch"));
-        r.program->showWindow();
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        r.program->visibility().show();
         QVERIFY(r.w().isVisible() && !r.w().isMinimized());
         QVERIFY(!r.w().close()); // the close box only hides
         QVERIFY(!r.w().isVisible());
-        QCOMPARE(r.program->showHideCaption, QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
         QVERIFY(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")) == QStringLiteral("<none>")); // nothing saved
     }
 
     void unloadSavesEverything()
     {
         Rig r(kLaterStart + "gCurrentPoison=Beer\nCkShift=1\nVBHotKey1=116\n");
-        QCOMPARE(r.w().HotKeyLabel->text(), QStringLiteral("Alt - Ctrl - Shift - F 5"));
-        QCOMPARE(r.w().HotKey->text(), QStringLiteral("F 5"));
-        r.w().Cigarettes->setText(QStringLiteral("9"));
+        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Alt - Ctrl - Shift - F 5"));
+        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
+        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("9"));
         r.program->unload();
         QVERIFY(!r.tray.shown);
         QCOMPARE(r.read(QStringLiteral("Beer"), QStringLiteral("Cigarettes")), QStringLiteral("9"));
@@ -165,16 +173,58 @@ private Q_SLOTS:
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentVisible")), QStringLiteral("True"));
     }
 
+    // The session's save request saves as the end does, and everything runs on.
+    void sessionSaveIsNoEnd()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
+        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("9"));
+        r.program->saveSession();
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("9"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentVisible")), QStringLiteral("True"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison")), QStringLiteral("Smoking"));
+
+        QVERIFY(r.tray.shown);
+        QVERIFY(r.w().isVisible());
+        // The second timer still drives the meters: a new second reaches the tooltip.
+        const QString tip = r.tray.tipsSent.last();
+        r.clock.advanceSeconds(1);
+        QTRY_VERIFY_WITH_TIMEOUT(r.tray.tipsSent.last() != tip, 5000);
+
+        // A later change is saved at the end.
+        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("11"));
+        r.entry("mOptsShutdown")->trigger();
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("11"));
+        QVERIFY(!r.tray.shown);
+    }
+
     void hotKeyBoxTakesOnlyNamedKeys()
     {
         Rig r(kLaterStart);
-        QTest::keyClick(r.w().HotKey, Qt::Key_F5);
-        QCOMPARE(r.w().HotKey->text(), QStringLiteral("F 5"));
-        QCOMPARE(r.program->vkey, 116);
-        QTest::keyClick(r.w().HotKey, Qt::Key_Semicolon); // no name: the key stays
-        QCOMPARE(r.w().HotKey->text(), QStringLiteral("F 5"));
-        r.w().CkAlt->click();
-        QCOMPARE(r.w().HotKeyLabel->text(), QStringLiteral("Ctrl - F 5"));
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
+        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
+        QCOMPARE(r.program->hotKeyBox().vkey(), 116);
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_Semicolon); // no name: the key stays
+        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
+        r.find<QCheckBox>("CkAlt")->click();
+        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Ctrl - F 5"));
+    }
+
+    // The key code and the modifier flags change as the hot-key control's properties do: once for
+    // each real change, never for a key without a name.
+    void hotKeyChangesAreSignalled()
+    {
+        Rig r(kLaterStart);
+        const HotKeyBox &box = r.program->hotKeyBox();
+        QSignalSpy vkey(&box, &HotKeyBox::vkeyChanged), alt(&box, &HotKeyBox::altKeyChanged),
+            shift(&box, &HotKeyBox::shiftKeyChanged);
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
+        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_Semicolon);
+        r.find<QCheckBox>("CkAlt")->click();
+        QCOMPARE(vkey, QList<QVariantList>({{116}}));
+        QCOMPARE(alt, QList<QVariantList>({{false}}));
+        QVERIFY(shift.isEmpty());
+        QCOMPARE(std::tuple(box.vkey(), box.altKey(), box.ctrlKey(), box.shiftKey()), std::tuple(116, false, true, false));
     }
 
     void windowComesBackFromTheRightAndBottomEdges()
@@ -184,14 +234,14 @@ private Q_SLOTS:
         Rig r(kLaterStart + "gCurrentLeft= " + QByteArray::number(left * 15) + "\ngCurrentTop= "
               + QByteArray::number(top * 15) + "\n");
         QCOMPARE(r.w().pos(), QPoint(left, top)); // the compact window still fits
-        QTest::mouseClick(r.w().More, Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("More"), Qt::LeftButton);
         QCOMPARE(r.w().frameGeometry().right(), screen.right());
         QCOMPARE(r.w().y(), top);
-        QTest::mouseClick(r.w().MoreUpDown, Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("MoreUpDown"), Qt::LeftButton);
         QCOMPARE(r.w().frameGeometry().bottom(), screen.bottom());
         // Partly off the left or top edge is left alone.
         Rig off(kLaterStart + "gCurrentLeft=-1500\ngCurrentTop=-120\n");
-        QTest::mouseClick(off.w().More, Qt::LeftButton);
+        QTest::mouseClick(off.find<QToolButton>("More"), Qt::LeftButton);
         QCOMPARE(off.w().pos(), QPoint(-100, -8));
     }
 
@@ -199,7 +249,7 @@ private Q_SLOTS:
     {
         Rig r;
         QStringList order;
-        QWidget *w = r.w().Poison;
+        QWidget *w = r.find<QComboBox>("Poison");
         do {
             // Editors' inner parts (qt_...) are named through the editor that holds them.
             if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith(u"qt_")) {
@@ -208,7 +258,7 @@ private Q_SLOTS:
                 order << w->objectName();
             }
             w = w->nextInFocusChain();
-        } while (w != r.w().Poison);
+        } while (w != r.find<QComboBox>("Poison"));
         QCOMPARE(order, QStringList({"Poison", "More", "MoreUpDown", "Edit", "DTPicker1", "DTPicker2", "Cigarettes",
                                      "perDay", "perWeek", "PricePerPack", "packof20", "packof25", "Slippage", "Meters",
                                      "dTimeAs", "SoundEffects", "CkAlt", "CkCtrl", "CkShift", "HotKey"}));
@@ -218,10 +268,10 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart + "gIconSpeed=9\nVBHotKey1=300\ngMaxed=maybe\n[Smoking]\ngAsWeeks=12\nDTPicker1=yesterday\n");
         QCOMPARE(r.program->animation().gIconSpeed(), 2);
-        QCOMPARE(r.w().HotKey->text(), QStringLiteral("Q"));
+        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("Q"));
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.w().dTimeAs->currentIndex(), 1);
-        QCOMPARE(r.w().DTPicker1->date(), QDate(2003, 7, 12));
+        QCOMPARE(r.find<QComboBox>("dTimeAs")->currentIndex(), 1);
+        QCOMPARE(r.find<QDateEdit>("DTPicker1")->date(), QDate(2003, 7, 12));
     }
 };
 

@@ -16,13 +16,15 @@
 
 namespace {
 
-// Messages the player lets through while a test listens.
+// Messages the player lets through while a test listens, and their logging categories.
 QStringList gMessages;
+QStringList gCategories;
 QtMessageHandler gPreviousHandler = nullptr;
 
 void collectMessages(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
     gMessages << msg;
+    gCategories << QString::fromLatin1(ctx.category ? ctx.category : "");
     gPreviousHandler(type, ctx, msg);
 }
 
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void playsEachSound();
     void dropsRequestWhileAnotherPlays();
     void missingSoundIsSilent();
+    void undecodableSoundIsReported();
     void findsFileInLaterFolder();
     void defaultFoldersStartBesideProgram();
 
@@ -185,6 +188,31 @@ void TestSound::missingSoundIsSilent()
     // And it leaves nothing stuck behind.
     player.playEffect(QStringLiteral("FANFAR1"));
     QCOMPARE(started.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+}
+
+void TestSound::undecodableSoundIsReported()
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("FANFARE.wav"));
+    {
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    QVERIFY(QFile::copy(QStringLiteral(STUBWATCH_ASSETS_DIR "/FANFAR1.wav"), dir.filePath(QStringLiteral("FANFAR1.wav"))));
+    QtSoundPlayer player({dir.path()});
+    QSignalSpy started(&player, &QtSoundPlayer::effectStarted);
+    gMessages.clear();
+    gCategories.clear();
+    gPreviousHandler = qInstallMessageHandler(collectMessages);
+    player.playEffect(QStringLiteral("FANFARE"));
+    // Told under the sound category, with the file, and nothing left stuck.
+    QTRY_VERIFY_WITH_TIMEOUT(gCategories.contains(QStringLiteral("stubwatch.sound")), 20000);
+    QVERIFY(gMessages.at(gCategories.indexOf(QStringLiteral("stubwatch.sound"))).contains(broken));
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+    player.playEffect(QStringLiteral("FANFAR1"));
+    QCOMPARE(started.last().value(0).toString(), QStringLiteral("FANFAR1"));
     QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
 }
 

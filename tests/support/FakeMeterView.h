@@ -1,9 +1,10 @@
 #pragma once
 
 // A main window without widgets for driving the meter engine: plain fields for every input and
-// caption, counters for what was written, and the real vice captions.
+// caption, counters for what was written, and the real vice captions. It stands in for the rest of
+// the running program too (tray tooltip, icon, timer, start-up).
 
-#include "engine/Clock.h"
+#include "support/ManualClock.h"
 #include "engine/MeterState.h"
 #include "engine/MeterTick.h"
 #include "engine/SoundPlayer.h"
@@ -38,7 +39,7 @@ public:
     QStringList played;
 };
 
-class FakeMeterView final : public MeterView
+class FakeMeterView final : public MeterView, public MeterTickHost
 {
 public:
     FakeMeterView(MeterState &state, const Clock &clock) : m_state(state), m_clock(clock) {}
@@ -109,8 +110,10 @@ public:
     QString perWeekTag() const override { return weekTag; }
 
     bool soundEffectsChecked() const override { return soundChecked; }
-    QString soundEffectsCaption() const override { return soundCaption; }
-    void setSoundEffectsCaption(const QString &c) override { soundCaption = c; }
+    void showSoundsPaused(bool paused) override
+    {
+        soundCaption = paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn;
+    }
 
     void setTimeResult(const QString &t) override { timeResult = t; }
     QString unitsResult() const override { return unitsText; }
@@ -128,7 +131,7 @@ public:
     void updateViceCaptions() override
     {
         static const char *const units[] = {"Years", "Months", "Weeks", "Days", "Hours", "Minutes", "Seconds"};
-        const int u = m_state.gAsWeeks;
+        const int u = m_state.timeUnit;
         const ViceCaptionInputs in{quitDate, quitTime, metersShown,
                                    u >= 0 && u <= 6 ? QString::fromLatin1(units[u]) : QString(), vice, verb};
         const ViceCaptions c = UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
@@ -153,7 +156,7 @@ struct MeterRig
     MeterState state;
     FakeMeterView view{state, clock};
     FakeSoundPlayer sounds;
-    MeterEngine engine{state, view, clock, &sounds};
+    MeterEngine engine{state, view, view, clock, &sounds};
 
     explicit MeterRig(OleDate now = OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)))
         : clock(now)

@@ -2,6 +2,8 @@
 
 // The main window as the vice logic sees it: plain fields; option buttons behave as a group.
 
+#include "engine/MeterTick.h"
+#include "support/ManualClock.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QDate>
@@ -23,6 +25,9 @@ struct FakeViceView : ViceView
     QString packCaptions[2] = {QStringLiteral("20"), QStringLiteral("25")};
     bool packVisible[2] = {true, true};
     bool editAvailable = false;
+    bool meters = true;
+    QString timeUnitName = QStringLiteral("Months");
+    QString timeHeading, moneyHeading;
 
     QDate quitDate() const override { return date; }
     QTime quitTime() const override { return time; }
@@ -67,12 +72,25 @@ struct FakeViceView : ViceView
     void setPackVisible(int w, bool v) override { packVisible[w] = v; }
     void setWindowCaption(const QString &c) override { windowCaption = c; }
     void setEditButtonAvailable(bool a) override { editAvailable = a; }
-    void setSoundEffectsCaption(const QString &c) override { soundCaption = c; }
+    void showSoundsPaused(bool paused) override
+    {
+        soundCaption = paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn;
+    }
+    bool metersShown() const override { return meters; }
+    QString timeUnitText() const override { return timeUnitName; }
+    void setMeterHeadings(const QString &time, const QString &units, const QString &money) override
+    {
+        timeHeading = time;
+        unitsHeading = units;
+        moneyHeading = money;
+    }
 };
 
 struct CountingViceHooks : ViceMeterHooks
 {
+    bool starting = false;
     int pauses = 0, resumes = 0, periodReads = 0, rebuilds = 0;
+    bool startingUp() const override { return starting; }
     void pauseEffects() override { ++pauses; }
     void resumeEffects() override { ++resumes; }
     void readPeriodFactor() override { ++periodReads; }

@@ -1,14 +1,18 @@
 #pragma once
 
-// A whole program over a settings file in a temporary folder, a fixed clock and a fake tray.
+// A whole program over a settings file in a temporary folder, a fixed clock, a fake tray and a
+// fake browser.
 
 #include "support/FakeTrayService.h"
+#include "support/FakeWebBrowser.h"
+#include "support/ManualClock.h"
+#include "support/Named.h"
 #include "ui/OptionsMenu.h"
 #include "ui/Program.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <memory>
 
@@ -18,8 +22,9 @@ struct ProgramRig
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
     FakeTrayService tray;
+    FakeWebBrowser web;
+    QList<QUrl> &opened = web.opened; // web pages the menu asked the desktop to open
     std::unique_ptr<Program> program;
-    QList<QUrl> opened; // web pages the menu asked the desktop to open
 
     // Starts the program over a file holding ini (no file when empty).
     explicit ProgramRig(const QByteArray &ini = QByteArray(), bool trayAvailable = true)
@@ -30,12 +35,19 @@ struct ProgramRig
                 f.write(ini);
         }
         tray.trayAvailable = trayAvailable;
-        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray});
-        menu().openUrl = [this](const QUrl &u) { opened << u; };
+        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray, &web});
         program->startUp();
     }
     MainWindow &w() { return program->window(); }
     OptionsMenu &menu() { return program->optionsMenu(); }
+    // A control of the main window by its program name.
+    template <typename T>
+    T *find(const char *name)
+    {
+        return named<T>(w(), name);
+    }
+    // An entry of the Options menu by its program name.
+    QAction *entry(const char *name) { return named<QAction>(menu(), name); }
     QString read(const QString &section, const QString &key) const
     {
         return file.ReadValue(section, key, QStringLiteral("<none>"));

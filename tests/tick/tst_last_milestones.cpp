@@ -38,12 +38,12 @@ private Q_SLOTS:
                                << "Cigarettes not smoked: 0\r\rSaved: $0.00\r\rTime: - ";
 
         MilestoneState worked;
-        worked.gCigaretteHuzzahs = 1000;
-        worked.gCigaretteHuzzahTime = kMoment;
-        worked.gMoneyHuzzahs = 25;
-        worked.gMoneyHuzzahTime = kMoment;
-        worked.gTimeHuzzahs = 10;
-        worked.gTimeHuzzahTime = kMoment;
+        worked.unitsMilestones = 1000;
+        worked.unitsMilestoneTime = kMoment;
+        worked.moneyMilestones = 25;
+        worked.moneyMilestoneTime = kMoment;
+        worked.timeMilestones = 10;
+        worked.timeMilestoneTime = kMoment;
         // Money near 150 steps by 10, a fortnight of time by a day.
         QTest::newRow("worked example")
             << worked << 150.0 << qint64(14 * 86400)
@@ -52,10 +52,10 @@ private Q_SLOTS:
                "Time: 1 week and 3 days  (7/12/2003 9:50:29 PM)";
 
         MilestoneState placeholder;
-        placeholder.gCigaretteHuzzahs = 20;
-        placeholder.gCigaretteHuzzahTime = QStringLiteral("0");
-        placeholder.gTimeHuzzahs = 3;
-        placeholder.gTimeHuzzahTime = QStringLiteral("0");
+        placeholder.unitsMilestones = 20;
+        placeholder.unitsMilestoneTime = QStringLiteral("0");
+        placeholder.timeMilestones = 3;
+        placeholder.timeMilestoneTime = QStringLiteral("0");
         QTest::newRow("moment 0") << placeholder << 0.0 << qint64(4000)
                                   << "Cigarettes not smoked: 20\r\rSaved: $0.00\r\rTime: 3 hours ";
     }
@@ -80,14 +80,14 @@ private Q_SLOTS:
     {
         MeterState state;
         state.countingDown = true;
-        state.milestones.gCigaretteHuzzahs = 20;
-        state.milestones.gTimeHuzzahDisplay = QStringLiteral("kept");
+        state.milestones.unitsMilestones = 20;
+        state.milestones.timeMilestoneText = QStringLiteral("kept");
         ListView view;
         ShowLastMilestones(state, view, {});
         QCOMPARE(view.writes, 1);
         QCOMPARE(view.text, QString());
-        QCOMPARE(state.milestones.gTimeHuzzahDisplay, QStringLiteral("kept"));
-        QCOMPARE(state.milestones.gCigaretteHuzzahIncrement, 0.0); // increments untouched too
+        QCOMPARE(state.milestones.timeMilestoneText, QStringLiteral("kept"));
+        QCOMPARE(state.milestones.unitsMilestoneStep, 0.0); // increments untouched too
     }
 };
 

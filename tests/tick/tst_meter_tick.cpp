@@ -117,10 +117,10 @@ private Q_SLOTS:
         QCOMPARE(rig.view.lastMilestones, QString());
         rig.tickAfter(3 * 3600); // 42.5 left: halves to even
         QCOMPARE(rig.view.unitsText, QStringLiteral("42"));
-        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 0);
-        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 0);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 0);
-        QVERIFY(rig.state.milestones.gCigaretteHuzzahTime.isEmpty());
+        QCOMPARE(rig.state.milestones.unitsMilestones, 0);
+        QCOMPARE(rig.state.milestones.moneyMilestones, 0);
+        QCOMPARE(rig.state.milestones.timeMilestones, 0);
+        QVERIFY(rig.state.milestones.unitsMilestoneTime.isEmpty());
         QVERIFY(rig.sounds.played.isEmpty());
     }
 
@@ -166,7 +166,7 @@ private Q_SLOTS:
         rig.quitSecondsAgo(kDay);
         rig.view.timerEnabled = timerEnabled;
         rig.state.tickBusy = busy;
-        rig.view.soundCaption = MeterEngine::kSoundsPaused;
+        rig.state.soundsPaused = true;
         rig.view.typeAmount(QStringLiteral("40"));
         rig.engine.MeterTick();
         QCOMPARE(rig.state.pauseTicks, 0);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(secondsAgo);
         rig.engine.TakeTimeUnit(unit);
-        QCOMPARE(rig.state.gAsWeeks, qint16(unit));
+        QCOMPARE(rig.state.timeUnit, qint16(unit));
         QCOMPARE(rig.view.odoSeconds.valueWrites, writes);
         QCOMPARE(rig.view.odoSeconds.shown, shown);
     }

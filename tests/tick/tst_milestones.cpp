@@ -98,7 +98,7 @@ private Q_SLOTS:
     {
         MeterRig rig;
         rig.quitSecondsAgo(5);
-        rig.state.gAsWeeks = Seconds;
+        rig.state.timeUnit = Seconds;
         rig.engine.MeterTick();
         rig.engine.UpdateMilestoneIncrements();
         QCOMPARE(rig.view.odoSeconds.digits(), 4);
@@ -125,8 +125,8 @@ private Q_SLOTS:
         for (int k = 1; k <= 2200; ++k) {
             rig.tickAfter(4320); // one unit at 20 a day
             QCOMPARE(rig.state.lastUnits, k);
-            if (recorded.isEmpty() || recorded.last() != rig.state.milestones.gCigaretteHuzzahs)
-                recorded << rig.state.milestones.gCigaretteHuzzahs;
+            if (recorded.isEmpty() || recorded.last() != rig.state.milestones.unitsMilestones)
+                recorded << rig.state.milestones.unitsMilestones;
         }
         QList<qint32> expected;
         const auto steps = [&expected](int from, int to, int step) {
@@ -154,14 +154,14 @@ private Q_SLOTS:
         rig.view.slippage = QStringLiteral("1");
         rig.engine.MeterTick();
         QCOMPARE(rig.view.moneyText, QStringLiteral("$19.99"));
-        QCOMPARE(rig.state.milestones.gMoneyHuzzahIncrement, 1.0);
-        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 19);
+        QCOMPARE(rig.state.milestones.moneyMilestoneStep, 1.0);
+        QCOMPARE(rig.state.milestones.moneyMilestones, 19);
 
         rig.clock.advanceSeconds(60);
         rig.view.typeSlippage(QStringLiteral("0"));
-        QCOMPARE(rig.state.milestones.gMoneyHuzzahIncrement, 2.0);
-        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 10);
-        QCOMPARE(rig.state.milestones.gMoneyHuzzahTime, QStringLiteral("7/12/2003 9:51:29 PM"));
+        QCOMPARE(rig.state.milestones.moneyMilestoneStep, 2.0);
+        QCOMPARE(rig.state.milestones.moneyMilestones, 10);
+        QCOMPARE(rig.state.milestones.moneyMilestoneTime, QStringLiteral("7/12/2003 9:51:29 PM"));
         QVERIFY(rig.view.lastMilestones.contains(QStringLiteral("Saved: $20.00 (7/12/2003 9:51:29 PM)")));
     }
 
@@ -171,25 +171,25 @@ private Q_SLOTS:
         rig.view.amount = QStringLiteral("24"); // one unit an hour, on the half hour
         rig.quitSecondsAgo(kDay - 1);
         rig.engine.MeterTick();
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 23);
+        QCOMPARE(rig.state.milestones.timeMilestones, 23);
 
         rig.tickAfter(1);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahIncrement, 3600.0);
+        QCOMPARE(rig.state.milestones.timeMilestones, 24);
+        QCOMPARE(rig.state.milestones.timeMilestoneStep, 3600.0);
         const qsizetype fanfares = rig.sounds.played.count(kTimeMilestoneSound);
 
         rig.tickAfter(1);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+        QCOMPARE(rig.state.milestones.timeMilestones, 24);
         rig.tickAfter(1790); // just short of 24.5 units
-        QCOMPARE(rig.state.milestones.gTimeHuzzahIncrement, 3600.0);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+        QCOMPARE(rig.state.milestones.timeMilestoneStep, 3600.0);
+        QCOMPARE(rig.state.milestones.timeMilestones, 24);
 
         rig.tickAfter(20); // the units change recomputes the step
         QCOMPARE(rig.state.lastUnits, 25);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahIncrement, 10800.0);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 8);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahTime, GeneralDate(rig.clock.now()));
-        QCOMPARE(rig.state.milestones.gTimeHuzzahDisplay, QStringLiteral("1 day"));
+        QCOMPARE(rig.state.milestones.timeMilestoneStep, 10800.0);
+        QCOMPARE(rig.state.milestones.timeMilestones, 8);
+        QCOMPARE(rig.state.milestones.timeMilestoneTime, GeneralDate(rig.clock.now()));
+        QCOMPARE(rig.state.milestones.timeMilestoneText, QStringLiteral("1 day"));
         QCOMPARE(rig.sounds.played.count(kTimeMilestoneSound), fanfares + 1);
     }
 
@@ -199,11 +199,11 @@ private Q_SLOTS:
         rig.quitSecondsAgo(kDay);
         rig.view.amount = QStringLiteral("45");
         rig.engine.MeterTick();
-        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 45);
+        QCOMPARE(rig.state.milestones.unitsMilestones, 45);
         rig.clock.advanceSeconds(1);
         rig.view.typeAmount(QStringLiteral("38"));
-        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 35);
-        QCOMPARE(rig.state.milestones.gCigaretteHuzzahTime, QStringLiteral("7/12/2003 9:50:30 PM"));
+        QCOMPARE(rig.state.milestones.unitsMilestones, 35);
+        QCOMPARE(rig.state.milestones.unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:30 PM"));
     }
 
     void nothingIsRecordedWhileCountingDown()
@@ -214,36 +214,36 @@ private Q_SLOTS:
             rig.tickAfter(4000); // units 60 down to 33, hours and money crossed too
         QVERIFY(rig.state.countingDown);
         const MilestoneState &m = rig.state.milestones;
-        QCOMPARE(m.gCigaretteHuzzahs + m.gMoneyHuzzahs + m.gTimeHuzzahs, 0);
-        QVERIFY(m.gCigaretteHuzzahTime.isEmpty() && m.gMoneyHuzzahTime.isEmpty() && m.gTimeHuzzahTime.isEmpty());
+        QCOMPARE(m.unitsMilestones + m.moneyMilestones + m.timeMilestones, 0);
+        QVERIFY(m.unitsMilestoneTime.isEmpty() && m.moneyMilestoneTime.isEmpty() && m.timeMilestoneTime.isEmpty());
         QVERIFY(rig.sounds.played.isEmpty());
         QVERIFY(rig.view.lastMilestones.isEmpty());
     }
 
     void soundOnlyWhenAllowed_data()
     {
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("plays");
-        QTest::newRow("on") << MeterEngine::kSoundsOn << true << true;
-        QTest::newRow("paused") << MeterEngine::kSoundsPaused << true << false;
-        QTest::newRow("unchecked") << MeterEngine::kSoundsOn << false << false;
-        QTest::newRow("other caption") << QStringLiteral("sound effects") << true << false;
+        QTest::newRow("on") << false << true << true;
+        QTest::newRow("paused") << true << true << false;
+        QTest::newRow("unchecked") << false << false << false;
+        QTest::newRow("paused and unchecked") << true << false << false;
     }
 
     void soundOnlyWhenAllowed()
     {
-        QFETCH(QString, caption);
+        QFETCH(bool, paused);
         QFETCH(bool, checked);
         QFETCH(bool, plays);
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.view.soundCaption = caption;
+        rig.state.soundsPaused = paused;
         rig.view.soundChecked = checked;
         rig.engine.MeterTick();
-        QCOMPARE(rig.state.milestones.gCigaretteHuzzahs, 20);
-        QCOMPARE(rig.state.milestones.gMoneyHuzzahs, 5);
-        QCOMPARE(rig.state.milestones.gTimeHuzzahs, 24);
+        QCOMPARE(rig.state.milestones.unitsMilestones, 20);
+        QCOMPARE(rig.state.milestones.moneyMilestones, 5);
+        QCOMPARE(rig.state.milestones.timeMilestones, 24);
         const QStringList all{kUnitsMilestoneSound, kMoneyMilestoneSound, kTimeMilestoneSound};
         QCOMPARE(rig.sounds.played, plays ? all : QStringList());
     }
@@ -252,14 +252,14 @@ private Q_SLOTS:
     {
         QVERIFY(std::isfinite(MilestoneIncrement(1e300)));
         MilestoneState m;
-        m.gMoneyHuzzahIncrement = 1;
+        m.moneyMilestoneStep = 1;
         CheckMoneyMilestone(m, 1e300, OleDate(), {});
-        QCOMPARE(m.gMoneyHuzzahs, std::numeric_limits<qint32>::max());
+        QCOMPARE(m.moneyMilestones, std::numeric_limits<qint32>::max());
         CheckMoneyMilestone(m, std::nan(""), OleDate(), {});
-        QCOMPARE(m.gMoneyHuzzahs, 0);
-        m.gCigaretteHuzzahIncrement = 0; // a hand-edited file
+        QCOMPARE(m.moneyMilestones, 0);
+        m.unitsMilestoneStep = 0; // a hand-edited file
         CheckUnitsMilestone(m, 50, OleDate(), {});
-        QCOMPARE(m.gCigaretteHuzzahs, 0);
+        QCOMPARE(m.unitsMilestones, 0);
 
         MeterState state;
         FakeOdometer seconds, cigs, cash;

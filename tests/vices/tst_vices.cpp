@@ -116,9 +116,9 @@ private Q_SLOTS:
         r.view.price = QStringLiteral("$4.10");
         r.view.setPackSelected(1, true);
         r.view.setPeriodSelected(1, true);
-        r.state.gAsWeeks = 3;
-        r.state.milestones.gCigaretteHuzzahs = 35;
-        r.state.milestones.gCigaretteHuzzahTime = QStringLiteral("7/12/2003 9:50:29 PM");
+        r.state.timeUnit = 3;
+        r.state.milestones.unitsMilestones = 35;
+        r.state.milestones.unitsMilestoneTime = QStringLiteral("7/12/2003 9:50:29 PM");
 
         r.pick(1); // Beer, never used: its defaults and a quit moment of now
         QCOMPARE(r.switcher.gCurrentPoison, QStringLiteral("Beer"));
@@ -127,9 +127,9 @@ private Q_SLOTS:
         QCOMPARE(r.view.amount, QStringLiteral("6"));
         QCOMPARE(r.view.price, QStringLiteral("$4.00"));
         QVERIFY(r.view.pack[0] && r.view.period[0]);
-        QCOMPARE(r.state.milestones.gCigaretteHuzzahs, 0);
-        QCOMPARE(r.state.milestones.gCigaretteHuzzahIncrement, 20.0);
-        QCOMPARE(r.state.milestones.gTimeHuzzahIncrement, 300.0);
+        QCOMPARE(r.state.milestones.unitsMilestones, 0);
+        QCOMPARE(r.state.milestones.unitsMilestoneStep, 20.0);
+        QCOMPARE(r.state.milestones.timeMilestoneStep, 300.0);
         QCOMPARE(r.view.timeUnit, 3); // the unit stays what it was when the section has none
 
         r.pick(0);
@@ -140,8 +140,8 @@ private Q_SLOTS:
         QCOMPARE(r.view.price, QStringLiteral("$4.10"));
         QVERIFY(r.view.pack[1] && !r.view.pack[0]);
         QVERIFY(r.view.period[1] && !r.view.period[0]);
-        QCOMPARE(r.state.milestones.gCigaretteHuzzahs, 35);
-        QCOMPARE(r.state.milestones.gCigaretteHuzzahTime, QStringLiteral("7/12/2003 9:50:29 PM"));
+        QCOMPARE(r.state.milestones.unitsMilestones, 35);
+        QCOMPARE(r.state.milestones.unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:29 PM"));
         QCOMPARE(r.view.timeUnit, 3);
         QCOMPARE(r.hooks.periodReads, 2);
         QCOMPARE(r.hooks.rebuilds, 2);
@@ -151,7 +151,7 @@ private Q_SLOTS:
     void switchDuringStartUpOnlySetsTheCaption()
     {
         Rig r;
-        r.switcher.gStartingUp = true;
+        r.hooks.starting = true;
         r.pick(kCustomViceIndex);
         QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
         QVERIFY(r.view.editAvailable);
@@ -168,7 +168,7 @@ private Q_SLOTS:
                 "PricePerPack='$2.70'\npackof20=false\npackof25=-1\n");
         f.close();
         r.switcher.gCurrentPoison = QStringLiteral("Smoking");
-        r.state.gAsWeeks = 2;
+        r.state.timeUnit = 2;
         r.switcher.ApplyVicePreset(0);
         r.switcher.LoadViceSettings(QString());
         QCOMPARE(r.view.amount, QStringLiteral("15"));
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(r.view.time, QTime(8, 30));
         QCOMPARE(r.view.price, QStringLiteral("$2.70"));
         QVERIFY(!r.view.pack[0] && r.view.pack[1]);
-        QCOMPARE(r.state.gAsWeeks, qint16(2)); // 9 is no unit: the default stands
+        QCOMPARE(r.state.timeUnit, qint16(2)); // 9 is no unit: the default stands
         QCOMPARE(r.view.timeUnit, 2);
     }
 
@@ -188,15 +188,15 @@ private Q_SLOTS:
         f.write("[Smoking]\nCigarettes=\nPricePerPack=\ngAsWeeks=\ngCigaretteHuzzahs=\ngMoneyHuzzahIncrement=x\n");
         f.close();
         r.switcher.gCurrentPoison = QStringLiteral("Smoking");
-        r.state.gAsWeeks = 4;
-        r.state.milestones.gCigaretteHuzzahs = 7;
+        r.state.timeUnit = 4;
+        r.state.milestones.unitsMilestones = 7;
         r.switcher.ApplyVicePreset(0);
         r.switcher.LoadViceSettings(QString());
         QCOMPARE(r.view.amount, QStringLiteral("20")); // kept the vice's default put there by the preset
         QCOMPARE(r.view.price, QString());             // applied always
         QCOMPARE(r.view.timeUnit, 4);
-        QCOMPARE(r.state.milestones.gCigaretteHuzzahs, 7);
-        QCOMPARE(r.state.milestones.gMoneyHuzzahIncrement, 10.0);
+        QCOMPARE(r.state.milestones.unitsMilestones, 7);
+        QCOMPARE(r.state.milestones.moneyMilestoneStep, 10.0);
     }
 
     void earlierCustomNamesServeTheCustomVice()
@@ -319,7 +319,7 @@ private Q_SLOTS:
         r.view.amount = QStringLiteral("20");
         r.view.slippage = QStringLiteral("0");
         r.view.price = QStringLiteral("$2.70");
-        r.state.milestones.gTimeHuzzahIncrement = 86400;
+        r.state.milestones.timeMilestoneStep = 86400;
         r.switcher.SaveViceSettings();
         const QString text = QString::fromUtf8(r.fileBytes());
         const QStringList keys = {"DTPicker1=2003-01-15", "DTPicker2=08:30:00", "Cigarettes=20", "Slippage=0",

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+enum class HotKeyModifier { Alt, Ctrl, Shift };
+
+// The Hotpaste Key frame as the hot-key logic sees it.
+class HotKeyBoxView
+{
+public:
+    virtual ~HotKeyBoxView() = default;
+    virtual void showHotKeyName(const QString &name) = 0;        // HotKey
+    virtual void showHotKeyDescription(const QString &text) = 0; // HotKeyLabel
+    // CkAlt, CkCtrl, CkShift; setting a box runs its handling, as a click would.
+    virtual void showModifiers(bool alt, bool ctrl, bool shift) = 0;
+};
+
+// The hotpaste key as the user sets it: a key code and three modifier flags, held as the
+// system-wide key control takes them (vkey, altKey, ctrlKey, shiftKey, one to one; each change is
+// signalled for it), the key box that takes only keys with a name, and the words beside it.
+class HotKeyBox : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HotKeyBox(HotKeyBoxView &view, QObject *parent = nullptr);
+
+    int vkey() const { return m_vkey; }
+    bool altKey() const { return m_alt; }
+    bool ctrlKey() const { return m_ctrl; }
+    bool shiftKey() const { return m_shift; }
+
+    // Start-up: the stored key code and modifiers; the boxes show the modifiers, nothing is
+    // described yet.
+    void load(int vkey, bool alt, bool ctrl, bool shift);
+    // Start-up: the key box shows the stored key's name (empty for a code without one), and the
+    // combination is described.
+    void showStoredKey();
+
+    // A key pressed in the key box, as a Qt key.
+    void keyPressed(int qtKey);
+    // A modifier box clicked: the flag follows it and the description is renewed.
+    void modifierClicked(HotKeyModifier which, bool on);
+
+    // A key code with a name becomes the hot key: its name goes into the key box and the
+    // combination is described; any other code changes nothing. keyCode is 0 afterwards.
+    void DescribeHotKey(int &keyCode);
+
+Q_SIGNALS:
+    void vkeyChanged(int vkey);
+    void altKeyChanged(bool on);
+    void ctrlKeyChanged(bool on);
+    void shiftKeyChanged(bool on);
+
+private:
+    void setVkey(int vkey);
+    void setModifier(HotKeyModifier which, bool on);
+
+    HotKeyBoxView &m_view;
+    // The window's design: Alt+Ctrl+Q.
+    int m_vkey = 81;
+    bool m_alt = true;
+    bool m_ctrl = true;
+    bool m_shift = false;
+    bool m_loading = false;
+};
+
+// The key code of the key-name table for a Qt key (letters, digits, F1..F16, the navigation
+// keys); 0 for any other key.
+int keyCodeForQtKey(int qtKey);

@@ -1,0 +1,210 @@
+#include "ui/MainWindow.h"
+
+#include "engine/LocaleText.h"
+#include "ui/OdometerWidget.h"
+#include "ui/Twips.h"
+#include "ui/WrapCheckBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QToolButton>
+
+// The window's controls at their designed places, in twips.
+
+namespace {
+
+template <typename W>
+W *place(W *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+    return w;
+}
+
+QLabel *label(QWidget *parent, const QString &text, bool bold, bool wrap)
+{
+    auto *l = new QLabel(text, parent);
+    if (bold)
+        l->setFont(programFont(8.25, true));
+    l->setWordWrap(wrap);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &caption)
+{
+    auto *f = new QGroupBox(caption, parent);
+    QFont bold = programFont(8.25, true);
+    f->setFont(bold);
+    return f;
+}
+
+// Inputs inside a bold-captioned frame keep the plain font.
+template <typename W>
+W *plain(W *w)
+{
+    w->setFont(programFont());
+    return w;
+}
+
+} // namespace
+
+void MainWindow::buildControls()
+{
+    QWidget *c = m_content;
+    m_viceListLabel = place(label(c, QStringLiteral("Choose Vice:"), true, false), 360, 240, 1455, 195);
+    m_viceListLabel->adjustSize();
+    m_viceList = place(new QComboBox(c), 360, 480, 1935, 315);
+    m_viceList->setToolTip(QStringLiteral("Select vice to be displayed"));
+    m_widthButton = place(new QToolButton(c), 2400, 480, 300, 300);
+    m_widthButton->setProperty("tag", QStringLiteral("0"));
+    m_widthButton->setToolTip(QStringLiteral("Click to enter quit details"));
+    m_heightButton = place(new QToolButton(c), 2760, 480, 300, 300);
+    m_heightButton->setProperty("tag", QStringLiteral("1"));
+    m_heightButton->setToolTip(QStringLiteral("Click to enter quit details"));
+    m_editButton = place(new QPushButton(QStringLiteral("Edit..."), c), 3120, 480, 735, 300);
+    m_editButton->setEnabled(false);
+
+    m_timeHeading = place(label(c, QStringLiteral("Time Passed"), true, false), 360, 960, 1230, 195);
+    m_timeResult = place(label(c, QString(), false, true), 360, 1200, 3300, 555);
+    m_timeCounter = place(new OdometerWidget(c), 360, 1200, 1350, 555);
+    m_unitsHeading = place(label(c, QStringLiteral("Cigarettes not smoked"), true, false), 360, 1920, 2205, 195);
+    m_unitsResult = place(label(c, QString(), false, true), 360, 2160, 3300, 675);
+    m_unitsCounter = place(new OdometerWidget(c), 360, 2160, 1350, 555);
+    m_moneyHeading = place(label(c, QStringLiteral("Money saved"), true, false), 360, 3000, 1275, 195);
+    m_moneyResult = place(label(c, QString(), false, true), 360, 3240, 3300, 555);
+    m_currencySymbol = place(new QLabel(QStringLiteral("$"), c), 360, 3240, 285, 435);
+    m_currencySymbol->setFont(programFont(15.75));
+    m_currencySymbol->setAlignment(Qt::AlignCenter);
+    m_currencySymbol->setFrameShape(QFrame::Box);
+    m_currencySymbol->setAutoFillBackground(true);
+    m_currencySymbol->setBackgroundRole(QPalette::Base);
+    m_currencySymbol->setForegroundRole(QPalette::Text);
+    m_moneyCounter = place(new OdometerWidget(c), 720, 3240, 1350, 555);
+    m_milestonesHeading = place(label(c, QStringLiteral("Last milestones"), true, false), 360, 4320, 1530, 195);
+    m_lastMilestones = place(label(c, QString(), false, true), 360, 4560, 3300, 1995);
+    for (QLabel *l : {m_timeHeading, m_unitsHeading, m_moneyHeading, m_milestonesHeading})
+        l->setMinimumWidth(twips(3300));
+
+    m_quitFrame = place(frame(c, QStringLiteral("Quit Info")), 4320, 480, 3855, 1215);
+    m_quitDateEdit = place(plain(new QDateEdit(m_quitFrame)), 120, 480, 1575, 375);
+    m_quitDateEdit->setCalendarPopup(true);
+    m_quitDateEdit->setDisplayFormat(ShortDateFormat());
+    m_quitDateEdit->setMinimumDate(QDate(1900, 1, 1));
+    m_quitDateEdit->setToolTip(QStringLiteral("Enter your quit date"));
+    m_quitTimeEdit = place(plain(new QTimeEdit(m_quitFrame)), 2040, 480, 1575, 375);
+    m_quitTimeEdit->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat).remove(u't').trimmed());
+    m_quitTimeEdit->setToolTip(QStringLiteral("Enter your quit time"));
+
+    m_amountFrame = place(frame(c, QStringLiteral("Cigarettes smoked")), 4320, 1920, 3855, 855);
+    m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);
+    m_amountEdit->setMaxLength(3);
+    m_amountEdit->setToolTip(QStringLiteral("Enter number"));
+    QRadioButton *perDay = place(plain(new QRadioButton(QStringLiteral("per month"), m_amountFrame)), 840, 360, 1335, 255);
+    perDay->setChecked(true);
+    perDay->setProperty("tag", QStringLiteral("30"));
+    perDay->setToolTip(QStringLiteral("Number is total for each day"));
+    QRadioButton *perWeek = place(plain(new QRadioButton(QStringLiteral("per month"), m_amountFrame)), 2280, 360, 1335, 255);
+    perWeek->setProperty("tag", QStringLiteral("30"));
+    perWeek->setToolTip(QStringLiteral("Number is total for week"));
+    m_periodOptions = {perDay, perWeek};
+
+    m_priceFrame = place(frame(c, QStringLiteral("Price per pack")), 4320, 3000, 3855, 855);
+    m_priceEdit = place(plain(new QLineEdit(QStringLiteral("$2.70"), m_priceFrame)), 120, 360, 1455, 285);
+    m_priceEdit->setMaxLength(8);
+    m_priceEdit->setToolTip(QStringLiteral("Enter price"));
+    QRadioButton *packof20 = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
+    packof20->setChecked(true);
+    QRadioButton *packof25 = place(plain(new QRadioButton(QStringLiteral("25"), m_priceFrame)), 2880, 360, 735, 255);
+    m_packOptions = {packof20, packof25};
+
+    m_slippageFrame = place(frame(c, QStringLiteral("Slippage")), 4320, 4320, 3855, 855);
+    m_slippageEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_slippageFrame)), 120, 360, 735, 285);
+    m_slippageEdit->setMaxLength(3);
+    m_slippageEdit->setToolTip(QStringLiteral("Enter number"));
+    m_slippageLabel = place(plain(label(m_slippageFrame, QStringLiteral("additional cigarettes smoked"), false, true)),
+                            960, 360, 2820, 390);
+
+    m_optionsFrame = place(frame(c, QStringLiteral("Options")), 4320, 5280, 3855, 975);
+    m_metersBox = place(plain(new WrapCheckBox(QStringLiteral("Show Meters"), m_optionsFrame)), 240, 240, 975, 615);
+    m_metersBox->setChecked(true);
+    m_timeUnitList = place(plain(new QComboBox(m_optionsFrame)), 1320, 360, 1095, 315);
+    m_timeUnitList->addItems({QStringLiteral("Years"), QStringLiteral("Months"), QStringLiteral("Weeks"),
+                              QStringLiteral("Days"), QStringLiteral("Hours"), QStringLiteral("Minutes"),
+                              QStringLiteral("Seconds")});
+    m_timeUnitList->setCurrentIndex(-1);
+    m_soundEffectsBox = place(plain(new WrapCheckBox(MeterEngine::kSoundsPaused, m_optionsFrame)), 2640, 240, 1095, 615);
+    m_soundEffectsBox->setChecked(true);
+
+    m_hotKeyFrame = place(frame(c, QStringLiteral("Hotpaste Key")), 4320, 6360, 3855, 1335);
+    const QString modifierTip = QStringLiteral("Check if modifier key needs to be pressed");
+    m_altBox = place(plain(new QCheckBox(QStringLiteral("Alt"), m_hotKeyFrame)), 240, 240, 615, 255);
+    m_ctrlBox = place(plain(new QCheckBox(QStringLiteral("Ctrl"), m_hotKeyFrame)), 240, 480, 615, 255);
+    m_shiftBox = place(plain(new QCheckBox(QStringLiteral("Shift"), m_hotKeyFrame)), 240, 720, 735, 255);
+    for (QCheckBox *b : {m_altBox, m_ctrlBox, m_shiftBox})
+        b->setToolTip(modifierTip);
+    m_hotKeyEdit = place(plain(new QLineEdit(m_hotKeyFrame)), 1200, 360, 855, 375);
+    m_hotKeyEdit->setAlignment(Qt::AlignCenter);
+    m_hotKeyEdit->setMaxLength(20);
+    m_hotKeyEdit->setToolTip(QStringLiteral(
+        "Enter the key to be used to insert your quit stats into your word processor or e-mail program"));
+    m_hotKeyDescription = place(plain(label(m_hotKeyFrame, QString(), false, true)), 2280, 360, 1335, 735);
+
+    // Names for assistive technology: the caption or tooltip a sighted user reads.
+    const std::pair<QWidget *, QString> names[] = {
+        {m_viceList, QStringLiteral("Choose Vice")},
+        {m_widthButton, QStringLiteral("Show or hide quit details")},
+        {m_heightButton, QStringLiteral("Show or hide milestones and options")},
+        {m_quitDateEdit, QStringLiteral("Quit date")},
+        {m_quitTimeEdit, QStringLiteral("Quit time")},
+        {m_amountEdit, m_amountFrame->title()},
+        {m_priceEdit, m_priceFrame->title()},
+        {m_slippageEdit, QStringLiteral("Slippage")},
+        {m_timeUnitList, QStringLiteral("Show time as")},
+        {m_hotKeyEdit, QStringLiteral("Hotpaste key")},
+        {m_timeResult, m_timeHeading->text()},
+        {m_unitsResult, m_unitsHeading->text()},
+        {m_moneyResult, m_moneyHeading->text()},
+        {m_timeCounter, m_timeHeading->text()},
+        {m_unitsCounter, m_unitsHeading->text()},
+        {m_moneyCounter, m_moneyHeading->text()},
+        {m_lastMilestones, m_milestonesHeading->text()},
+    };
+    for (const auto &[w, name] : names)
+        w->setAccessibleName(name);
+
+    // Every control carries its program name, for tests and assistive tools alike.
+    const std::pair<QObject *, const char *> objectNames[] = {
+        {m_viceListLabel, "Label2"}, {m_viceList, "Poison"}, {m_widthButton, "More"},
+        {m_heightButton, "MoreUpDown"}, {m_editButton, "Edit"}, {m_timeHeading, "LblTimePassed"},
+        {m_timeResult, "timeResult"}, {m_timeCounter, "OdometerSeconds"},
+        {m_unitsHeading, "LblCigarettesNotSmoked"}, {m_unitsResult, "notSmokedResult"},
+        {m_unitsCounter, "OdometerCigs"}, {m_moneyHeading, "LblMoneySaved"}, {m_moneyResult, "moneySavedResult"},
+        {m_currencySymbol, "lblCurrencySymbol"}, {m_moneyCounter, "OdometerMoney"},
+        {m_milestonesHeading, "Label1"}, {m_lastMilestones, "LastMilestones"}, {m_quitFrame, "FrameQuitDate"},
+        {m_quitDateEdit, "DTPicker1"}, {m_quitTimeEdit, "DTPicker2"}, {m_amountFrame, "FrameCigarettesSmoked"},
+        {m_amountEdit, "Cigarettes"}, {perDay, "perDay"}, {perWeek, "perWeek"},
+        {m_priceFrame, "FramePricePerPack"}, {m_priceEdit, "PricePerPack"}, {packof20, "packof20"},
+        {packof25, "packof25"}, {m_slippageFrame, "SlippageFrame"}, {m_slippageEdit, "Slippage"},
+        {m_slippageLabel, "LblSlippage"}, {m_optionsFrame, "OptionsFrame"}, {m_metersBox, "Meters"},
+        {m_timeUnitList, "dTimeAs"}, {m_soundEffectsBox, "SoundEffects"}, {m_hotKeyFrame, "Frame1"},
+        {m_altBox, "CkAlt"}, {m_ctrlBox, "CkCtrl"}, {m_shiftBox, "CkShift"}, {m_hotKeyEdit, "HotKey"},
+        {m_hotKeyDescription, "HotKeyLabel"},
+    };
+    for (const auto &[o, n] : objectNames)
+        o->setObjectName(QString::fromLatin1(n));
+
+    // Keyboard order: the vice and the fold buttons, then the quit details top to bottom, then options.
+    QWidget *order[] = {m_viceList, m_widthButton, m_heightButton, m_editButton, m_quitDateEdit, m_quitTimeEdit,
+                        m_amountEdit, perDay, perWeek, m_priceEdit, packof20, packof25, m_slippageEdit,
+                        m_metersBox, m_timeUnitList, m_soundEffectsBox, m_altBox, m_ctrlBox, m_shiftBox,
+                        m_hotKeyEdit};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}

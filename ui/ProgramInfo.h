@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the program says about itself.
+namespace ProgramInfo {
+inline constexpr const char *kProductName = "Stubwatch Ridovoz";
+inline constexpr const char *kApplicationTitle = "Stubwatch"; // title of the program's message boxes
+inline constexpr const char *kLegalNotice = "Copyright (C) 2026 The Stubwatch developers";
+inline constexpr const char *kComments = "";
+inline constexpr const char *kUpdatePageAddress = "https://www.stubwatch.example/updates";
+// The version is the project's, as the build states it.
+int versionMajor();
+int versionMinor();
+int versionRevision();
+// major.minor.revision
+QString versionText();
+} // namespace ProgramInfo

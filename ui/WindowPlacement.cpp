@@ -1,0 +1,112 @@
+#include "ui/WindowPlacement.h"
+
+#include "engine/Rounding.h"
+#include "settings/ValueForms.h"
+#include "ui/MainWindow.h"
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+const QString kViewTip = QStringLiteral("Click to view quit details.");
+const QString kEnterTip = QStringLiteral("Click to enter quit details.");
+const QString kHideTip = QStringLiteral("Click to hide quit details.");
+
+// The fold buttons' arrows: right and left for the width, down and up for the height.
+constexpr int kArrowRight = 0, kArrowDown = 1, kArrowLeft = 2, kArrowUp = 3;
+
+QRect screenRect(const QWidget &w)
+{
+    const QScreen *s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+QSize WindowPlacement::foldSize(bool wide, bool tall)
+{
+    // Reference controls: LastMilestones (360, 4560, 3300 x 1995), Frame1 (4320, 6360, 3855 x 1335),
+    // FramePricePerPack (top 3000, height 855); each plus a margin of 360.
+    const int narrowWidth = 360 + 3300 + 360;
+    const int wideWidth = 4320 + 3855 + 360;
+    const int shortHeight = 3000 + 855 + 360;
+    const int tallNarrow = 4560 + 1995 + 360;
+    const int tallWide = 6360 + 1335 + 360;
+    const int w = wide ? wideWidth : narrowWidth;
+    const int h = tall ? (wide ? tallWide : tallNarrow) : shortHeight;
+    return QSize(twips(w), twips(h));
+}
+
+void WindowPlacement::setFold(bool wide, bool tall)
+{
+    m_wide = wide;
+    m_tall = tall;
+}
+
+void WindowPlacement::toggleWidth()
+{
+    m_wide = !m_wide;
+    m_window.setFoldSize(foldSize(m_wide, m_tall));
+    if (m_wide)
+        m_window.showFoldButton(MainWindow::FoldButton::Width, kArrowLeft, kHideTip);
+    else
+        m_window.showFoldButton(MainWindow::FoldButton::Width, kArrowRight, kEnterTip);
+    keepOnScreen();
+}
+
+void WindowPlacement::toggleHeight()
+{
+    m_tall = !m_tall;
+    m_window.setFoldSize(foldSize(m_wide, m_tall));
+    if (m_tall)
+        m_window.showFoldButton(MainWindow::FoldButton::Height, kArrowUp, kHideTip);
+    else
+        m_window.showFoldButton(MainWindow::FoldButton::Height, kArrowDown, kViewTip);
+    keepOnScreen();
+}
+
+void WindowPlacement::applyFoldState()
+{
+    m_window.setFoldSize(foldSize(m_wide, m_tall));
+    m_window.showFoldButton(MainWindow::FoldButton::Width, m_wide ? kArrowLeft : kArrowRight,
+                            m_wide ? kHideTip : kViewTip);
+    m_window.showFoldButton(MainWindow::FoldButton::Height, m_tall ? kArrowUp : kArrowDown,
+                            m_tall ? kHideTip : kViewTip);
+    keepOnScreen();
+}
+
+void WindowPlacement::keepOnScreen()
+{
+    if (!m_window.isVisible())
+        return;
+    const QRect screen = screenRect(m_window);
+    const QRect frame = m_window.frameGeometry();
+    QPoint to = frame.topLeft();
+    if (frame.left() + frame.width() > screen.x() + screen.width())
+        to.setX(screen.x() + screen.width() - frame.width());
+    if (frame.top() + frame.height() > screen.y() + screen.height())
+        to.setY(screen.y() + screen.height() - frame.height());
+    if (to != frame.topLeft())
+        m_window.move(to);
+}
+
+StoredPlace WindowPlacement::centredPlace() const
+{
+    const QRect screen = screenRect(m_window);
+    return {PositionText(float(pixelsInTwips(screen.width() - m_window.width())) / 2),
+            PositionText(float(pixelsInTwips(screen.height() - m_window.height())) / 2)};
+}
+
+StoredPlace WindowPlacement::place() const
+{
+    const QPoint corner = m_window.frameGeometry().topLeft();
+    return {PositionText(float(pixelsInTwips(corner.x()))), PositionText(float(pixelsInTwips(corner.y())))};
+}
+
+void WindowPlacement::moveTo(const StoredPlace &place)
+{
+    m_window.move(WholeNumber(twipsInPixels(ReadPosition(place.left))),
+                  WholeNumber(twipsInPixels(ReadPosition(place.top))));
+}

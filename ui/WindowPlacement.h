@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class MainWindow;
+
+// A window place as the settings file keeps it: left and top edge in twips, as text.
+struct StoredPlace
+{
+    QString left;
+    QString top;
+};
+
+// Where the main window sits and how far it unfolds: the two fold buttons (the quit details to the
+// right, the milestones, options and hot key below), the four sizes they give, the rule that a
+// window reaching past the screen's right or bottom edge comes back inside, and the stored place.
+class WindowPlacement
+{
+public:
+    explicit WindowPlacement(MainWindow &window) : m_window(window) {}
+
+    // The quit details show (stored as gMaxed).
+    bool wide() const { return m_wide; }
+    // The milestones, options and hot key show (stored as gMaxedUpDown).
+    bool tall() const { return m_tall; }
+    // Takes a fold state without showing it yet.
+    void setFold(bool wide, bool tall);
+    // The fold buttons.
+    void toggleWidth();
+    void toggleHeight();
+    // Shows the fold state: the window's size, both buttons, then the edge rule.
+    void applyFoldState();
+    // Moves a shown window back inside the screen's right and bottom edges; a window partly off
+    // the left or top edge stays where it is.
+    void keepOnScreen();
+
+    // The window size for a fold state, from the designed places of the reference controls.
+    static QSize foldSize(bool wide, bool tall);
+
+    // The place that centres the window, at its present size, on its screen.
+    StoredPlace centredPlace() const;
+    // The window frame's top-left corner.
+    StoredPlace place() const;
+    // Moves the window to a stored place; a hand-edited place of any size is taken without overflow.
+    void moveTo(const StoredPlace &place);
+
+private:
+    MainWindow &m_window;
+    bool m_wide = false;
+    bool m_tall = false;
+};

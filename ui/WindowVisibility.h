@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Whether the main window shows or waits in the tray. Closing or minimising the window only hides
+// it while a tray icon is there to bring it back (without one it is minimised instead); the tray
+// icon and the Options menu show it again. The state is what the Options menu's first entry
+// offers, and the state, not the window, decides what that entry does.
+class WindowVisibility : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowVisibility(QWidget &window, QObject *parent = nullptr);
+
+    bool shown() const { return m_shown; }
+    // Whether the tray icon is there to bring a hidden window back.
+    void setTrayHooked(bool hooked) { m_trayHooked = hooked; }
+
+    // Start-up: the window shows, or stays hidden in the tray.
+    void showAtStart(bool show);
+    // Brings the window up: restored, raised and active.
+    void show();
+    // Hides the window to the tray.
+    void hide();
+    // The Options menu's first entry: hides the window when shown, shows it when hidden.
+    void toggle();
+    // The program ends: from now on closing the window closes it.
+    void letClose() { m_closing = true; }
+
+Q_SIGNALS:
+    void shownChanged(bool shown);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setShown(bool shown);
+
+    QWidget &m_window;
+    bool m_shown = true;
+    bool m_trayHooked = false;
+    bool m_closing = false;
+};
