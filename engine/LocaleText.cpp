@@ -60,9 +60,13 @@ int CurrencyDigits()
     const qsizetype at = one.lastIndexOf(dec);
     if (at < 0)
         return 0;
+    // Counted by characters: some scripts' digits (Adlam, Chakma) lie beyond 16 bits.
     int digits = 0;
-    for (qsizetype i = at + dec.size(); i < one.size() && one.at(i).isDigit(); ++i)
+    for (const char32_t c : one.mid(at + dec.size()).toUcs4()) {
+        if (!QChar::isDigit(c))
+            break;
         ++digits;
+    }
     return digits;
 }
 

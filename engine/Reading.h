@@ -24,6 +24,9 @@ struct CurrencyAmount
 };
 
 // "Currency amount": the text under the locale's currency rules (symbol before or after, group
-// separators, decimal separator, a minus sign or parentheses for negatives). Fails on anything else
-// and on amounts beyond the fixed-point range.
+// separators, decimal separator, a minus sign or parentheses for negatives, the locale's digits),
+// ignoring the invisible direction marks locales write and taking any no-break blank for a blank.
+// A text in the plain form with "." reads too where the locale's form does not. Fails on anything
+// else, so that a text never reads as an amount other than the one it shows, and on amounts beyond
+// the fixed-point range.
 std::optional<CurrencyAmount> ReadCurrencyAmount(const QString &text);

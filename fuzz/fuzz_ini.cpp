@@ -1,32 +1,17 @@
-// Any bytes as the settings file: reading never fails, and a value written reads back by the
+// Any bytes as the settings text, in memory: reading never fails, a value written reads back by the
 // reading rules (blanks and one pair of quotes dropped, at most 198 characters) while every other
-// key keeps its value.
-#include "settings/SettingsFile.h"
+// key keeps its value, and storing the same values again changes nothing.
+#include "settings/IniText.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-QString folder()
-{
-    static QString dir = [] {
-        QByteArray tmpl = QFileInfo::exists(QStringLiteral("/dev/shm")) ? "/dev/shm/fuzz_ini.XXXXXX" : "/tmp/fuzz_ini.XXXXXX";
-        if (!mkdtemp(tmpl.data()))
-            std::abort();
-        std::atexit([] { QDir(dir).removeRecursively(); });
-        return QString::fromLocal8Bit(tmpl);
-    }();
-    return dir;
-}
 
 bool blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r'; }
 
@@ -49,7 +34,7 @@ QString expectedRead(QString v)
     // Cut after 198 code points by walking the UTF-16 units: QString::fromUcs4 would drop a
     // leading U+FEFF as if it were a byte-order mark.
     qsizetype units = 0;
-    for (int points = 0; points < SettingsFile::kMaxValueLength && units < v.size(); ++points)
+    for (int points = 0; points < IniText::kMaxValueLength && units < v.size(); ++points)
         units += (v.at(units).isHighSurrogate() && units + 1 < v.size() && v.at(units + 1).isLowSurrogate()) ? 2 : 1;
     return v.left(units);
 }
@@ -85,12 +70,6 @@ struct Probe
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString path = folder() + QStringLiteral("/stubwatch.ini");
-    {
-        QFile f(path);
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input file");
-        f.write(input);
-    }
 
     const QString section = nameBetween(input, '[', ']', "stubwatch");
     const QString key = nameBetween(input, 0, '=', "gIconSpeed");
@@ -103,38 +82,53 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                  {section, QStringLiteral("other")},
                                  {QStringLiteral("a"), key}};
     const QString missing = QStringLiteral("\x01missing");
-    SettingsFile file(path);
+    auto read = [&](const QByteArray &text, const Probe &p) {
+        return IniText::readValue(text, p.section, p.key).value_or(missing);
+    };
     QStringList before;
     for (const Probe &p : probes) {
-        const QString v = file.ReadValue(p.section, p.key, missing);
-        check(v == missing || v.toUcs4().size() <= SettingsFile::kMaxValueLength, "value longer than the limit");
+        const QString v = read(input, p);
+        check(v == missing || v.toUcs4().size() <= IniText::kMaxValueLength, "value longer than the limit");
         before.append(v);
     }
 
-    file.WriteValue(section, key, value);
-    SettingsFile again(path); // a fresh reader as well as the writer's own
-    if (file.lastWriteFailed()) {
-        // Only a name that cannot be stored is refused here; the file is then left alone.
-        QFile f(path);
-        check(f.open(QIODevice::ReadOnly) && f.readAll() == input, "refused write changed the file");
+    // Every byte belongs to exactly one line, in order.
+    {
+        IniText::LineReader lines(input);
+        IniText::Line line;
+        qsizetype at = input.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        while (lines.next(line)) {
+            check(line.begin == at && line.begin <= line.contentEnd && line.contentEnd <= line.end
+                      && line.end > line.begin,
+                  "lines do not tile the text");
+            at = line.end;
+        }
+        check(at == input.size(), "lines end before the text");
+    }
+
+    const IniText::KeyValues one = {{key, value}};
+    if (!IniText::whyUnstorable(section, one).isEmpty()) {
+        // Only a name that cannot be stored is refused; the text is then left alone.
+        check(IniText::applyWrites(input, section, one) == input, "refused write changed the text");
         return 0;
     }
+    const QByteArray written = IniText::applyWrites(input, section, one);
+    check(IniText::applyWrites(written, section, one) == written, "storing the same value again changed the text");
     const QString expected = expectedRead(value);
-    check(file.ReadValue(section, key, missing) == expected, "written value does not read back");
-    check(again.ReadValue(section, key, missing) == expected, "written value does not read back (fresh reader)");
+    check(read(written, {section, key}) == expected, "written value does not read back");
     for (qsizetype i = 0; i < probes.size(); ++i) {
         const Probe &p = probes[i];
         const bool same = p.section.trimmed().compare(section.trimmed(), Qt::CaseInsensitive) == 0
             && p.key.trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0;
         if (!same)
-            check(again.ReadValue(p.section, p.key, missing) == before[i], "another key changed");
+            check(read(written, p) == before[i], "another key changed");
     }
 
     // Two keys as one save, one of them new.
-    file.WriteValues(section, {{key, QStringLiteral("'two'")}, {QStringLiteral("fuzzNew"), value}});
-    check(!file.lastWriteFailed(), "second save failed");
-    check(again.ReadValue(section, key, missing) == QStringLiteral("two"), "first of two values lost");
-    check(again.ReadValue(section, QStringLiteral("fuzznew"), missing) == expected
+    const QByteArray two =
+        IniText::applyWrites(written, section, {{key, QStringLiteral("'two'")}, {QStringLiteral("fuzzNew"), value}});
+    check(read(two, {section, key}) == QStringLiteral("two"), "first of two values lost");
+    check(read(two, {section, QStringLiteral("fuzznew")}) == expected
               || key.trimmed().compare(QStringLiteral("fuzzNew"), Qt::CaseInsensitive) == 0,
           "second of two values lost");
     return 0;

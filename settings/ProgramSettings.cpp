@@ -2,77 +2,80 @@
 
 #include "settings/ValueForms.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString kFirstStartKey = QStringLiteral("FirstStarted");
 
-QString read(const SettingsFile &file, const char *key, const QString &def)
+// The key of an option: the member's own name, so the text exists once, in the table.
+#define STUBWATCH_KEY_OF(member) (static_cast<void>(&ProgramOptions::member), QStringLiteral(#member))
+
+void take(const QString &stored, qint16 &member, WholeNumberIn rule)
 {
-    return file.ReadValue(kProgramSection, QString::fromLatin1(key), def);
+    if (const std::optional<qint32> n = ReadWholeNumber(stored, rule.min, rule.max))
+        member = qint16(*n);
 }
 
-// A check box's value: 0 clear, 1 set, 2 greyed (which counts as set).
-void readCheck(const SettingsFile &file, const char *key, bool &target, bool applyEmpty)
+void take(const QString &stored, bool &member, CheckState)
 {
-    const QString v = read(file, key, CheckStateText(target));
-    if (v.isEmpty() && !applyEmpty)
-        return;
-    if (const std::optional<qint32> n = ReadWholeNumber(v, 0, 2))
-        target = *n != 0;
+    if (const std::optional<qint32> n = ReadWholeNumber(stored, 0, 2))
+        member = *n != 0;
 }
 
-void readSmall(const SettingsFile &file, const char *key, qint16 &target, qint32 max)
+void take(const QString &stored, QString &member, HeldText)
 {
-    const QString v = read(file, key, WholeNumberText(target));
-    if (v.isEmpty())
-        return;
-    if (const std::optional<qint32> n = ReadWholeNumber(v, 0, max))
-        target = qint16(*n);
+    member = stored;
 }
 
-void readText(const SettingsFile &file, const char *key, QString &target)
+QString storedText(qint16 value, WholeNumberIn) { return WholeNumberText(value); }
+QString storedText(bool value, CheckState) { return CheckStateText(value); }
+QString storedText(const QString &value, HeldText) { return value; }
+
+struct Key
 {
-    const QString v = read(file, key, target);
-    if (!v.isEmpty())
-        target = v;
-}
+    QString name;
+    int written;
+    void (*read)(const QString &stored, ProgramOptions &options);
+    QString (*text)(const ProgramOptions &options);
+};
+
+const std::array kKeys = {
+#define STUBWATCH_PROGRAM_KEY_ROW(name, type, def, rule, written)                                   \
+    Key{QStringLiteral(#name), written,                                                          \
+        [](const QString &stored, ProgramOptions &o) { take(stored, o.name, rule); },            \
+        [](const ProgramOptions &o) { return storedText(o.name, rule); }},
+    STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_ROW)
+#undef STUBWATCH_PROGRAM_KEY_ROW
+};
 
 } // namespace
 
 void ReadProgramSettings(const SettingsFile &file, ProgramOptions &o)
 {
-    readSmall(file, "gIconSpeed", o.gIconSpeed, 3);
-    readCheck(file, "SoundEffects", o.SoundEffects, false);
-    readCheck(file, "CkAlt", o.CkAlt, true);
-    readCheck(file, "CkCtrl", o.CkCtrl, true);
-    readCheck(file, "CkShift", o.CkShift, true);
-    readSmall(file, "VBHotKey1", o.VBHotKey1, 255);
-    readText(file, "gCurrentPoison", o.gCurrentPoison);
-    readText(file, "gCurrentTop", o.gCurrentTop);
-    readText(file, "gCurrentLeft", o.gCurrentLeft);
-    readText(file, "gCurrentVisible", o.gCurrentVisible);
-    readText(file, "gCurrentAlwaysOnTop", o.gCurrentAlwaysOnTop);
-    readText(file, "gMaxed", o.gMaxed);
-    readText(file, "gMaxedUpDown", o.gMaxedUpDown);
+    for (const Key &k : kKeys) {
+        // The member's own value is the default: a missing key leaves it alone.
+        const QString stored = file.ReadValue(kProgramSection, k.name, k.text(o));
+        if (!stored.isEmpty())
+            k.read(stored, o);
+    }
 }
 
 void WriteProgramSettings(SettingsFile &file, const ProgramOptions &o)
 {
-    file.WriteValues(kProgramSection, {
-                                          {QStringLiteral("CkAlt"), CheckStateText(o.CkAlt)},
-                                          {QStringLiteral("CkCtrl"), CheckStateText(o.CkCtrl)},
-                                          {QStringLiteral("CkShift"), CheckStateText(o.CkShift)},
-                                          {QStringLiteral("VBHotKey1"), WholeNumberText(o.VBHotKey1)},
-                                          {QStringLiteral("gIconSpeed"), WholeNumberText(o.gIconSpeed)},
-                                          {QStringLiteral("SoundEffects"), CheckStateText(o.SoundEffects)},
-                                          {QStringLiteral("gCurrentPoison"), o.gCurrentPoison},
-                                          {QStringLiteral("gCurrentTop"), o.gCurrentTop},
-                                          {QStringLiteral("gCurrentLeft"), o.gCurrentLeft},
-                                          {QStringLiteral("gCurrentVisible"), o.gCurrentVisible},
-                                          {QStringLiteral("gCurrentAlwaysOnTop"), o.gCurrentAlwaysOnTop},
-                                          {QStringLiteral("gMaxed"), o.gMaxed},
-                                          {QStringLiteral("gMaxedUpDown"), o.gMaxedUpDown},
-                                      });
+    std::array<const Key *, kKeys.size()> order;
+    std::transform(kKeys.begin(), kKeys.end(), order.begin(), [](const Key &k) { return &k; });
+    std::stable_sort(order.begin(), order.end(), [](const Key *a, const Key *b) { return a->written < b->written; });
+    SettingsFile::KeyValues values;
+    for (const Key *k : order)
+        values.append({k->name, k->text(o)});
+    file.WriteValues(kProgramSection, values);
+}
+
+QString ReadStoredViceName(const SettingsFile &file)
+{
+    return file.ReadValue(kProgramSection, STUBWATCH_KEY_OF(gCurrentPoison), ProgramOptions().gCurrentPoison);
 }
 
 bool HasFirstStartRecord(const SettingsFile &file)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "settings/DurableFile.h"
+#include "settings/IniText.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 // The INI settings file. Every read reflects the file on disk; every write replaces the file
@@ -13,12 +15,12 @@
 class SettingsFile
 {
 public:
-    using KeyValues = QList<std::pair<QString, QString>>;
+    using KeyValues = IniText::KeyValues;
 
     // The file at path; by default stubwatch.ini in $XDG_CONFIG_HOME/stubwatch (~/.config/stubwatch).
     explicit SettingsFile(QString path = defaultPath());
     static QString defaultPath();
-    const QString &path() const { return m_path; }
+    const QString &path() const { return m_file.path(); }
 
     // The value of key in section (names matched without regard to case): at most 198 characters,
     // blanks around it dropped, one pair of enclosing quotes dropped; def when key, section or file
@@ -32,27 +34,24 @@ public:
     // Several values of one section, landing as one replacement of the file.
     void WriteValues(const QString &section, const KeyValues &values);
 
-    // Whether the last write could not be stored (reported once on standard error).
+    // Whether the last write could not be stored.
     bool lastWriteFailed() const { return m_lastWriteFailed; }
 
-    // Told of the first failed write after start-up or after a write that succeeded; later
-    // failures in a row stay quiet.
+    // Told of the first failed write after start-up or after a write that succeeded; later failures in a row stay quiet.
     std::function<void(const QString &path, const QString &reason)> onWriteFailure;
 
     // The longest value ReadValue returns, in characters.
-    static constexpr int kMaxValueLength = 198;
+    static constexpr int kMaxValueLength = IniText::kMaxValueLength;
     // Files beyond this size are not settings files; they read as missing and are never replaced.
-    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = DurableFile::kMaxSize;
 
 private:
-    struct Cache;
-
-    QByteArray currentBytes() const;
     void fail(const QString &reason);
+    void succeed();
+    void reportOddLines(const QByteArray &bytes) const;
 
-    QString m_path;
+    DurableFile m_file;
     bool m_lastWriteFailed = false;
-    mutable bool m_reported = false;
-    // Shared so that copies stay cheap; it is checked against the disk before every use.
-    mutable std::shared_ptr<Cache> m_cache;
+    bool m_reported = false;
+    mutable QByteArray m_linesReported;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/CustomViceSettings.h"
+
 #include <QString>
 
 #include <array>
@@ -36,16 +38,4 @@ const std::array<double, 5> &gPeriodDays();
 bool IsEarlierCustomViceName(const QString &name);
 
 // The current vice: the last vice applied. Every caption reads these.
-struct CurrentVice
-{
-    QString gCurrentvice;
-    QString gCurrentverb;
-    QString gCurrentperDay;
-    QString gCurrentperWeek;
-    QString gCurrentcontainer;
-    QString gCurrentpackof20;
-    QString gCurrentpackof25;
-    QString gCurrentPricePerPack; // already formatted as shown
-    QString gCurrentquantity;
-    QString gCurrentslippage;
-};
+using CurrentVice = ViceDefinition;

@@ -1,13 +1,8 @@
 #include "vices/ViceSwitcher.h"
 
 #include "engine/LocaleText.h"
+#include "settings/ProgramSettings.h"
 #include "vices/ViceCaptions.h"
-
-namespace {
-
-const QString kProgramSection = QStringLiteral("stubwatch");
-
-} // namespace
 
 ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
                            const Clock &clock)
@@ -39,8 +34,7 @@ void ViceSwitcher::ApplyVicePreset(int index)
         m_view.setPackVisible(1, false);
     }
 
-    const QString stored = m_settings.ReadValue(kProgramSection, QStringLiteral("gCurrentPoison"),
-                                                QStringLiteral("Smoking"));
+    const QString stored = ReadStoredViceName(m_settings);
     if (stored.isEmpty())
         return;
     gCurrentPoison = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
@@ -95,31 +89,7 @@ void ViceSwitcher::SwitchVice()
 
 void ViceSwitcher::LoadCustomVice()
 {
-    struct Key
-    {
-        const char *name;
-        QString CurrentVice::*field;
-        const char *def;
-    };
-    static const Key keys[] = {
-        {"gCurrentvice", &CurrentVice::gCurrentvice, "Grams"},
-        {"gCurrentverb", &CurrentVice::gCurrentverb, "consumed"},
-        {"gCurrentperDay", &CurrentVice::gCurrentperDay, "per day"},
-        {"gCurrentperWeek", &CurrentVice::gCurrentperWeek, "per week"},
-        {"gCurrentcontainer", &CurrentVice::gCurrentcontainer, "gram"},
-        {"gCurrentpackof20", &CurrentVice::gCurrentpackof20, "1"},
-        {"gCurrentpackof25", &CurrentVice::gCurrentpackof25, "1"},
-        {"gCurrentPricePerPack", &CurrentVice::gCurrentPricePerPack, "50.00"},
-        {"gCurrentquantity", &CurrentVice::gCurrentquantity, "1"},
-        {"gCurrentslippage", &CurrentVice::gCurrentslippage, "0"},
-    };
-    for (const Key &k : keys) {
-        const QString def = QString::fromLatin1(k.def);
-        current.*k.field = def;
-        const QString v = m_settings.ReadValue(gCurrentPoison, QString::fromLatin1(k.name), def);
-        if (!v.isEmpty())
-            current.*k.field = v;
-    }
+    current = LoadCustomViceDefinition(m_settings, gCurrentPoison);
 }
 
 void ViceSwitcher::UpdateViceCaptions()
@@ -188,15 +158,15 @@ CustomViceFields CustomViceEditorLogic::open()
 
 void CustomViceEditorLogic::ok(const CustomViceFields &f)
 {
-    m_settings.WriteValues(kCustomViceName, {
-                                                {QStringLiteral("gCurrentvice"), f.vice},
-                                                {QStringLiteral("gCurrentverb"), f.verb},
-                                                {QStringLiteral("gCurrentperDay"), f.perDay},
-                                                {QStringLiteral("gCurrentcontainer"), f.container},
-                                                {QStringLiteral("gCurrentpackof20"), f.packof20},
-                                                {QStringLiteral("gCurrentPricePerPack"), f.PricePerPack},
-                                                {QStringLiteral("gCurrentquantity"), f.quantity},
-                                            });
+    ViceDefinition d;
+    d.gCurrentvice = f.vice;
+    d.gCurrentverb = f.verb;
+    d.gCurrentperDay = f.perDay;
+    d.gCurrentcontainer = f.container;
+    d.gCurrentpackof20 = f.packof20;
+    d.gCurrentPricePerPack = f.PricePerPack;
+    d.gCurrentquantity = f.quantity;
+    SaveCustomViceDefinition(m_settings, kCustomViceName, d);
     m_switcher.setSoundsPaused(true);
 
     m_view.setPriceText(f.PricePerPack);

@@ -1,7 +1,26 @@
 #include "engine/LocaleText.h"
+#include "engine/Reading.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace {
+
+// An amount in ten-thousandths rounded to a number of decimals, halves to even.
+qint64 roundedTo(qint64 tenThousandths, int decimals)
+{
+    qint64 unit = 1;
+    for (int i = decimals; i < 4; ++i)
+        unit *= 10;
+    const qint64 q = tenThousandths / unit, r = tenThousandths % unit;
+    const qint64 twice = 2 * (r < 0 ? -r : r);
+    qint64 n = q;
+    if (twice > unit || (twice == unit && q % 2 != 0))
+        n += r < 0 ? -1 : 1;
+    return n * unit;
+}
+
+} // namespace
 
 class TestLocaleText : public QObject
 {
@@ -43,6 +62,44 @@ private Q_SLOTS:
         const OleDate moment = OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29));
         QCOMPARE(GeneralDate(moment), generalDate);
         QCOMPARE(GeneralDate(OleDate::fromDate(QDate(2003, 7, 12))), midnight);
+    }
+
+    // Scripts whose digits lie beyond 16 bits still show their currency's decimals.
+    void currencyDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("Adlam, cedi") << "ff_Adlm_GH" << 2;
+        QTest::newRow("Chakma, taka") << "ccp_BD" << 2;
+        QTest::newRow("Persian, rial") << "fa_IR" << 0;
+        QTest::newRow("Arabic, Kuwaiti dinar") << "ar_KW" << 3;
+    }
+    void currencyDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, digits);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(CurrencyDigits(), digits);
+    }
+
+    // Whatever a locale writes around an amount (bidirectional marks, narrow blanks inside the
+    // symbol, digits of its own script), the price reader takes it back as the amount it shows.
+    void currencyTextReadsBackInEveryLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        for (const QLocale &l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+            QTest::newRow(qPrintable(l.bcp47Name() + u' ' + l.name())) << l;
+    }
+    void currencyTextReadsBackInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        for (const qint64 amount : {qint64(0), qint64(30000), qint64(12345600), qint64(-13500)}) {
+            const QString text = FormatCurrency(double(amount) / 10000.0);
+            const std::optional<CurrencyAmount> back = ReadCurrencyAmount(text);
+            QVERIFY2(back.has_value(), qPrintable(text));
+            QCOMPARE(back->tenThousandths, roundedTo(amount, CurrencyDigits()));
+        }
     }
 
     void groupedForms()

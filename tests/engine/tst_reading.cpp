@@ -100,6 +100,23 @@ private Q_SLOTS:
         QTest::newRow("two decimal points") << "1.2.3" << false << qint64(0);
         QTest::newRow("beyond the range") << "999999999999999999" << false << qint64(0);
         QTest::newRow("symbol alone") << "$" << false << qint64(0);
+        QTest::newRow("symbol after") << "2.70 $" << true << qint64(27000);
+        QTest::newRow("minus after the symbol") << "$-1.35" << true << qint64(-13500);
+        QTest::newRow("bidirectional marks") << "\u200E$\u200F3.00\u2066" << true << qint64(30000);
+        QTest::newRow("no-break blanks") << "$\u00A01,234.5\u202F" << true << qint64(12345000);
+        // Texts that once read as another amount.
+        QTest::newRow("comma as the point") << "1,5" << false << qint64(0);
+        QTest::newRow("group of one") << "1,2,3" << false << qint64(0);
+        QTest::newRow("group of two at the end") << "$1,23.00" << false << qint64(0);
+        QTest::newRow("two symbols") << "$1$2" << false << qint64(0);
+        QTest::newRow("parentheses and minus") << "(-$1.35)" << false << qint64(0);
+        QTest::newRow("two signs") << "--1" << false << qint64(0);
+        QTest::newRow("control character inside") << "$1\u00012.00" << false << qint64(0);
+        QTest::newRow("blank inside") << "$1 2.00" << false << qint64(0);
+        QTest::newRow("lone minus") << "-" << false << qint64(0);
+        QTest::newRow("lone plus with symbol") << "+$" << false << qint64(0);
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'1' << false << qint64(0);
+        QTest::newRow("10,000 digits") << QString(10000, u'9') << false << qint64(0);
     }
     void currencyAmount()
     {
@@ -117,6 +134,10 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(ReadCurrencyAmount(QStringLiteral("1.234,50 €"))->tenThousandths, qint64(12345000));
         QCOMPARE(ReadCurrencyAmount(QStringLiteral("-2,70 €"))->tenThousandths, qint64(-27000));
+        // The custom vice's default price is written with a point; where the point groups it
+        // still reads as fifty, not five thousand.
+        QCOMPARE(ReadCurrencyAmount(QStringLiteral("50.00"))->tenThousandths, qint64(500000));
+        QCOMPARE(ReadCurrencyAmount(QStringLiteral("1.500"))->tenThousandths, qint64(15000000));
         QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
         const QString yen = QLocale().toCurrencyString(1500.0, QString(), 0);
         QCOMPARE(ReadCurrencyAmount(yen)->tenThousandths, qint64(15000000));

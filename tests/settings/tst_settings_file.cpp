@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void writtenValuesReadBack_data();
     void writtenValuesReadBack();
     void unusableNamesAreRefused();
+    void oddLinesAreToldWhenAsked();
     void everyReadSeesTheDisk();
     void largeFiles_data();
     void largeFiles();
@@ -67,6 +70,8 @@ private Q_SLOTS:
     void createdForTheUserAlone();
     void failedWrite_data();
     void failedWrite();
+    void failureToldOncePerRun_data();
+    void failureToldOncePerRun();
     void killedWhileSaving();
 
 private:
@@ -259,6 +264,29 @@ void TestSettingsFile::unusableNamesAreRefused()
     QCOMPARE(readAll(path), QByteArray("[a]\nk=1\n"));
     file.WriteValue(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2"));
     QVERIFY(!file.lastWriteFailed());
+}
+
+// With the category's debug output on, each line a hand edit got wrong is named once, with the
+// file and the line.
+void TestSettingsFile::oddLinesAreToldWhenAsked()
+{
+    const QString path = m_dir.filePath(QStringLiteral("odd.ini"));
+    writeRaw(path, "[stubwatch]\ngIconSpeed 3\n[Smoking\nCkAlt=1\n");
+    static QStringList told;
+    told.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("stubwatch.settings.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
+        told.append(QString::fromLatin1(c.category) + u' ' + m);
+    });
+    const SettingsFile settings(path);
+    const QString alt = settings.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("CkAlt"), QString());
+    const QString speed = settings.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("gIconSpeed"), QStringLiteral("2"));
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(alt, QStringLiteral("1"));
+    QCOMPARE(speed, QStringLiteral("2"));
+    QCOMPARE(told, QStringList({QStringLiteral("stubwatch.settings %1:2: no \"=\": not a key").arg(path),
+                                QStringLiteral("stubwatch.settings %1:3: \"[\" without \"]\": neither a section nor a key").arg(path)}));
 }
 
 // Another copy of the program, or the user, may change the file at any moment, also without
@@ -463,6 +491,54 @@ void TestSettingsFile::failedWrite()
     QVERIFY2(lines[0].contains(reason.toUtf8()), lines[0].constData());
     QCOMPARE(readAll(path), before);
     QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("stubwatch.ini")});
+}
+
+void TestSettingsFile::failureToldOncePerRun_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("transcript"); // "told" stands for the line of the callback
+    QTest::addColumn<QString>("reason");
+    const QString large = QStringLiteral("set:") + QString(300, u'x');
+    // A real full disk: a small file system of the writer's own, filled up, freed, filled again.
+    QTest::newRow("full disk")
+        << QStringList{"--tmpfs", "64", "set:1", "fill", "set:2", "set:3", "show", "free", "set:4", "fill", "set:5", "show"}
+        << QStringList{"saved", "told", "failed", "failed", "note=1 entries=stubwatch.ini", "saved", "told", "failed",
+                       "note=4 entries=stubwatch.ini"}
+        << "No space left on device";
+    // A file-size limit fails the larger saves only, so that one run holds failures and successes.
+    QTest::newRow("file size limit")
+        << QStringList{"--file-size-limit", "200", "set:1", large, large, "show", "set:2", large, "show"}
+        << QStringList{"saved", "told", "failed", "failed", "note=1 entries=stubwatch.ini", "saved", "told", "failed",
+                       "note=2 entries=stubwatch.ini"}
+        << "File too large";
+}
+
+// A failed save keeps the old file and is told once, with the file and the reason; a save that
+// succeeds makes the next failure be told again. The writer is a process of its own, so that its
+// file system and limits can be its alone.
+void TestSettingsFile::failureToldOncePerRun()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, transcript);
+    QFETCH(QString, reason);
+    const QString dir = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/stubwatch.ini");
+    QProcess writer;
+    writer.start(QStringLiteral(SETTINGS_WRITER), QStringList{QStringLiteral("script"), path} + steps);
+    QVERIFY(writer.waitForFinished(30000));
+    if (writer.exitCode() == 77)
+        QSKIP("no file system of its own can be mounted for the writer here");
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+    const QString told = QStringLiteral("told: %1 | %2").arg(path, reason);
+    transcript.replaceInStrings(QRegularExpression(QStringLiteral("^told$")), told);
+    QCOMPARE(QString::fromUtf8(writer.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), transcript);
+    // The warning goes to standard error as well, as often as the callback is called.
+    const QList<QByteArray> warnings = writer.readAllStandardError().trimmed().split('\n');
+    QCOMPARE(warnings.size(), transcript.count(told));
+    for (const QByteArray &w : warnings)
+        QVERIFY2(w.contains(QFile::encodeName(path)) && w.contains(reason.toUtf8()), w.constData());
 }
 
 // A save killed at any moment leaves the old file or the new one, never a mix or a stump.

@@ -242,16 +242,34 @@ private Q_SLOTS:
         QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
     }
 
+    // The change handler refreshes the captions itself: the tick does it too while the timer
+    // runs, but not during start-up, when loading a vice sets the date before the timer starts.
+    void dateChangeRefreshesTheQuitMomentBeforeTheTick_data()
+    {
+        QTest::addColumn<bool>("timerEnabled");
+        QTest::newRow("timer running") << true;
+        QTest::newRow("before the timer starts") << false;
+    }
+
     void dateChangeRefreshesTheQuitMomentBeforeTheTick()
     {
+        QFETCH(bool, timerEnabled);
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.engine.MeterTick();
-        rig.quitSecondsAgo(2 * kDay);
+        rig.view.timerEnabled = timerEnabled;
+        rig.quitSecondsAgo(-2 * kDay);
         rig.engine.onDateChanged();
-        QCOMPARE(rig.view.unitsText, QStringLiteral("40"));
-        QCOMPARE(rig.view.timeResult, QStringLiteral("2 days"));
+        QCOMPARE(rig.state.quitMoment, rig.clock.now().addSeconds(2 * kDay));
+        QVERIFY(rig.state.countingDown);
+        QCOMPARE(rig.view.timeHeading, QStringLiteral("Months remaining"));
         QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        if (timerEnabled) {
+            QCOMPARE(rig.view.unitsText, QStringLiteral("40"));
+            QCOMPARE(rig.view.timeResult, QStringLiteral("2 days"));
+        } else {
+            QCOMPARE(rig.view.unitsText, QStringLiteral("20")); // no tick ran
+        }
     }
 };
 

@@ -64,6 +64,42 @@ private Q_SLOTS:
         QCOMPARE(o.gCurrentPoison, QStringLiteral("Smoking"));
     }
 
+    // A hand-edited hot key that is no key code 0..255 keeps Q, and shutdown writes Q back.
+    void storedHotKey_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("key");
+        QTest::newRow("key code") << QByteArray(" 116 ") << 116;
+        QTest::newRow("lowest") << QByteArray("0") << 0;
+        QTest::newRow("highest") << QByteArray("255") << 255;
+        QTest::newRow("letters") << QByteArray("Q") << 81;
+        QTest::newRow("hexadecimal") << QByteArray("0x51") << 81;
+        QTest::newRow("empty") << QByteArray("") << 81;
+        QTest::newRow("negative") << QByteArray("-1") << 81;
+        QTest::newRow("256") << QByteArray("256") << 81;
+        QTest::newRow("Q beyond 16 bits") << QByteArray("65617") << 81;
+        QTest::newRow("rounds past the end") << QByteArray("255.5") << 81;
+        QTest::newRow("huge") << QByteArray("1e300") << 81;
+        QTest::newRow("not a number") << QByteArray("NaN") << 81;
+    }
+    void storedHotKey()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, key);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stubwatch.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[stubwatch]\nVBHotKey1=" + stored + "\n");
+        f.close();
+        SettingsFile file(path);
+        ProgramOptions o;
+        ReadProgramSettings(file, o);
+        QCOMPARE(int(o.VBHotKey1), key);
+        WriteProgramSettings(file, o);
+        QCOMPARE(file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1"), QString()), QString::number(key));
+    }
+
     void writesInShutdownOrderAndReadsBack()
     {
         QTemporaryDir dir;

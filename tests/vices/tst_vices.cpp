@@ -56,19 +56,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("packs");     // captions, "" when the pack options are hidden
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("amount");
         QTest::newRow("Smoking") << 0 << "Cigarettes smoked" << "Additional cigarettes smoked" << "Price per pack"
-                                 << "per day|per week" << "1|7" << "20|25" << "$3.00" << "No Smoking Stubwatch";
+                                 << "per day|per week" << "1|7" << "20|25" << "$3.00" << "No Smoking Stubwatch" << "20";
         QTest::newRow("Beer") << 1 << "Beers drunk" << "Additional beers drunk" << "Price per "
-                              << "per day|per week" << "1|7" << "6|24" << "$4.00" << "No Beer Stubwatch";
+                              << "per day|per week" << "1|7" << "6|24" << "$4.00" << "No Beer Stubwatch" << "6";
+        QTest::newRow("Drinking") << 2 << "Drinks consumed" << "Additional drinks consumed" << "Price per bottle"
+                                  << "per day|per week" << "1|7" << "10|15" << "$10.00" << "No Drinking Stubwatch"
+                                  << "10";
         QTest::newRow("eBay") << 3 << "Auctions won" << "Additional auctions won" << "Price per auction"
-                              << "per week|per month" << "7|30" << "" << "$25.00" << "No eBay Stubwatch";
+                              << "per week|per month" << "7|30" << "" << "$25.00" << "No eBay Stubwatch" << "2";
         QTest::newRow("Lottery tickets") << 4 << "Tickets bought" << "Additional tickets bought" << "Price per ticket"
                                          << "per week|per month" << "7|30" << "1|5" << "$1.00"
-                                         << "No Lottery tickets Stubwatch";
+                                         << "No Lottery tickets Stubwatch" << "5";
         QTest::newRow("M&Ms") << 5 << "M&&Ms eaten" << "Additional m&&ms eaten" << "Price per bag"
-                              << "per day|per week" << "1|7" << "20|40" << "$0.75" << "No M&Ms Stubwatch";
+                              << "per day|per week" << "1|7" << "20|40" << "$0.75" << "No M&Ms Stubwatch" << "40";
+        QTest::newRow("Nicorette") << 6 << "Pieces chewed" << "Additional pieces chewed" << "Price per box"
+                                   << "per day|per week" << "1|7" << "48|108" << "$40.00" << "No Nicorette Stubwatch"
+                                   << "10";
+        QTest::newRow("Snickers") << 7 << "Bars eaten" << "Additional bars eaten" << "Price per bar"
+                                  << "per day|per week" << "1|7" << "1|6" << "$0.75" << "No Snickers Stubwatch" << "2";
         QTest::newRow("Starbucks") << 8 << "Coffees drunk" << "Additional coffees drunk" << "Price per cup"
-                                   << "per day|per week" << "1|7" << "" << "$2.50" << "No Starbucks Stubwatch";
+                                   << "per day|per week" << "1|7" << "" << "$2.50" << "No Starbucks Stubwatch" << "2";
     }
     void catalogueRows()
     {
@@ -81,8 +90,9 @@ private Q_SLOTS:
         QFETCH(QString, packs);
         QFETCH(QString, price);
         QFETCH(QString, window);
+        QFETCH(QString, amount);
         Rig r;
-        r.switcher.gCurrentPoison = QStringLiteral("Drinking"); // the vice being left
+        r.switcher.gCurrentPoison = kCustomViceName; // the vice being left
         r.pick(index);
         QCOMPARE(r.view.unitsFrame, unitsFrame);
         QCOMPARE(r.view.unitsHeading, QString(ViceCatalogue()[size_t(index)].vice).replace(u'&', QStringLiteral("&&"))
@@ -99,7 +109,7 @@ private Q_SLOTS:
             QCOMPARE(r.view.packCaptions[0] + u'|' + r.view.packCaptions[1], packs);
         }
         QCOMPARE(r.view.price, price);
-        QCOMPARE(r.view.amount, ViceCatalogue()[size_t(index)].quantity);
+        QCOMPARE(r.view.amount, amount);
         QCOMPARE(r.view.slippage, QStringLiteral("0"));
         QCOMPARE(r.view.windowCaption, window);
         QVERIFY(!r.view.editAvailable);
