@@ -1,0 +1,267 @@
+#include "desktop/x11/X11HotKeyControl.h"
+#include "desktop/x11/X11SummaryOutput.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+// Runs on a private virtual display with openbox (tests/support/with-xvfb --wm): the combination
+// is pressed with xdotool while a window of another program has the focus.
+namespace {
+
+const QString kSentence = QStringLiteral("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not smoked. $9.23 saved.");
+
+bool run(const QString &program, const QStringList &args)
+{
+    return QProcess::execute(program, args) == 0;
+}
+
+// Whether any of these keys is down on the core keyboard.
+bool anyKeyDown(std::initializer_list<const char *> names)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11->connection();
+    std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
+        xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr), &std::free);
+    for (const char *name : names) {
+        QProcess p;
+        p.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
+        p.waitForFinished();
+        for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() > 3 && f[3] == name) {
+                const int kc = f[1].toInt();
+                if (keys->keys[kc / 8] & (1 << (kc % 8)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestHotKeyX11 : public QObject
+{
+    Q_OBJECT
+
+    QProcess receiver;
+    QString received;      // the receiving window's text, as it last reported it
+    int returns = 0;       // Enter keys it saw
+    std::unique_ptr<X11HotKeyControl> control;
+    std::unique_ptr<X11SummaryOutput> output;
+    QString sentence = kSentence;
+
+    void clearReceiver()
+    {
+        received = QStringLiteral("<not cleared>");
+        receiver.write("CLEAR\n");
+        QTRY_COMPARE(received, QString());
+    }
+
+    // xdotool runs beside the event loop, which has to hear the key and type.
+    void xdotool(const QString &commands)
+    {
+        auto *p = new QProcess(this);
+        connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        p->start(QStringLiteral("xdotool"), commands.split(u' '));
+    }
+
+    void waitForXdotool()
+    {
+        QTRY_VERIFY(findChildren<QProcess *>().size() == 1); // the receiver alone is left
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        receiver.setParent(this);
+        connect(&receiver, &QProcess::readyReadStandardOutput, this, [this] {
+            while (receiver.canReadLine()) {
+                const QByteArray line = receiver.readLine().trimmed();
+                if (line.startsWith("TEXT"))
+                    received = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
+                else if (line == "RETURN")
+                    ++returns;
+                else if (line == "READY")
+                    received = QStringLiteral("<ready>");
+            }
+        });
+        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        receiver.start(QStringLiteral(HOTKEY_RECEIVER), {});
+        QTRY_COMPARE_WITH_TIMEOUT(received, QStringLiteral("<ready>"), 10000);
+
+        control = std::make_unique<X11HotKeyControl>();
+        output = std::make_unique<X11SummaryOutput>();
+        connect(control.get(), &HotKeyControl::keyPressed, this, [this] { output->deliver(sentence); });
+        control->setEnabled(true);
+    }
+
+    void cleanupTestCase()
+    {
+        control.reset();
+        output.reset();
+        receiver.closeWriteChannel();
+        if (!receiver.waitForFinished(3000))
+            receiver.kill();
+    }
+
+    void init()
+    {
+        clearReceiver();
+        returns = 0;
+        sentence = kSentence;
+    }
+
+    void pressTypesIntoTheFocusedWindow_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("press and release") << "key ctrl+alt+q";
+        QTest::newRow("NumLock on") << "key Num_Lock key ctrl+alt+q key Num_Lock";
+        QTest::newRow("CapsLock on") << "key Caps_Lock key ctrl+alt+q";
+        QTest::newRow("Ctrl+Alt held a second") << "keydown ctrl+alt+q keyup q sleep 1 keyup ctrl+alt";
+    }
+    void pressTypesIntoTheFocusedWindow()
+    {
+        QFETCH(QString, keys);
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        QSignalSpy failures(output.get(), &SummaryOutput::failed);
+        xdotool(keys);
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        if (keys.contains(QStringLiteral("Caps_Lock")))
+            QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")}));
+        // Nothing else reached the window, and no modifier is left down for the next program.
+        QTest::qWait(200);
+        QCOMPARE(received, sentence);
+        QCOMPARE(returns, 0);
+        QVERIFY(!anyKeyDown({"Control_L", "Alt_L", "Shift_L", "q"}));
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(failures.count(), 0);
+    }
+
+    void aChangedCombinationTakesEffectAtOnce()
+    {
+        QSignalSpy presses(control.get(), &HotKeyControl::keyPressed);
+        control->setVkey(87); // W
+        control->setShiftKey(true);
+        // The old combination first: were it still held, the sentence would come twice.
+        xdotool(QStringLiteral("key ctrl+alt+q key ctrl+alt+shift+w"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QCOMPARE(presses.count(), 1);
+        control->setShiftKey(false);
+        control->setVkey(81);
+    }
+
+    void aKeyWithoutNameIsClaimed()
+    {
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        control->setVkey(13); // Enter
+        xdotool(QStringLiteral("key ctrl+alt+Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QCOMPARE(returns, 0); // the grab took the Enter key
+        control->setVkey(81);
+        QCOMPARE(errors.count(), 0);
+    }
+
+    void aKeyTheServerCannotMapIsAnError()
+    {
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        control->setVkey(200);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Alt - Ctrl - key 200 cannot be claimed: key code 200 stands for no key of this desktop"));
+        control->setVkey(81);
+        QCOMPARE(errors.count(), 1);
+    }
+
+    // Another program holds Alt+Ctrl+G: the refusal is told. Once that program is killed, the
+    // X server has dropped its grab and the combination can be had.
+    void aCombinationHeldByAnotherProgramIsAnError()
+    {
+        QProcess grabber;
+        grabber.start(QStringLiteral(HOTKEY_GRABBER), {QStringLiteral("71")});
+        QVERIFY(grabber.waitForReadyRead(10000));
+        QCOMPARE(grabber.readLine().trimmed(), QByteArray("GRABBED"));
+
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        control->setVkey(71);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Alt - Ctrl - G is already in use by another program"));
+        QCOMPARE(errors.at(0).at(1).toString(), X11HotKeyControl::sourceText());
+
+        grabber.kill();
+        QVERIFY(grabber.waitForFinished(5000));
+        control->setEnabled(false);
+        control->setEnabled(true);
+        QCOMPARE(errors.count(), 1);
+        xdotool(QStringLiteral("key ctrl+alt+g"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        control->setVkey(81);
+    }
+
+    // Disabling and destroying let the combination go: another program can claim it at once.
+    void aReleasedCombinationIsFreeForOthers()
+    {
+        auto claimable = [] {
+            QProcess grabber;
+            grabber.start(QStringLiteral(HOTKEY_GRABBER), {QStringLiteral("81")});
+            grabber.waitForReadyRead(10000);
+            const QByteArray answer = grabber.readLine().trimmed();
+            grabber.kill();
+            grabber.waitForFinished(5000);
+            return answer == "GRABBED";
+        };
+        QVERIFY(!claimable());
+        control->setEnabled(false);
+        QVERIFY(claimable());
+        auto second = std::make_unique<X11HotKeyControl>();
+        second->setEnabled(true);
+        QVERIFY(!claimable());
+        second.reset();
+        QVERIFY(claimable());
+        control->setEnabled(true);
+    }
+
+    void sentencesArriveIntact_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("text");
+        const QString de = QStringLiteral("2 Tage, 3 Stunden, 4 Minuten und 5 Sekunden. 1.234 zigaretten nicht geraucht. "
+                                          "9,23 € gespart.");
+        const QString signs = QStringLiteral("($1.23) + ^ % ~ { } [ ] ¥ CHF ₹ € ñ Ωλ жё ÄÖÜß `'\"|\\<>@#&*_=:;?!");
+        QTest::newRow("count-down") << "us" << QStringLiteral("1 hour. 12 cigarettes remaining. $3.00 cost.");
+        QTest::newRow("de_DE") << "us" << de;
+        QTest::newRow("signs") << "us" << signs;
+        QTest::newRow("de_DE on a German keyboard") << "de" << de;
+        QTest::newRow("signs on a German keyboard") << "de" << signs;
+        QTest::newRow("English on a Russian keyboard") << "ru,us" << kSentence;
+        QTest::newRow("Greek and Cyrillic") << "us"
+                                            << QStringLiteral("Ελληνικά ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ Русский "
+                                                              "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдеёжзийклмнопрстуфхцчшщъыьэюя.");
+    }
+    void sentencesArriveIntact()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, text);
+        QVERIFY(run(QStringLiteral("setxkbmap"), {layout}));
+        QSignalSpy failures(output.get(), &SummaryOutput::failed);
+        output->deliver(text);
+        QTRY_COMPARE_WITH_TIMEOUT(received, text, 20000);
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+        QCOMPARE(failures.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestHotKeyX11)
+#include "tst_hotkey_x11.moc"
