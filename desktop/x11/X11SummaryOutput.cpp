@@ -17,12 +17,13 @@ namespace {
 
 constexpr int kPollMs = 5;
 constexpr int kHeldKeyPatienceMs = 3000;
-// Receiving programs read a changed keyboard map when they come to its notice, which may be well
-// after the keys were sent; the spare keys keep their symbols this long after the last use.
-constexpr int kBindingLifeMs = 1000;
+// A receiving program reads a changed keyboard map when it comes to the notice of the change,
+// which on a busy desktop may be long after the keys were sent: the spare keys keep their symbols
+// this long after their last use (they have none otherwise, so nobody misses them).
+constexpr int kBindingLifeMs = 5000;
 // Between two rounds of bindings (more foreign characters than spare keys), so that the keys of
-// the first round are read with their symbols before these change.
-constexpr int kRebindPauseMs = 300;
+// one round are read with their symbols before these change.
+constexpr int kRebindPauseMs = 1500;
 
 struct Stroke
 {
@@ -159,18 +160,6 @@ struct X11SummaryOutput::Private
 
     QList<xcb_keycode_t> shiftKeys() const { return keyboard.keycodesFor({XKB_KEY_Shift_L, XKB_KEY_Shift_R}); }
 
-    void bind(xcb_keycode_t kc, xkb_keysym_t sym)
-    {
-        // A letter gets its capital as well, so that CapsLock gives the same key type as on any
-        // letter key; anything else shows the same symbol on both levels.
-        xcb_keysym_t syms[2] = {sym, sym};
-        const uint32_t c = xkb_keysym_to_utf32(sym);
-        if (c && QChar::isLower(c) && QChar::toUpper(c) != c)
-            syms[1] = xkb_utf32_to_keysym(QChar::toUpper(c));
-        xcb_change_keyboard_mapping(conn.get(), 1, kc, 2, syms);
-        bound.append(kc);
-    }
-
     void unbindAll()
     {
         unbind.stop();
@@ -242,14 +231,33 @@ struct X11SummaryOutput::Private
         for (xkb_keycode_t kc = xkb_keymap_max_keycode(km); kc >= xkb_keymap_min_keycode(km) && kc >= 8; --kc)
             if (kc < 256 && keyboard.isSpare(xcb_keycode_t(kc)))
                 spare.append(xcb_keycode_t(kc));
+        // Each spare key takes a letter with its capital, or two other symbols (one on the Shift
+        // level), so that one round of bindings covers as much as it can.
         qsizetype count = 0; // characters typed in this round
-        QSet<xkb_keysym_t> toBind;
+        QList<std::pair<xkb_keysym_t, xkb_keysym_t>> keys;
+        QSet<xkb_keysym_t> covered;
+        qsizetype openKey = -1; // a key whose Shift level is still free
         for (char32_t ch : std::as_const(rest)) {
             const xkb_keysym_t s = keysymFor(ch);
-            if (s && !strokes.contains(s) && !toBind.contains(s)) {
-                if (toBind.size() == spare.size())
-                    break;
-                toBind.insert(s);
+            if (s && !strokes.contains(s) && !covered.contains(s)) {
+                const char32_t lower = QChar::toLower(ch);
+                const char32_t upper = QChar::toUpper(ch);
+                if (lower != upper) {
+                    if (keys.size() == spare.size())
+                        break;
+                    keys.append({xkb_utf32_to_keysym(lower), xkb_utf32_to_keysym(upper)});
+                    covered << keys.last().first << keys.last().second;
+                } else if (openKey >= 0) {
+                    keys[openKey].second = s;
+                    covered << s;
+                    openKey = -1;
+                } else {
+                    if (keys.size() == spare.size())
+                        break;
+                    keys.append({s, s});
+                    covered << s;
+                    openKey = keys.size() - 1;
+                }
             }
             ++count;
         }
@@ -259,10 +267,12 @@ struct X11SummaryOutput::Private
             startNext();
             return;
         }
-        if (!toBind.isEmpty()) {
-            qsizetype i = 0;
-            for (xkb_keysym_t s : std::as_const(toBind))
-                bind(spare[i++], s);
+        if (!keys.isEmpty()) {
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                const xcb_keysym_t syms[2] = {keys[i].first, keys[i].second};
+                xcb_change_keyboard_mapping(conn.get(), 1, spare[i], 2, syms);
+                bound.append(spare[i]);
+            }
             if (!keyboard.load()) {
                 rest.clear();
                 fail(QStringLiteral("the keyboard of the X display cannot be read."));

@@ -11,7 +11,7 @@
 // no key but modifiers is held, since the grabbed hot key keeps the keyboard until it is released;
 // modifiers the user still holds are let go while typing and pressed again after, if the user
 // still holds them. A character that no key of the current layout gives is typed through a spare
-// key code bound to it for the moment; the binding is undone a second later, when the receiving
+// key code bound to it for the moment; the binding is undone seconds later, when the receiving
 // program has read the keys. Sentences that come while one is being typed wait their turn.
 class X11SummaryOutput : public SummaryOutput
 {
