@@ -79,6 +79,8 @@ struct X11SummaryOutput::Private
     QTimer nextRound;
     QList<xcb_keycode_t> bound; // spare keys that carry a symbol of ours
     QTimer unbind;
+    QList<xcb_keycode_t> pressedAgain; // modifiers given back to the user through XTest
+    QTimer userRelease;
 
     void fail(const QString &why)
     {
@@ -127,7 +129,10 @@ struct X11SummaryOutput::Private
         const QString sentence = queue.takeFirst();
         const auto ucs = sentence.toUcs4();
         rest = QList<char32_t>(ucs.begin(), ucs.end());
-        typeRound();
+        if (rest.isEmpty())
+            startNext();
+        else
+            typeRound();
     }
 
     // Where each wanted symbol is on the keyboard as it stands: a key alone or with Shift, in the
@@ -207,6 +212,22 @@ struct X11SummaryOutput::Private
         }
         std::free(devices);
         return down;
+    }
+
+    // A modifier pressed again through XTest stays down on XTest's own device after the user lets
+    // go of the real key, and XTest would then take a later press of it for a repeat and drop it:
+    // once the real key is up, XTest lets go of it too (the core keyboard has it up already).
+    void watchUserRelease()
+    {
+        const QSet<xcb_keycode_t> physical = physicallyDown();
+        for (qsizetype i = pressedAgain.size() - 1; i >= 0; --i)
+            if (!physical.contains(pressedAgain[i])) {
+                fake(XCB_KEY_RELEASE, pressedAgain[i]);
+                pressedAgain.removeAt(i);
+            }
+        xcb_flush(conn.get());
+        if (pressedAgain.isEmpty())
+            userRelease.stop();
     }
 
     // Types as much of the rest as one round of spare-key bindings allows, in one burst of XTest
@@ -309,8 +330,13 @@ struct X11SummaryOutput::Private
             // otherwise stay down for every program.
             const QSet<xcb_keycode_t> physical = physicallyDown();
             for (xcb_keycode_t kc : held)
-                if (physical.contains(kc))
+                if (physical.contains(kc)) {
                     fake(XCB_KEY_PRESS, kc);
+                    if (!pressedAgain.contains(kc))
+                        pressedAgain.append(kc);
+                }
+            if (!pressedAgain.isEmpty())
+                userRelease.start();
         }
         xcb_flush(conn.get());
         if (!bound.isEmpty())
@@ -334,6 +360,8 @@ X11SummaryOutput::X11SummaryOutput(const QByteArray &displayName, QObject *paren
     d->unbind.setSingleShot(true);
     d->unbind.setInterval(kBindingLifeMs);
     connect(&d->unbind, &QTimer::timeout, this, [this] { d->unbindAll(); });
+    d->userRelease.setInterval(50);
+    connect(&d->userRelease, &QTimer::timeout, this, [this] { d->watchUserRelease(); });
     d->nextRound.setSingleShot(true);
     d->nextRound.setInterval(kRebindPauseMs);
     connect(&d->nextRound, &QTimer::timeout, this, [this] {

@@ -173,6 +173,28 @@ private Q_SLOTS:
         QCOMPARE(errors.count(), 0);
     }
 
+    // On a German keyboard Z and Y trade places: the grab follows the key that gives Z.
+    void aLayoutChangeMovesTheGrab()
+    {
+        control->setVkey(90);
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("de")}));
+        QTest::qWait(500); // the control hears of the new map through the event loop
+        xdotool(QStringLiteral("key ctrl+alt+z"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+        control->setVkey(81);
+    }
+
+    void anEmptySentenceTypesNothing()
+    {
+        QSignalSpy failures(output.get(), &SummaryOutput::failed);
+        output->deliver(QString());
+        output->deliver(QStringLiteral("x"));
+        QTRY_COMPARE(received, QStringLiteral("x"));
+        QCOMPARE(failures.count(), 0);
+    }
+
     void aKeyTheServerCannotMapIsAnError()
     {
         QSignalSpy errors(control.get(), &HotKeyControl::error);
