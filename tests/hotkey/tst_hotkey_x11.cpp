@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
+#include <xcb/xtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -22,28 +24,62 @@ bool run(const QString &program, const QStringList &args)
     return QProcess::execute(program, args) == 0;
 }
 
-// Whether any of these keys is down on the core keyboard.
-bool anyKeyDown(std::initializer_list<const char *> names)
+// Keys of the evdev map that every Linux X server uses.
+enum : uint8_t { kcControlL = 37, kcAltL = 64, kcShiftL = 50, kcQ = 24 };
+
+// A connection of the test's own to the X input devices: what is down on the core keyboard or on
+// one device, and key presses of the virtual display's own keyboard device, which stands for the
+// user's physical keyboard (XTest, which xdotool uses, is a device of its own).
+class Devices
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11->connection();
-    std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
-        xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr), &std::free);
-    for (const char *name : names) {
-        QProcess p;
-        p.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
-        p.waitForFinished();
-        for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = line.simplified().split(' ');
-            if (f.size() > 3 && f[3] == name) {
-                const int kc = f[1].toInt();
-                if (keys->keys[kc / 8] & (1 << (kc % 8)))
-                    return true;
-            }
+public:
+    Devices()
+        : c(xcb_connect(nullptr, nullptr))
+    {
+        std::free(xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 0), nullptr));
+        auto *devs = xcb_input_xi_query_device_reply(c, xcb_input_xi_query_device(c, XCB_INPUT_DEVICE_ALL), nullptr);
+        for (auto it = xcb_input_xi_query_device_infos_iterator(devs); it.rem; xcb_input_xi_device_info_next(&it)) {
+            const QByteArray name(xcb_input_xi_device_info_name(it.data), it.data->name_len);
+            if (it.data->type == XCB_INPUT_DEVICE_TYPE_SLAVE_KEYBOARD)
+                (name.contains("XTEST") ? xtestKeyboard : physicalKeyboard) = uint8_t(it.data->deviceid);
         }
+        std::free(devs);
+        std::free(xcb_input_open_device_reply(c, xcb_input_open_device(c, physicalKeyboard), nullptr));
+        eventBase = xcb_get_extension_data(c, &xcb_input_id)->first_event;
     }
-    return false;
-}
+    ~Devices() { xcb_disconnect(c); }
+
+    bool down(uint8_t kc) const
+    {
+        std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
+            xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr), &std::free);
+        return keys && (keys->keys[kc / 8] & (1 << (kc % 8)));
+    }
+    bool downOn(uint8_t device, uint8_t kc) const
+    {
+        bool isDown = false;
+        auto *st = xcb_input_query_device_state_reply(c, xcb_input_query_device_state(c, device), nullptr);
+        for (auto ci = xcb_input_query_device_state_classes_iterator(st); st && ci.rem; xcb_input_input_state_next(&ci))
+            if (ci.data->class_id == XCB_INPUT_INPUT_CLASS_KEY)
+                isDown = reinterpret_cast<xcb_input_key_state_t *>(ci.data)->keys[kc / 8] & (1 << (kc % 8));
+        std::free(st);
+        return isDown;
+    }
+    // DeviceKeyPress and DeviceKeyRelease of XInput 1, from the physical keyboard device.
+    void physical(bool press, uint8_t kc)
+    {
+        xcb_test_fake_input(c, uint8_t(eventBase + (press ? 1 : 2)), kc, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            physicalKeyboard);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+
+    uint8_t xtestKeyboard = 0;
+    uint8_t physicalKeyboard = 0;
+
+private:
+    xcb_connection_t *c;
+    uint8_t eventBase = 0;
+};
 
 } // namespace
 
@@ -126,7 +162,8 @@ private Q_SLOTS:
         QTest::newRow("press and release") << "key ctrl+alt+q";
         QTest::newRow("NumLock on") << "key Num_Lock key ctrl+alt+q key Num_Lock";
         QTest::newRow("CapsLock on") << "key Caps_Lock key ctrl+alt+q";
-        QTest::newRow("Ctrl+Alt held a second") << "keydown ctrl+alt+q keyup q sleep 1 keyup ctrl+alt";
+        QTest::newRow("Q held, then Ctrl+Alt held a second")
+            << "keydown ctrl+alt+q sleep 0.3 keyup q sleep 1 keyup ctrl+alt";
     }
     void pressTypesIntoTheFocusedWindow()
     {
@@ -142,9 +179,31 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(received, sentence);
         QCOMPARE(returns, 0);
-        QVERIFY(!anyKeyDown({"Control_L", "Alt_L", "Shift_L", "q"}));
+        for (uint8_t kc : {kcControlL, kcAltL, kcShiftL, kcQ})
+            QVERIFY(!Devices().down(kc));
         QCOMPARE(errors.count(), 0);
         QCOMPARE(failures.count(), 0);
+    }
+
+    // Ctrl+Alt held on the keyboard itself: let go for the typing, down again after it for as
+    // long as the user holds them, and nothing left down anywhere once the user lets go.
+    void modifiersStillHeldAreGivenBack()
+    {
+        Devices devices;
+        QVERIFY(devices.physicalKeyboard && devices.xtestKeyboard);
+        devices.physical(true, kcControlL);
+        devices.physical(true, kcAltL);
+        xdotool(QStringLiteral("key q"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QVERIFY(devices.down(kcControlL));
+        QVERIFY(devices.down(kcAltL));
+        devices.physical(false, kcControlL);
+        devices.physical(false, kcAltL);
+        QVERIFY(!devices.down(kcControlL));
+        QVERIFY(!devices.down(kcAltL));
+        QTRY_VERIFY(!devices.downOn(devices.xtestKeyboard, kcControlL) && !devices.downOn(devices.xtestKeyboard, kcAltL));
+        QCOMPARE(received, sentence);
     }
 
     void aChangedCombinationTakesEffectAtOnce()
