@@ -1,7 +1,10 @@
 #include "desktop/x11/X11HotKeyControl.h"
 #include "desktop/x11/X11SummaryOutput.h"
+#include "desktop/VirtualKey.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +82,24 @@ public:
 private:
     xcb_connection_t *c;
     uint8_t eventBase = 0;
+};
+
+// The codes the hot-key box would choose for the keys pressed in a widget, from the display's
+// keyboard map.
+class KeyRecorder : public QObject
+{
+public:
+    QList<int> codes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // xdotool's own Shift presses are left out (a lone modifier is tested offscreen).
+        if (event->type() == QEvent::KeyPress && key->key() != Qt::Key_Shift)
+            codes.append(VirtualKeyForKeyEvent(*key));
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 } // namespace
@@ -341,6 +362,22 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(received, text, 20000);
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
         QCOMPARE(failures.count(), 0);
+    }
+
+    // Last, as it takes the focus from the receiving window.
+    void theBoxTakesTheKeyItselfOnARussianKeyboard()
+    {
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("ru,us")}));
+        QLineEdit box;
+        KeyRecorder recorder;
+        box.installEventFilter(&recorder);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        xdotool(QStringLiteral("key Cyrillic_shorti shift+5 Return comma F5"));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.codes, (QList<int>{81, 53, 0, 0, 116}), 10000);
+        waitForXdotool();
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
     }
 };
 
