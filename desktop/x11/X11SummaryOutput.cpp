@@ -25,10 +25,11 @@ constexpr int kBindingLifeMs = 5000;
 // one round are read with their symbols before these change.
 constexpr int kRebindPauseMs = 1500;
 
+// A key, and the modifier keys (Shift, the third-level key) held while it is pressed.
 struct Stroke
 {
     xcb_keycode_t keycode = 0;
-    bool shift = false;
+    QList<xcb_keycode_t> modifiers;
 };
 
 xkb_keysym_t keysymFor(char32_t c)
@@ -135,9 +136,36 @@ struct X11SummaryOutput::Private
             typeRound();
     }
 
-    // Where each wanted symbol is on the keyboard as it stands: a key alone or with Shift, in the
-    // current layout, with the user's CapsLock and NumLock as they are.
-    QHash<xkb_keysym_t, Stroke> findStrokes(const QSet<xkb_keysym_t> &wanted) const
+    // The keys that choose a level, with their modifier masks in XKB's terms.
+    struct LevelKey
+    {
+        xcb_keycode_t keycode = 0;
+        xkb_mod_mask_t mask = 0;
+    };
+    LevelKey levelKey(const QList<xkb_keysym_t> &syms) const
+    {
+        const QList<xcb_keycode_t> keys = keyboard.keycodesFor(syms);
+        const uint16_t real = syms.first() == XKB_KEY_Shift_L ? uint16_t(XCB_MOD_MASK_SHIFT) : keyboard.modifierMaskOf(syms);
+        if (keys.isEmpty() || !real)
+            return {};
+        static const char *const names[8] = {XKB_MOD_NAME_SHIFT, XKB_MOD_NAME_CAPS, XKB_MOD_NAME_CTRL, "Mod1",
+                                             "Mod2", "Mod3", "Mod4", "Mod5"};
+        xkb_mod_mask_t mask = 0;
+        for (int i = 0; i < 8; ++i)
+            if (real & (1 << i)) {
+                const xkb_mod_index_t index = xkb_keymap_mod_get_index(keyboard.keymap(), names[i]);
+                if (index != XKB_MOD_INVALID)
+                    mask |= 1u << index;
+            }
+        return mask ? LevelKey{keys.first(), mask} : LevelKey{};
+    }
+    LevelKey shiftKey() const { return levelKey({XKB_KEY_Shift_L, XKB_KEY_Shift_R}); }
+    LevelKey thirdLevelKey() const { return levelKey({XKB_KEY_ISO_Level3_Shift}); }
+
+    // Where each wanted symbol is on the keyboard as it stands: a key alone, with Shift, with the
+    // third-level key (AltGr) or with both, in the current layout, with the user's CapsLock and
+    // NumLock as they are. Keys listed in skip do not count.
+    QHash<xkb_keysym_t, Stroke> findStrokes(const QSet<xkb_keysym_t> &wanted, const QList<xcb_keycode_t> &skip) const
     {
         QHash<xkb_keysym_t, Stroke> found;
         xkb_keymap *km = keyboard.keymap();
@@ -146,24 +174,28 @@ struct X11SummaryOutput::Private
             return found;
         const xkb_layout_index_t layout = xkb_state_serialize_layout(keyboard.state(), XKB_STATE_LAYOUT_EFFECTIVE);
         const xkb_mod_mask_t locked = xkb_state_serialize_mods(keyboard.state(), XKB_STATE_MODS_LOCKED);
-        const xkb_mod_index_t shiftIndex = xkb_keymap_mod_get_index(km, XKB_MOD_NAME_SHIFT);
-        const bool canShift = shiftIndex != XKB_MOD_INVALID && !shiftKeys().isEmpty();
-        for (bool shift : {false, true}) {
-            if (shift && !canShift)
-                break;
-            xkb_state_update_mask(scratch.get(), shift ? (1u << shiftIndex) : 0, 0, locked, 0, 0, layout);
+        const LevelKey shift = shiftKey();
+        const LevelKey third = thirdLevelKey();
+        QList<std::pair<xkb_mod_mask_t, QList<xcb_keycode_t>>> levels = {{0, {}}};
+        if (shift.keycode)
+            levels.append({shift.mask, {shift.keycode}});
+        if (third.keycode) {
+            levels.append({third.mask, {third.keycode}});
+            if (shift.keycode)
+                levels.append({third.mask | shift.mask, {third.keycode, shift.keycode}});
+        }
+        for (const auto &[mask, modifierKeys] : levels) {
+            xkb_state_update_mask(scratch.get(), mask, 0, locked, 0, 0, layout);
             for (xkb_keycode_t kc = xkb_keymap_min_keycode(km); kc <= xkb_keymap_max_keycode(km) && kc < 256; ++kc) {
-                if (keyboard.isModifierKey(xcb_keycode_t(kc)))
+                if (keyboard.isModifierKey(xcb_keycode_t(kc)) || skip.contains(xcb_keycode_t(kc)))
                     continue;
                 const xkb_keysym_t sym = xkb_state_key_get_one_sym(scratch.get(), kc);
                 if (sym != XKB_KEY_NoSymbol && wanted.contains(sym) && !found.contains(sym))
-                    found.insert(sym, Stroke{xcb_keycode_t(kc), shift});
+                    found.insert(sym, Stroke{xcb_keycode_t(kc), modifierKeys});
             }
         }
         return found;
     }
-
-    QList<xcb_keycode_t> shiftKeys() const { return keyboard.keycodesFor({XKB_KEY_Shift_L, XKB_KEY_Shift_R}); }
 
     void unbindAll()
     {
@@ -244,40 +276,43 @@ struct X11SummaryOutput::Private
         for (char32_t ch : rest)
             if (xkb_keysym_t s = keysymFor(ch))
                 wanted.insert(s);
-        QHash<xkb_keysym_t, Stroke> strokes = findStrokes(wanted);
+        // Our own bindings of an earlier round are free again: their symbols are not counted on.
+        QHash<xkb_keysym_t, Stroke> strokes = findStrokes(wanted, bound);
 
         // Characters without a key get the spare keys, as many as there are; the rest wait.
-        QList<xcb_keycode_t> spare;
+        QList<xcb_keycode_t> spare = bound;
         xkb_keymap *km = keyboard.keymap();
         for (xkb_keycode_t kc = xkb_keymap_max_keycode(km); kc >= xkb_keymap_min_keycode(km) && kc >= 8; --kc)
-            if (kc < 256 && keyboard.isSpare(xcb_keycode_t(kc)))
+            if (kc < 256 && keyboard.isSpare(xcb_keycode_t(kc)) && !spare.contains(xcb_keycode_t(kc)))
                 spare.append(xcb_keycode_t(kc));
-        // Each spare key takes a letter with its capital, or two other symbols (one on the Shift
-        // level), so that one round of bindings covers as much as it can.
+        // Each spare key takes a letter with its capital, or two other symbols (one with Shift):
+        // every binding makes every program on the desktop read the keyboard map again. (The
+        // server gives a key bound through the core protocol no third level.)
+        const qsizetype capacity = spare.size();
         qsizetype count = 0; // characters typed in this round
-        QList<std::pair<xkb_keysym_t, xkb_keysym_t>> keys;
+        QList<std::pair<xkb_keysym_t, xkb_keysym_t>> pairs;
         QSet<xkb_keysym_t> covered;
-        qsizetype openKey = -1; // a key whose Shift level is still free
+        qsizetype openPair = -1; // a pair whose second level is still free
         for (char32_t ch : std::as_const(rest)) {
             const xkb_keysym_t s = keysymFor(ch);
             if (s && !strokes.contains(s) && !covered.contains(s)) {
                 const char32_t lower = QChar::toLower(ch);
                 const char32_t upper = QChar::toUpper(ch);
                 if (lower != upper) {
-                    if (keys.size() == spare.size())
+                    if (pairs.size() == capacity)
                         break;
-                    keys.append({xkb_utf32_to_keysym(lower), xkb_utf32_to_keysym(upper)});
-                    covered << keys.last().first << keys.last().second;
-                } else if (openKey >= 0) {
-                    keys[openKey].second = s;
+                    pairs.append({xkb_utf32_to_keysym(lower), xkb_utf32_to_keysym(upper)});
+                    covered << pairs.last().first << pairs.last().second;
+                } else if (openPair >= 0) {
+                    pairs[openPair].second = s;
                     covered << s;
-                    openKey = -1;
+                    openPair = -1;
                 } else {
-                    if (keys.size() == spare.size())
+                    if (pairs.size() == capacity)
                         break;
-                    keys.append({s, s});
+                    pairs.append({s, s});
                     covered << s;
-                    openKey = keys.size() - 1;
+                    openPair = pairs.size() - 1;
                 }
             }
             ++count;
@@ -288,11 +323,12 @@ struct X11SummaryOutput::Private
             startNext();
             return;
         }
-        if (!keys.isEmpty()) {
-            for (qsizetype i = 0; i < keys.size(); ++i) {
-                const xcb_keysym_t syms[2] = {keys[i].first, keys[i].second};
+        if (!pairs.isEmpty()) {
+            for (qsizetype i = 0; i < pairs.size(); ++i) {
+                const xcb_keysym_t syms[2] = {pairs[i].first, pairs[i].second};
                 xcb_change_keyboard_mapping(conn.get(), 1, spare[i], 2, syms);
-                bound.append(spare[i]);
+                if (!bound.contains(spare[i]))
+                    bound.append(spare[i]);
             }
             if (!keyboard.load()) {
                 rest.clear();
@@ -300,10 +336,9 @@ struct X11SummaryOutput::Private
                 startNext();
                 return;
             }
-            strokes = findStrokes(wanted);
+            strokes = findStrokes(wanted, {});
         }
 
-        const QList<xcb_keycode_t> shift = shiftKeys();
         const auto down = keyboard.keysDown();
         QList<xcb_keycode_t> held;
         for (xcb_keycode_t kc : keyboard.modifierKeycodes())
@@ -318,12 +353,12 @@ struct X11SummaryOutput::Private
                 ++lost; // a control character, or a symbol the server would not bind
                 continue;
             }
-            if (it->shift)
-                fake(XCB_KEY_PRESS, shift.first());
+            for (xcb_keycode_t m : it->modifiers)
+                fake(XCB_KEY_PRESS, m);
             fake(XCB_KEY_PRESS, it->keycode);
             fake(XCB_KEY_RELEASE, it->keycode);
-            if (it->shift)
-                fake(XCB_KEY_RELEASE, shift.first());
+            for (xcb_keycode_t m : it->modifiers)
+                fake(XCB_KEY_RELEASE, m);
         }
         if (!held.isEmpty()) {
             // Pressed again only where the user still holds it: a key let go meanwhile would
@@ -364,10 +399,7 @@ X11SummaryOutput::X11SummaryOutput(const QByteArray &displayName, QObject *paren
     connect(&d->userRelease, &QTimer::timeout, this, [this] { d->watchUserRelease(); });
     d->nextRound.setSingleShot(true);
     d->nextRound.setInterval(kRebindPauseMs);
-    connect(&d->nextRound, &QTimer::timeout, this, [this] {
-        d->unbindAll();
-        d->typeRound();
-    });
+    connect(&d->nextRound, &QTimer::timeout, this, [this] { d->typeRound(); });
 }
 
 X11SummaryOutput::~X11SummaryOutput()

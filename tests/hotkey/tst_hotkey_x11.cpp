@@ -372,7 +372,10 @@ private Q_SLOTS:
         KeyRecorder recorder;
         box.installEventFilter(&recorder);
         box.show();
-        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, 15000)); // the window manager may still be reading keyboard maps
+        // The window manager keeps the focus with the receiving window unless asked.
+        QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                QString::number(box.winId())}));
         QVERIFY(QTest::qWaitForWindowActive(&box));
         xdotool(QStringLiteral("key Cyrillic_shorti shift+5 Return comma F5"));
         QTRY_COMPARE_WITH_TIMEOUT(recorder.codes, (QList<int>{81, 53, 0, 0, 116}), 10000);
