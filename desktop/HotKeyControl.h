@@ -60,6 +60,9 @@ protected:
     // Lets go of whatever is held; then, when enabled, claims the current combination. Failures
     // are raised as error(), never thrown.
     virtual void reclaim() = 0;
+    // The current combination in words, for messages: "Alt - Ctrl - Q" ("key 13" for a code
+    // without a name).
+    QString combinationText() const;
 
 private:
     template <typename T>
@@ -79,3 +82,7 @@ private:
     bool m_shift = false;
     bool m_enabled = false;
 };
+
+// The text of the hot-key error box: "Hotkey error: " and the description, a carriage return,
+// "Source: " and the source.
+QString HotKeyErrorText(const QString &description, const QString &source);

@@ -1,0 +1,388 @@
+#include "desktop/x11/X11HotKeyControl.h"
+#include "desktop/x11/X11SummaryOutput.h"
+#include "desktop/VirtualKey.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+// Runs on a private virtual display with openbox (tests/support/with-xvfb --wm): the combination
+// is pressed with xdotool while a window of another program has the focus.
+namespace {
+
+const QString kSentence = QStringLiteral("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not smoked. $9.23 saved.");
+
+bool run(const QString &program, const QStringList &args)
+{
+    return QProcess::execute(program, args) == 0;
+}
+
+// Keys of the evdev map that every Linux X server uses.
+enum : uint8_t { kcControlL = 37, kcAltL = 64, kcShiftL = 50, kcQ = 24 };
+
+// A connection of the test's own to the X input devices: what is down on the core keyboard or on
+// one device, and key presses of the virtual display's own keyboard device, which stands for the
+// user's physical keyboard (XTest, which xdotool uses, is a device of its own).
+class Devices
+{
+public:
+    Devices()
+        : c(xcb_connect(nullptr, nullptr))
+    {
+        std::free(xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 0), nullptr));
+        auto *devs = xcb_input_xi_query_device_reply(c, xcb_input_xi_query_device(c, XCB_INPUT_DEVICE_ALL), nullptr);
+        for (auto it = xcb_input_xi_query_device_infos_iterator(devs); it.rem; xcb_input_xi_device_info_next(&it)) {
+            const QByteArray name(xcb_input_xi_device_info_name(it.data), it.data->name_len);
+            if (it.data->type == XCB_INPUT_DEVICE_TYPE_SLAVE_KEYBOARD)
+                (name.contains("XTEST") ? xtestKeyboard : physicalKeyboard) = uint8_t(it.data->deviceid);
+        }
+        std::free(devs);
+        std::free(xcb_input_open_device_reply(c, xcb_input_open_device(c, physicalKeyboard), nullptr));
+        eventBase = xcb_get_extension_data(c, &xcb_input_id)->first_event;
+    }
+    ~Devices() { xcb_disconnect(c); }
+
+    bool down(uint8_t kc) const
+    {
+        std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
+            xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr), &std::free);
+        return keys && (keys->keys[kc / 8] & (1 << (kc % 8)));
+    }
+    bool downOn(uint8_t device, uint8_t kc) const
+    {
+        bool isDown = false;
+        auto *st = xcb_input_query_device_state_reply(c, xcb_input_query_device_state(c, device), nullptr);
+        for (auto ci = xcb_input_query_device_state_classes_iterator(st); st && ci.rem; xcb_input_input_state_next(&ci))
+            if (ci.data->class_id == XCB_INPUT_INPUT_CLASS_KEY)
+                isDown = reinterpret_cast<xcb_input_key_state_t *>(ci.data)->keys[kc / 8] & (1 << (kc % 8));
+        std::free(st);
+        return isDown;
+    }
+    // DeviceKeyPress and DeviceKeyRelease of XInput 1, from the physical keyboard device.
+    void physical(bool press, uint8_t kc)
+    {
+        xcb_test_fake_input(c, uint8_t(eventBase + (press ? 1 : 2)), kc, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            physicalKeyboard);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+
+    uint8_t xtestKeyboard = 0;
+    uint8_t physicalKeyboard = 0;
+
+private:
+    xcb_connection_t *c;
+    uint8_t eventBase = 0;
+};
+
+// The codes the hot-key box would choose for the keys pressed in a widget, from the display's
+// keyboard map.
+class KeyRecorder : public QObject
+{
+public:
+    QList<int> codes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // xdotool's own Shift presses are left out (a lone modifier is tested offscreen).
+        if (event->type() == QEvent::KeyPress && key->key() != Qt::Key_Shift)
+            codes.append(VirtualKeyForKeyEvent(*key));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+class TestHotKeyX11 : public QObject
+{
+    Q_OBJECT
+
+    QProcess receiver;
+    QString received;      // the receiving window's text, as it last reported it
+    int returns = 0;       // Enter keys it saw
+    std::unique_ptr<X11HotKeyControl> control;
+    std::unique_ptr<X11SummaryOutput> output;
+    QString sentence = kSentence;
+
+    void clearReceiver()
+    {
+        received = QStringLiteral("<not cleared>");
+        receiver.write("CLEAR\n");
+        QTRY_COMPARE(received, QString());
+    }
+
+    // xdotool runs beside the event loop, which has to hear the key and type.
+    void xdotool(const QString &commands)
+    {
+        auto *p = new QProcess(this);
+        connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        p->start(QStringLiteral("xdotool"), commands.split(u' '));
+    }
+
+    void waitForXdotool()
+    {
+        QTRY_VERIFY(findChildren<QProcess *>().size() == 1); // the receiver alone is left
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        receiver.setParent(this);
+        connect(&receiver, &QProcess::readyReadStandardOutput, this, [this] {
+            while (receiver.canReadLine()) {
+                const QByteArray line = receiver.readLine().trimmed();
+                if (line.startsWith("TEXT"))
+                    received = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
+                else if (line == "RETURN")
+                    ++returns;
+                else if (line == "READY")
+                    received = QStringLiteral("<ready>");
+            }
+        });
+        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        receiver.start(QStringLiteral(HOTKEY_RECEIVER), {});
+        QTRY_COMPARE_WITH_TIMEOUT(received, QStringLiteral("<ready>"), 10000);
+
+        control = std::make_unique<X11HotKeyControl>();
+        output = std::make_unique<X11SummaryOutput>();
+        connect(control.get(), &HotKeyControl::keyPressed, this, [this] { output->deliver(sentence); });
+        control->setEnabled(true);
+    }
+
+    void cleanupTestCase()
+    {
+        control.reset();
+        output.reset();
+        receiver.closeWriteChannel();
+        if (!receiver.waitForFinished(3000))
+            receiver.kill();
+    }
+
+    void init()
+    {
+        clearReceiver();
+        returns = 0;
+        sentence = kSentence;
+    }
+
+    void pressTypesIntoTheFocusedWindow_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("press and release") << "key ctrl+alt+q";
+        QTest::newRow("NumLock on") << "key Num_Lock key ctrl+alt+q key Num_Lock";
+        QTest::newRow("CapsLock on") << "key Caps_Lock key ctrl+alt+q";
+        QTest::newRow("Q held, then Ctrl+Alt held a second")
+            << "keydown ctrl+alt+q sleep 0.3 keyup q sleep 1 keyup ctrl+alt";
+    }
+    void pressTypesIntoTheFocusedWindow()
+    {
+        QFETCH(QString, keys);
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        QSignalSpy failures(output.get(), &SummaryOutput::failed);
+        xdotool(keys);
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        if (keys.contains(QStringLiteral("Caps_Lock")))
+            QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")}));
+        // Nothing else reached the window, and no modifier is left down for the next program.
+        QTest::qWait(200);
+        QCOMPARE(received, sentence);
+        QCOMPARE(returns, 0);
+        for (uint8_t kc : {kcControlL, kcAltL, kcShiftL, kcQ})
+            QVERIFY(!Devices().down(kc));
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(failures.count(), 0);
+    }
+
+    // Ctrl+Alt held on the keyboard itself: let go for the typing, down again after it for as
+    // long as the user holds them, and nothing left down anywhere once the user lets go.
+    void modifiersStillHeldAreGivenBack()
+    {
+        Devices devices;
+        QVERIFY(devices.physicalKeyboard && devices.xtestKeyboard);
+        devices.physical(true, kcControlL);
+        devices.physical(true, kcAltL);
+        xdotool(QStringLiteral("key q"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QVERIFY(devices.down(kcControlL));
+        QVERIFY(devices.down(kcAltL));
+        devices.physical(false, kcControlL);
+        devices.physical(false, kcAltL);
+        QVERIFY(!devices.down(kcControlL));
+        QVERIFY(!devices.down(kcAltL));
+        QTRY_VERIFY(!devices.downOn(devices.xtestKeyboard, kcControlL) && !devices.downOn(devices.xtestKeyboard, kcAltL));
+        QCOMPARE(received, sentence);
+    }
+
+    void aChangedCombinationTakesEffectAtOnce()
+    {
+        QSignalSpy presses(control.get(), &HotKeyControl::keyPressed);
+        control->setVkey(87); // W
+        control->setShiftKey(true);
+        // The old combination first: were it still held, the sentence would come twice.
+        xdotool(QStringLiteral("key ctrl+alt+q key ctrl+alt+shift+w"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QCOMPARE(presses.count(), 1);
+        control->setShiftKey(false);
+        control->setVkey(81);
+    }
+
+    void aKeyWithoutNameIsClaimed()
+    {
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        control->setVkey(13); // Enter
+        xdotool(QStringLiteral("key ctrl+alt+Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QCOMPARE(returns, 0); // the grab took the Enter key
+        control->setVkey(81);
+        QCOMPARE(errors.count(), 0);
+    }
+
+    // On a German keyboard Z and Y trade places: the grab follows the key that gives Z.
+    void aLayoutChangeMovesTheGrab()
+    {
+        control->setVkey(90);
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("de")}));
+        QTest::qWait(500); // the control hears of the new map through the event loop
+        xdotool(QStringLiteral("key ctrl+alt+z"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+        control->setVkey(81);
+    }
+
+    void anEmptySentenceTypesNothing()
+    {
+        QSignalSpy failures(output.get(), &SummaryOutput::failed);
+        output->deliver(QString());
+        output->deliver(QStringLiteral("x"));
+        QTRY_COMPARE(received, QStringLiteral("x"));
+        QCOMPARE(failures.count(), 0);
+    }
+
+    void aKeyTheServerCannotMapIsAnError()
+    {
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        control->setVkey(200);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Alt - Ctrl - key 200 cannot be claimed: key code 200 stands for no key of this desktop"));
+        control->setVkey(81);
+        QCOMPARE(errors.count(), 1);
+    }
+
+    // Another program holds Alt+Ctrl+G: the refusal is told. Once that program is killed, the
+    // X server has dropped its grab and the combination can be had.
+    void aCombinationHeldByAnotherProgramIsAnError()
+    {
+        QProcess grabber;
+        grabber.start(QStringLiteral(HOTKEY_GRABBER), {QStringLiteral("71")});
+        QVERIFY(grabber.waitForReadyRead(10000));
+        QCOMPARE(grabber.readLine().trimmed(), QByteArray("GRABBED"));
+
+        QSignalSpy errors(control.get(), &HotKeyControl::error);
+        control->setVkey(71);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Alt - Ctrl - G is already in use by another program"));
+        QCOMPARE(errors.at(0).at(1).toString(), X11HotKeyControl::sourceText());
+
+        grabber.kill();
+        QVERIFY(grabber.waitForFinished(5000));
+        control->setEnabled(false);
+        control->setEnabled(true);
+        QCOMPARE(errors.count(), 1);
+        xdotool(QStringLiteral("key ctrl+alt+g"));
+        QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
+        waitForXdotool();
+        control->setVkey(81);
+    }
+
+    // Disabling and destroying let the combination go: another program can claim it at once.
+    void aReleasedCombinationIsFreeForOthers()
+    {
+        auto claimable = [] {
+            QProcess grabber;
+            grabber.start(QStringLiteral(HOTKEY_GRABBER), {QStringLiteral("81")});
+            grabber.waitForReadyRead(10000);
+            const QByteArray answer = grabber.readLine().trimmed();
+            grabber.kill();
+            grabber.waitForFinished(5000);
+            return answer == "GRABBED";
+        };
+        QVERIFY(!claimable());
+        control->setEnabled(false);
+        QVERIFY(claimable());
+        auto second = std::make_unique<X11HotKeyControl>();
+        second->setEnabled(true);
+        QVERIFY(!claimable());
+        second.reset();
+        QVERIFY(claimable());
+        control->setEnabled(true);
+    }
+
+    void sentencesArriveIntact_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("text");
+        const QString de = QStringLiteral("2 Tage, 3 Stunden, 4 Minuten und 5 Sekunden. 1.234 zigaretten nicht geraucht. "
+                                          "9,23 € gespart.");
+        const QString signs = QStringLiteral("($1.23) + ^ % ~ { } [ ] ¥ CHF ₹ € ñ Ωλ жё ÄÖÜß `'\"|\\<>@#&*_=:;?!");
+        QTest::newRow("count-down") << "us" << QStringLiteral("1 hour. 12 cigarettes remaining. $3.00 cost.");
+        QTest::newRow("de_DE") << "us" << de;
+        QTest::newRow("signs") << "us" << signs;
+        QTest::newRow("de_DE on a German keyboard") << "de" << de;
+        QTest::newRow("signs on a German keyboard") << "de" << signs;
+        QTest::newRow("English on a Russian keyboard") << "ru,us" << kSentence;
+        QTest::newRow("Greek and Cyrillic") << "us"
+                                            << QStringLiteral("Ελληνικά ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ Русский "
+                                                              "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдеёжзийклмнопрстуфхцчшщъыьэюя.");
+    }
+    void sentencesArriveIntact()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, text);
+        QVERIFY(run(QStringLiteral("setxkbmap"), {layout}));
+        QSignalSpy failures(output.get(), &SummaryOutput::failed);
+        output->deliver(text);
+        QTRY_COMPARE_WITH_TIMEOUT(received, text, 20000);
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+        QCOMPARE(failures.count(), 0);
+    }
+
+    // Last, as it takes the focus from the receiving window.
+    void theBoxTakesTheKeyItselfOnARussianKeyboard()
+    {
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("ru,us")}));
+        QLineEdit box;
+        KeyRecorder recorder;
+        box.installEventFilter(&recorder);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, 15000)); // the window manager may still be reading keyboard maps
+        // The window manager keeps the focus with the receiving window unless asked.
+        QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                QString::number(box.winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        xdotool(QStringLiteral("key Cyrillic_shorti shift+5 Return comma F5"));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.codes, (QList<int>{81, 53, 0, 0, 116}), 10000);
+        waitForXdotool();
+        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+    }
+};
+
+QTEST_MAIN(TestHotKeyX11)
+#include "tst_hotkey_x11.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "desktop/HotKeyControl.h"
+#include "desktop/SummaryOutput.h"
+
+#include <QList>
+#include <QStringList>
+
+// A hot-key control for tests: remembers each combination it claimed and presses when asked.
+class FakeHotKeyControl : public HotKeyControl
+{
+    Q_OBJECT
+
+public:
+    struct Claim
+    {
+        int vkey;
+        bool alt, ctrl, shift;
+        bool operator==(const Claim &) const = default;
+    };
+
+    using HotKeyControl::HotKeyControl;
+    HotKeyDelivery delivery() const override { return deliveryKind; }
+
+    // The user presses the combination: heard only while something is claimed.
+    void press()
+    {
+        if (claimed)
+            Q_EMIT keyPressed();
+    }
+
+    HotKeyDelivery deliveryKind = HotKeyDelivery::Typed;
+    QString refusal;      // when set, every claim is refused with this description
+    QList<Claim> claims;  // every combination claimed, in order
+    int releases = 0;     // how often a held combination was let go
+    bool claimed = false; // a combination is held now
+
+protected:
+    void reclaim() override
+    {
+        if (claimed) {
+            claimed = false;
+            ++releases;
+        }
+        if (!isEnabled())
+            return;
+        if (!refusal.isEmpty()) {
+            Q_EMIT error(refusal, QStringLiteral("FakeHotKeyControl"));
+            return;
+        }
+        claims.append({vkey(), altKey(), ctrlKey(), shiftKey()});
+        claimed = true;
+    }
+};
+
+// A sentence output for tests: keeps what it was given.
+class FakeSummaryOutput : public SummaryOutput
+{
+    Q_OBJECT
+
+public:
+    using SummaryOutput::SummaryOutput;
+    void deliver(const QString &sentence) override { delivered.append(sentence); }
+    void fail(const QString &description) { Q_EMIT failed(description, QStringLiteral("FakeSummaryOutput")); }
+
+    QStringList delivered;
+};
