@@ -79,7 +79,6 @@ void Skinner::applyAlwaysOnTop(bool on)
 
 QMenu *Skinner::createWindowMenu(WindowFrame *frame)
 {
-    m_installed = ScanSkinFolders(m_folders);
     auto *menu = new QMenu(frame->window());
     menu->setObjectName(QStringLiteral("windowMenu"));
     QPointer<WindowFrame> target(frame);
@@ -107,7 +106,14 @@ QMenu *Skinner::createWindowMenu(WindowFrame *frame)
     }
     if (!menu->isEmpty())
         menu->addSeparator();
+    addSkinChoices(menu);
+    return menu;
+}
 
+void Skinner::addSkinChoices(QMenu *menu)
+{
+    m_installed = ScanSkinFolders(m_folders);
+    const auto later = [this](auto what) { QTimer::singleShot(0, this, what); };
     auto *choices = new QActionGroup(menu);
     const Skin *worn = currentSkin();
     for (const Skin &s : std::as_const(m_installed)) {
@@ -125,7 +131,6 @@ QMenu *Skinner::createWindowMenu(WindowFrame *frame)
     off->setChecked(!worn);
     off->setActionGroup(choices);
     connect(off, &QAction::triggered, this, [this, later] { later([this] { setSkin(QString()); }); });
-    return menu;
 }
 
 void Skinner::popUpWindowMenu(WindowFrame *frame, const QPoint &globalPos)

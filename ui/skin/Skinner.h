@@ -33,6 +33,9 @@ public:
     // The window menu of a window: the title-bar commands it has, the installed skins (the one
     // worn checked) and "&Disable Skin". The caller owns the menu.
     QMenu *createWindowMenu(WindowFrame *frame);
+    // The skin part of that menu, for any other menu that should offer it: the installed skins,
+    // the one worn checked, then "&Disable Skin". A choice takes effect once the menu has closed.
+    void addSkinChoices(QMenu *menu);
 
 protected:
     void applyAlwaysOnTop(bool on) override;

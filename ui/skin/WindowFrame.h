@@ -46,7 +46,9 @@ public:
     bool isSkinned() const { return m_skin.has_value(); }
 
     // The size of the whole window, frame and title bar included, as the layout tables give it.
-    // The window's own (client) size follows from it, now and at every switch of frame.
+    // The window follows it now and at every switch of frame: skinned, the frameless window is
+    // this size with its client area below the drawn title bar; with the desktop's frame, the
+    // window is the client size inside that frame. A window without an outer size keeps its own.
     void setOuterSize(const QSize &outer);
     QSize outerSize() const { return m_outer; }
 
@@ -54,9 +56,10 @@ public:
     void setAlwaysOnTop(bool on);
     bool alwaysOnTop() const { return m_onTop; }
 
-    // The client size of a window whose outer size is `outer`: below the drawn title bar and
-    // within the border when skinned; within the desktop's frame otherwise, as the window manager
-    // gives it (desktopFrame) or, where it has not, kStandardDesktopFrame.
+    // The client area's size in a window whose outer size is `outer`: below the drawn title bar
+    // and within the border when skinned; within the desktop's frame otherwise, as the window
+    // manager gives it (_NET_FRAME_EXTENTS through desktopFrame) or, where it has not (yet),
+    // kStandardDesktopFrame.
     static QSize clientSizeFor(const QSize &outer, bool skinned, const QMargins &desktopFrame = QMargins());
 
     // What the title-bar buttons do; a request nobody takes falls back to the window's own
