@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -267,7 +269,9 @@ private Q_SLOTS:
         Skinner skinner({kShipped});
         skinner.setSkin(QStringLiteral("harbour-blue"));
         skinner.setAlwaysOnTop(true);
-        QWidget about(nullptr, Qt::Dialog);
+        // As the about box and the editor: a dialog that picks its own frame buttons.
+        const Qt::WindowFlags own = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        QDialog about(nullptr, own);
         WindowFrame *frame = skinner.addWindow(&about, TitleBar::CloseButton);
         QVERIFY(frame->titleBar()->button(TitleBar::CloseButton));
         QVERIFY(!frame->titleBar()->button(TitleBar::AlwaysOnTopButton));
@@ -277,6 +281,12 @@ private Q_SLOTS:
         QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(about.windowHandle()->flags() & Qt::FramelessWindowHint);
+
+        skinner.setSkin(QString());
+        QCOMPARE(about.windowFlags() & ~Qt::WindowSystemMenuHint, own | Qt::WindowStaysOnTopHint);
     }
 
     void windowMenu()

@@ -130,7 +130,13 @@ void WindowFrame::requestClose()
 Qt::WindowFlags WindowFrame::wantedFlags() const
 {
     Qt::WindowFlags flags = m_desktopFlags;
-    flags.setFlag(Qt::FramelessWindowHint, isSkinned());
+    if (isSkinned()) {
+        // Qt drops the frameless hint from a customised window that asks for frame buttons.
+        flags &= ~(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint | Qt::WindowFullscreenButtonHint);
+        flags |= Qt::FramelessWindowHint;
+    }
     flags.setFlag(Qt::WindowStaysOnTopHint, m_onTop);
     return flags;
 }
