@@ -1,0 +1,178 @@
+#include "ui/skin/Skinner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+// A skinned window under a real window manager (openbox, started by the test's harness).
+namespace {
+
+const QString kShipped = QStringLiteral(STUBWATCH_SOURCE_DIR "/assets/skins");
+const QColor kWindowBackground(237, 253, 254);
+
+QString xprop(WId id, const char *property)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QLatin1String(property)});
+    p.waitForFinished(5000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// The four numbers of _NET_FRAME_EXTENTS (left, right, top, bottom); empty while unset.
+QList<int> frameExtents(WId id)
+{
+    const QString text = xprop(id, "_NET_FRAME_EXTENTS");
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    QList<int> out;
+    if (eq < 0)
+        return out;
+    for (const QString &n : text.mid(eq + 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        out.append(n.trimmed().toInt(&ok));
+        if (!ok)
+            return {};
+    }
+    return out;
+}
+
+bool xdotool(const QStringList &args)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+bool movePointer(const QPoint &global)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                    QString::number(global.y())});
+}
+
+// What the screen shows where the window is.
+QImage onScreen(const QWidget &window)
+{
+    const QRect r = window.frameGeometry();
+    return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+int pixelsLike(const QImage &img, const QRect &area, const QColor &colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                     + std::abs(c.blue() - colour.blue()) < 60;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class TestSkinX11 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void skinnedWindowUnderAWindowManager()
+    {
+        Skinner skinner({kShipped});
+        QVERIFY(skinner.setSkin(QStringLiteral("harbour-blue")));
+        const Skin skin = *skinner.currentSkin();
+
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Stubwatch - Smoking"));
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, kWindowBackground);
+        window.setPalette(pal);
+        window.setAutoFillBackground(true);
+        (new QLabel(QStringLiteral("Choose Vice:"), &window))->setGeometry(24, 16, 97, 13);
+        WindowFrame *frame = skinner.addWindow(&window);
+        frame->setOuterSize(QSize(569, 537));
+        window.move(60, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Qt makes a new X window for the same widget when its frame or stacking hints change.
+        const auto id = [&window] { return window.windowHandle()->winId(); };
+
+        // The window manager adds no frame: the window is the table's outer size exactly.
+        QTRY_COMPARE_WITH_TIMEOUT(frameExtents(id()), QList<int>({0, 0, 0, 0}), 10000);
+        QCOMPARE(window.frameGeometry().size(), QSize(569, 537));
+        QCOMPARE(window.size(), QSize(569, 537));
+
+        // The drawn title bar: the skin's colour, the title and each button's glyph in its text
+        // colour, and the window's own background right below it.
+        TitleBar *bar = frame->titleBar();
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT((shot = onScreen(window), pixelsLike(shot, QRect(0, 0, 569, bar->height()),
+                                                                      skin.titleBar.background) > 2000),
+                                 10000);
+        QVERIFY(pixelsLike(shot, bar->titleRect(), skin.titleBar.text) > 20);
+        for (TitleBar::Button b : {TitleBar::AlwaysOnTopButton, TitleBar::OptionsButton, TitleBar::MinimiseButton,
+                                   TitleBar::CloseButton}) {
+            const QRect r = bar->button(b)->geometry();
+            QVERIFY2(pixelsLike(shot, r, skin.titleBar.text) >= 6, qPrintable(bar->button(b)->accessibleName()));
+        }
+        QCOMPARE(shot.pixelColor(8, bar->height() + 4), kWindowBackground);
+        QCOMPARE(shot.pixelColor(0, 300), skin.titleBar.border);
+
+        // Dragged by its title bar, the window follows the pointer.
+        const QPoint start = window.pos();
+        const QPoint grip = window.mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2));
+        QVERIFY(movePointer(grip));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTest::qWait(300); // the press reaches the window, which hands the move to the window manager
+        QVERIFY(movePointer(grip + QPoint(60, 40)));
+        QTest::qWait(100);
+        QVERIFY(movePointer(grip + QPoint(120, 70)));
+        QTest::qWait(100);
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(window.pos(), start + QPoint(120, 70), 10000);
+
+        // The toggle keeps the window above others, and lets it go again.
+        const auto above = [&id] { return xprop(id(), "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_ABOVE")); };
+        QVERIFY(!above());
+        const QPoint pin = bar->button(TitleBar::AlwaysOnTopButton)->mapToGlobal(QPoint(8, 8));
+        QVERIFY(movePointer(pin));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(above(), 10000);
+        QVERIFY(skinner.alwaysOnTop());
+        QVERIFY(window.isVisible());
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!above(), 10000);
+        QVERIFY(!skinner.alwaysOnTop());
+
+        // "&Disable Skin" from the window menu: the window manager's own frame comes back, the
+        // outer size stays the table's, and the window is still kept on top.
+        skinner.setAlwaysOnTop(true);
+        QTRY_VERIFY_WITH_TIMEOUT(above(), 10000);
+        const QPoint corner = window.frameGeometry().topLeft();
+        QVERIFY(movePointer(window.mapToGlobal(bar->titleRect().center())));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QMenu *menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())), 10000);
+        QAction *disable = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == QLatin1String("&Disable Skin"))
+                disable = a;
+        QVERIFY(disable);
+        QTest::qWait(200);
+        QVERIFY(movePointer(menu->mapToGlobal(menu->actionGeometry(disable).center())));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->isSkinned(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<int> extents;
+        QTRY_VERIFY_WITH_TIMEOUT((extents = frameExtents(id()), extents.size() == 4 && extents.at(2) > 0), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().size(), QSize(569, 537), 10000);
+        QCOMPARE(window.frameGeometry().topLeft(), corner);
+        QCOMPARE(window.size(), QSize(569 - extents.at(0) - extents.at(1), 537 - extents.at(2) - extents.at(3)));
+        QVERIFY(above());
+    }
+};
+
+QTEST_MAIN(TestSkinX11)
+#include "tst_skin_x11.moc"

@@ -1,0 +1,141 @@
+#include "ui/skin/Skinner.h"
+
+#include "ui/skin/SkinTexts.h"
+
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QTimer>
+
+Skinner::Skinner(const QStringList &folders, QObject *parent)
+    : SkinControl(parent), m_folders(folders), m_installed(ScanSkinFolders(folders))
+{
+}
+
+WindowFrame *Skinner::addWindow(QWidget *window, WindowFrame::Buttons buttons)
+{
+    if (WindowFrame *known = frameOf(window))
+        return known;
+    auto *frame = new WindowFrame(window, buttons);
+    m_frames.append(frame);
+    frame->setAlwaysOnTop(alwaysOnTop());
+    frame->setSkin(currentSkin());
+    connect(frame, &WindowFrame::alwaysOnTopClicked, this, &SkinControl::setAlwaysOnTop);
+    connect(frame, &WindowFrame::optionsRequested, this, &SkinControl::optionsRequested);
+    connect(frame, &WindowFrame::windowMenuRequested, this,
+            [this, frame](const QPoint &pos) { popUpWindowMenu(frame, pos); });
+    return frame;
+}
+
+WindowFrame *Skinner::frameOf(const QWidget *window) const
+{
+    for (WindowFrame *f : frames())
+        if (f->window() == window)
+            return f;
+    return nullptr;
+}
+
+QList<WindowFrame *> Skinner::frames() const
+{
+    QList<WindowFrame *> out;
+    for (const QPointer<WindowFrame> &f : m_frames)
+        if (f)
+            out.append(f);
+    return out;
+}
+
+QList<SkinInfo> Skinner::installedSkins() const
+{
+    QList<SkinInfo> out;
+    for (const Skin &s : m_installed)
+        out.append({s.id, s.name});
+    return out;
+}
+
+bool Skinner::setSkin(const QString &id)
+{
+    m_frames.removeAll(nullptr);
+    std::optional<Skin> skin;
+    bool ok = true;
+    if (!id.isEmpty()) {
+        SkinLoad load = FindSkin(id, m_folders);
+        if (!load.skin) {
+            qCWarning(lcSkin).noquote() << load.reason + QStringLiteral("; the windows keep the desktop's frames");
+            ok = false;
+        }
+        skin = std::move(load.skin);
+    }
+    for (WindowFrame *f : frames())
+        f->setSkin(skin ? &*skin : nullptr);
+    takeSkin(id, std::move(skin));
+    return ok;
+}
+
+void Skinner::applyAlwaysOnTop(bool on)
+{
+    for (WindowFrame *f : frames())
+        f->setAlwaysOnTop(on);
+}
+
+QMenu *Skinner::createWindowMenu(WindowFrame *frame)
+{
+    auto *menu = new QMenu(frame->window());
+    menu->setObjectName(QStringLiteral("windowMenu"));
+    QPointer<WindowFrame> target(frame);
+    // Each choice runs once the menu has closed: a new skin hides and shows the windows.
+    const auto later = [this](auto what) { QTimer::singleShot(0, this, what); };
+
+    const WindowFrame::Buttons buttons = frame->buttons();
+    if (buttons & TitleBar::AlwaysOnTopButton) {
+        QAction *onTop = menu->addAction(QLatin1String(SkinTexts::kAlwaysOnTopItem));
+        onTop->setCheckable(true);
+        onTop->setChecked(alwaysOnTop());
+        connect(onTop, &QAction::triggered, this, [this, later](bool on) { later([this, on] { setAlwaysOnTop(on); }); });
+    }
+    if (buttons & TitleBar::OptionsButton) {
+        connect(menu->addAction(QLatin1String(SkinTexts::kOptionsItem)), &QAction::triggered, this,
+                [this, later] { later([this] { Q_EMIT optionsRequested(QCursor::pos()); }); });
+    }
+    if (buttons & TitleBar::MinimiseButton) {
+        connect(menu->addAction(QLatin1String(SkinTexts::kMinimiseItem)), &QAction::triggered, this,
+                [target, later] { later([target] { if (target) target->requestMinimise(); }); });
+    }
+    if (buttons & TitleBar::CloseButton) {
+        connect(menu->addAction(QLatin1String(SkinTexts::kCloseItem)), &QAction::triggered, this,
+                [target, later] { later([target] { if (target) target->requestClose(); }); });
+    }
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    addSkinChoices(menu);
+    return menu;
+}
+
+void Skinner::addSkinChoices(QMenu *menu)
+{
+    m_installed = ScanSkinFolders(m_folders);
+    const auto later = [this](auto what) { QTimer::singleShot(0, this, what); };
+    auto *choices = new QActionGroup(menu);
+    const Skin *worn = currentSkin();
+    for (const Skin &s : std::as_const(m_installed)) {
+        QString caption = s.name;
+        QAction *a = menu->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setCheckable(true);
+        a->setChecked(worn && worn->id == s.id);
+        a->setActionGroup(choices);
+        connect(a, &QAction::triggered, this, [this, later, id = s.id] { later([this, id] { setSkin(id); }); });
+    }
+    if (!m_installed.isEmpty())
+        menu->addSeparator();
+    QAction *off = menu->addAction(QLatin1String(SkinTexts::kDisableSkin));
+    off->setCheckable(true);
+    off->setChecked(!worn);
+    off->setActionGroup(choices);
+    connect(off, &QAction::triggered, this, [this, later] { later([this] { setSkin(QString()); }); });
+}
+
+void Skinner::popUpWindowMenu(WindowFrame *frame, const QPoint &globalPos)
+{
+    QMenu *menu = createWindowMenu(frame);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}

@@ -1,0 +1,240 @@
+#include "ui/skin/WindowFrame.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMetaMethod>
+#include <QShortcut>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+WindowFrame::WindowFrame(QWidget *window, Buttons buttons)
+    : QObject(window), m_window(window), m_buttons(buttons)
+{
+    setObjectName(QStringLiteral("windowFrame"));
+    m_desktopFlags = window->windowFlags() & ~(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    m_ownMargins = window->contentsMargins();
+
+    if (!window->layout()) {
+        // Controls at fixed places move into a client area, keeping their coordinates there.
+        m_client = new QWidget(window);
+        m_client->setObjectName(QStringLiteral("clientArea"));
+        const QList<QWidget *> children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            if (child == m_client || child->isWindow())
+                continue;
+            const QRect place = child->geometry();
+            child->setParent(m_client); // keeps a control hidden only when it was hidden on purpose
+            child->setGeometry(place);
+        }
+        m_client->setGeometry(window->rect());
+        m_client->show();
+    }
+
+    m_bar = new TitleBar(buttons, window);
+    m_bar->hide();
+    for (QWidget *&edge : m_edges) {
+        edge = new QWidget(window);
+        edge->setObjectName(QStringLiteral("skinBorder"));
+        edge->setAutoFillBackground(true);
+        edge->hide();
+    }
+
+    connect(m_bar, &TitleBar::alwaysOnTopClicked, this, &WindowFrame::alwaysOnTopClicked);
+    connect(m_bar, &TitleBar::optionsClicked, this, &WindowFrame::optionsRequested);
+    connect(m_bar, &TitleBar::minimiseClicked, this, &WindowFrame::requestMinimise);
+    connect(m_bar, &TitleBar::closeClicked, this, &WindowFrame::requestClose);
+    connect(m_bar, &TitleBar::windowMenuRequested, this, &WindowFrame::windowMenuRequested);
+
+    auto *menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QPoint corner = isSkinned() ? QPoint(kBorder, m_bar->height()) : QPoint(0, 0);
+        Q_EMIT windowMenuRequested(m_window->mapToGlobal(corner));
+    });
+
+    window->installEventFilter(this);
+    layOut();
+}
+
+QWidget *WindowFrame::clientArea() const
+{
+    return m_client ? m_client : m_window;
+}
+
+QSize WindowFrame::clientSizeFor(const QSize &outer, bool skinned, const QMargins &desktopFrame)
+{
+    const QMargins frame = skinned ? QMargins(kBorder, TitleBar::barHeight(), kBorder, kBorder)
+                                   : (desktopFrame.isNull() ? kStandardDesktopFrame : desktopFrame);
+    return outer.shrunkBy(frame).expandedTo(QSize(1, 1));
+}
+
+void WindowFrame::setSkin(const Skin *skin)
+{
+    m_skin = skin ? std::optional<Skin>(*skin) : std::nullopt;
+    if (skin) {
+        m_bar->setSkin(*skin);
+        for (QWidget *edge : m_edges) {
+            QPalette pal = edge->palette();
+            pal.setColor(QPalette::Window, skin->titleBar.border);
+            edge->setPalette(pal);
+        }
+    }
+    applyFlags();
+    layOut();
+    m_framePolls = 0;
+    fitSize();
+}
+
+void WindowFrame::setOuterSize(const QSize &outer)
+{
+    m_outer = outer;
+    fitSize();
+}
+
+void WindowFrame::setAlwaysOnTop(bool on)
+{
+    m_onTop = on;
+    m_bar->setAlwaysOnTop(on);
+    const Qt::WindowFlags flags = wantedFlags();
+    if (m_window->windowFlags() == flags)
+        return;
+    QWindow *handle = m_window->windowHandle();
+    if (handle && m_window->testAttribute(Qt::WA_WState_Created)) {
+        // Through the widget, new flags would unmap and map the window again; the platform window
+        // takes the new state as it stands (on X11 a _NET_WM_STATE request to the window manager).
+        m_window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        m_window->setWindowFlags(flags);
+    }
+}
+
+void WindowFrame::requestMinimise()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&WindowFrame::minimiseRequested)))
+        Q_EMIT minimiseRequested();
+    else
+        m_window->showMinimized();
+}
+
+void WindowFrame::requestClose()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&WindowFrame::closeRequested)))
+        Q_EMIT closeRequested();
+    else
+        m_window->close();
+}
+
+Qt::WindowFlags WindowFrame::wantedFlags() const
+{
+    Qt::WindowFlags flags = m_desktopFlags;
+    if (isSkinned()) {
+        // Qt drops the frameless hint from a customised window that asks for frame buttons.
+        flags &= ~(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint | Qt::WindowFullscreenButtonHint);
+        flags |= Qt::FramelessWindowHint;
+    }
+    flags.setFlag(Qt::WindowStaysOnTopHint, m_onTop);
+    return flags;
+}
+
+void WindowFrame::applyFlags()
+{
+    const Qt::WindowFlags flags = wantedFlags();
+    if (m_window->windowFlags() == flags)
+        return;
+    // A window's frame cannot change while it is mapped: it is hidden by the change and shown
+    // again with its outer corner where it was.
+    const bool shown = m_window->isVisible();
+    const QPoint corner = m_window->pos();
+    m_window->setWindowFlags(flags);
+    if (shown) {
+        m_window->move(corner);
+        m_window->show();
+        // A new desktop frame is known only later; the corner is put back then.
+        if (!isSkinned())
+            m_corner = corner;
+    }
+}
+
+void WindowFrame::layOut()
+{
+    const bool skinned = isSkinned();
+    const int top = skinned ? TitleBar::barHeight() : 0;
+    const int border = skinned ? kBorder : 0;
+    const int w = m_window->width();
+    const int h = m_window->height();
+    m_bar->setGeometry(0, 0, w, top);
+    m_edges[0]->setGeometry(0, top, border, h - top);
+    m_edges[1]->setGeometry(w - border, top, border, h - top);
+    m_edges[2]->setGeometry(0, h - border, w, border);
+    m_bar->setVisible(skinned);
+    for (QWidget *edge : m_edges)
+        edge->setVisible(skinned);
+    if (skinned) {
+        m_bar->raise();
+        for (QWidget *edge : m_edges)
+            edge->raise();
+    }
+    if (m_client)
+        m_client->setGeometry(border, top, w - 2 * border, h - top - border);
+    else
+        m_window->setContentsMargins(m_ownMargins + QMargins(border, top, border, border));
+}
+
+QMargins WindowFrame::desktopFrame() const
+{
+    const QWindow *handle = m_window->windowHandle();
+    return handle && m_window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+void WindowFrame::fitSize()
+{
+    if (m_fitting)
+        return;
+    const QMargins frame = isSkinned() ? QMargins() : desktopFrame();
+    // The window manager tells its frame only some time after the window is mapped; until then
+    // the standard frame stands in, and the window looks again a little later.
+    if (!isSkinned() && frame.isNull() && m_window->isVisible() && m_framePolls < kMaxFramePolls) {
+        ++m_framePolls;
+        QTimer::singleShot(100, this, &WindowFrame::fitSize);
+    }
+    if (m_corner && !frame.isNull()) {
+        m_window->move(*m_corner);
+        m_corner.reset();
+    }
+    if (!m_outer.isValid())
+        return;
+    // A skinned window is frameless: its own size is the outer size, title bar and all.
+    const QSize size = isSkinned() ? m_outer : clientSizeFor(m_outer, false, frame);
+    if (m_window->size() == size && m_window->minimumSize() == size && m_window->maximumSize() == size)
+        return;
+    m_fitting = true;
+    m_window->setFixedSize(size);
+    m_fitting = false;
+}
+
+bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            layOut();
+            break;
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+            m_bar->update();
+            break;
+        case QEvent::Show:
+            m_framePolls = 0;
+            fitSize();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
