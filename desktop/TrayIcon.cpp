@@ -72,6 +72,15 @@ bool TrayIcon::available() const
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+bool TrayIcon::showMessage(const QString &title, const QString &text, bool warning)
+{
+    if (!m_icon.isVisible() || !available() || !QSystemTrayIcon::supportsMessages())
+        return false;
+    m_icon.showMessage(title, text, warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
+    qCInfo(lcTray) << "message shown:" << title << text;
+    return true;
+}
+
 void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
     qCDebug(lcTray) << "icon activated:" << reason;

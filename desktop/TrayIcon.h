@@ -27,6 +27,7 @@ public:
     void ShellTrayModifyImage(int frame) override;
     void ShellTrayDelete() override;
     bool available() const override;
+    bool showMessage(const QString &title, const QString &text, bool warning) override;
 
     QSystemTrayIcon &systemTrayIcon() { return m_icon; }
 

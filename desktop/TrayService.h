@@ -24,6 +24,9 @@ public:
     virtual void ShellTrayDelete() = 0;
     // Whether the desktop offers a tray at all right now.
     virtual bool available() const = 0;
+    // A short message from the icon (a balloon, or the desktop's notification); false when the
+    // icon is in no tray that could show it, so the caller can tell the user another way.
+    virtual bool showMessage(const QString &title, const QString &text, bool warning) = 0;
 
 Q_SIGNALS:
     // A left click on the icon (the main window shows itself).

@@ -28,3 +28,11 @@ void FakeTrayService::ShellTrayDelete()
     ++deleteCount;
     shown = false;
 }
+
+bool FakeTrayService::showMessage(const QString &title, const QString &text, bool warning)
+{
+    if (!shown || !trayAvailable)
+        return false;
+    messages.append({title, text, warning});
+    return true;
+}

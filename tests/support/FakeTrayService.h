@@ -17,6 +17,7 @@ public:
     void ShellTrayModifyImage(int frame) override;
     void ShellTrayDelete() override;
     bool available() const override { return trayAvailable; }
+    bool showMessage(const QString &title, const QString &text, bool warning) override;
 
     void clickLeft() { Q_EMIT leftClicked(); }
     void clickRight(const QPoint &globalPos = QPoint(100, 100)) { Q_EMIT rightClicked(globalPos); }
@@ -29,4 +30,10 @@ public:
     QStringList tipsSent;      // every text handed to ShellTrayAdd and ShellTrayModifyImageTip
     int frame = 0;             // last frame shown
     QList<int> framesShown;
+    struct Message
+    {
+        QString title, text;
+        bool warning = false;
+    };
+    QList<Message> messages;   // shown while the icon was in a tray
 };
