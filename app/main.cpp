@@ -1,3 +1,4 @@
+#include "desktop/FreedesktopNotifier.h"
 #include "desktop/QtSoundPlayer.h"
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
@@ -24,7 +25,9 @@ int main(int argc, char **argv)
     QtSoundPlayer sounds;
     TrayIcon tray;
     DesktopWebBrowser web;
-    Program program({&settings, &clock, &sounds, &tray, &web});
+    FreedesktopNotifier notifier;
+    notifier.setImage(StopwatchArt::programImage(64));
+    Program program({&settings, &clock, &sounds, &tray, &web, &notifier});
     QApplication::setWindowIcon(StopwatchArt::programIcon());
 
     TerminationSignals signals;

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class DesktopNotifier;
 class OptionsMenu;
 class SoundPlayer;
 class TrayService;
@@ -31,6 +32,7 @@ struct ProgramServices
     SoundPlayer *sounds = nullptr;
     TrayService *tray = nullptr;
     WebBrowser *web = nullptr;
+    DesktopNotifier *notifier = nullptr;
 };
 
 // The running program: builds its parts and wires them together, starts up in the designed step

@@ -1,5 +1,7 @@
 #include "desktop/skin/SkinFile.h"
 
+#include "desktop/DataFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -242,9 +244,10 @@ SkinLoad LoadSkinFile(const QString &path)
 
 QStringList DefaultSkinFolders()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    return {QDir::cleanPath(appDir + QStringLiteral("/skins")),
-            QDir::cleanPath(appDir + QStringLiteral("/../share/stubwatch/skins"))};
+    QStringList folders;
+    for (const QString &data : DataFolders::searchOrder())
+        folders.append(QDir::cleanPath(data + u'/' + DataFolders::kSkinsFolder));
+    return folders;
 }
 
 QList<Skin> ScanSkinFolders(const QStringList &folders)

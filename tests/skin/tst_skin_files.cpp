@@ -1,4 +1,5 @@
 #include "desktop/skin/SkinColours.h"
+#include "desktop/DataFolders.h"
 #include "desktop/skin/SkinFile.h"
 
 #include <QDir>
@@ -207,9 +208,12 @@ private Q_SLOTS:
 
     void defaultFolders()
     {
+        // Beside the program first, then wherever the data folders are.
         const QString app = QCoreApplication::applicationDirPath();
-        QCOMPARE(DefaultSkinFolders(),
-                 QStringList({app + QStringLiteral("/skins"), QDir::cleanPath(app + QStringLiteral("/../share/stubwatch/skins"))}));
+        const QStringList folders = DefaultSkinFolders();
+        QCOMPARE(folders.value(0), app + QStringLiteral("/skins"));
+        QVERIFY(folders.contains(QDir::cleanPath(app + QStringLiteral("/../share/stubwatch/skins"))));
+        QCOMPARE(folders.size(), DataFolders::searchOrder().size());
     }
 
     void shippedSkins()
