@@ -1,3 +1,5 @@
+#include "desktop/Autostart.h"
+#include "desktop/DataFolders.h"
 #include "desktop/FreedesktopNotifier.h"
 #include "desktop/QtSoundPlayer.h"
 #include "desktop/StopwatchArt.h"
@@ -19,6 +21,8 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
     // Closing the window only hides it; the program ends by its own command or the session's end.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Missing sounds or skins are said once; the program then runs silent, with the desktop's frames.
+    DataFolders::checkAtStartUp();
 
     SettingsFile settings;
     SystemClock clock;
@@ -36,6 +40,8 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.saveSession(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, [&program] { program.unload(); });
 
-    program.startUp();
+    // The autostart entry's argument; any other argument is ignored.
+    const bool atLogin = QApplication::arguments().mid(1).contains(Autostart::kLoginArgument);
+    program.startUp(atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
     return app.exec();
 }

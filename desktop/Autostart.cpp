@@ -111,12 +111,12 @@ QByteArray Autostart::entryText(const QString &programPath)
                                         "Type=Application\n"
                                         "Name=Stubwatch\n"
                                         "Comment=Starts Stubwatch at login\n"
-                                        "Exec=%1\n"
-                                        "TryExec=%2\n"
+                                        "Exec=%1 %2\n"
+                                        "TryExec=%3\n"
                                         "Icon=stubwatch\n"
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
-                             .arg(execWord(programPath), escapeString(programPath));
+                             .arg(execWord(programPath), kLoginArgument, escapeString(programPath));
     return text.toUtf8();
 }
 

@@ -4,11 +4,14 @@
 
 // The desktop's autostart entry for this program: the XDG file
 // $XDG_CONFIG_HOME/autostart/stubwatch.desktop (~/.config/autostart by default) that makes the
-// session start the program at login. The program then starts as its settings say: in the tray
-// alone when it was ended there, which is how a session usually ends it.
+// session start the program at login, with kLoginArgument: the program then starts in the tray
+// alone when there is a tray.
 class Autostart
 {
 public:
+    // The one argument of the entry's Exec line.
+    static inline const QString kLoginArgument = QStringLiteral("--autostart");
+
     explicit Autostart(QString entryPath = defaultEntryPath());
 
     static QString defaultEntryPath();
@@ -19,8 +22,8 @@ public:
     bool isOn() const;
 
     // Writes (atomically) or removes the entry. The entry starts the program at programPath
-    // (absolute). On failure returns false, leaves what was there, and sets reason to a sentence
-    // that names the path and the system's reason.
+    // (absolute) with kLoginArgument. On failure returns false, leaves what was there, and sets
+    // reason to a sentence that names the path and the system's reason.
     bool setOn(bool on, const QString &programPath, QString &reason);
 
     // The entry's text for the program at programPath.

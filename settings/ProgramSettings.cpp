@@ -29,9 +29,16 @@ void take(const QString &stored, QString &member, HeldText)
     member = stored;
 }
 
+void take(const QString &stored, bool &member, Truth)
+{
+    if (const std::optional<bool> b = ReadTruth(stored))
+        member = *b;
+}
+
 QString storedText(qint16 value, WholeNumberIn) { return WholeNumberText(value); }
 QString storedText(bool value, CheckState) { return CheckStateText(value); }
 QString storedText(const QString &value, HeldText) { return value; }
+QString storedText(bool value, Truth) { return TruthText(value); }
 
 struct Key
 {

@@ -24,7 +24,8 @@
     KEY(gCurrentVisible,     QString, QStringLiteral("True"),          HeldText(),            10) \
     KEY(gCurrentAlwaysOnTop, QString, QStringLiteral("False"),         HeldText(),            11) \
     KEY(gMaxed,              QString, QString(),                       HeldText(),            12) \
-    KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13)
+    KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13) \
+    KEY(MilestoneNotifications, bool, true,                            Truth(),               14)
 
 // How a stored value of the section is taken. A value that is empty, or that its rule cannot read,
 // leaves the member as it was, which is its default.
@@ -36,6 +37,9 @@ struct CheckState // a check box's value: 0 clear, 1 set, 2 greyed (which counts
 {
 };
 struct HeldText // the text as it is; the reader of the member interprets it
+{
+};
+struct Truth // "True" or "False", as ReadTruth reads it
 {
 };
 

@@ -1,5 +1,7 @@
 #include "ui/Program.h"
 
+#include "desktop/DesktopNotifier.h"
+#include "desktop/MilestoneNotifications.h"
 #include "desktop/TrayService.h"
 #include "desktop/WebBrowser.h"
 #include "engine/LocaleText.h"
@@ -9,7 +11,19 @@
 #include "ui/OptionsMenu.h"
 #include "vices/ViceCatalogue.h"
 
+#include <QAction>
 #include <QApplication>
+
+namespace {
+
+// A desktop without notifications: the switch is still kept and stored.
+class SilentNotifier final : public DesktopNotifier
+{
+public:
+    void notify(const QString &, const QString &) override {}
+};
+
+} // namespace
 
 Program::Program(const ProgramServices &services, QObject *parent)
     : QObject(parent),
@@ -25,9 +39,20 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_visibility(*m_window),
       m_alwaysOnTop(*m_window),
       m_hotKeyBox(*m_window),
-      m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get()))
+      m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
+      m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
+      m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get())
 {
-    connect(&m_mainTimer, &SecondTimer::timeout, this, [this] { m_engine.MeterTick(); });
+    if (!services.notifier)
+        m_silentNotifier = std::make_unique<SilentNotifier>();
+    m_notifications = std::make_unique<MilestoneNotifications>(services.notifier ? *services.notifier
+                                                                                 : *m_silentNotifier);
+    m_notifications->listenTo(m_engine);
+
+    connect(&m_mainTimer, &SecondTimer::timeout, this, [this] {
+        m_engine.MeterTick();
+        m_healthTimeline.refresh();
+    });
     wireWindow();
     wireMenu();
     wireTray();
@@ -41,10 +66,16 @@ void Program::wireWindow()
     connect(w, &MainWindow::amountChanged, this, [this] { m_engine.onCigarettesChanged(); });
     connect(w, &MainWindow::slippageChanged, this, [this] { m_engine.onSlippageChanged(); });
     connect(w, &MainWindow::priceChanged, this, [this] { m_engine.onPriceChanged(); });
-    connect(w, &MainWindow::quitMomentChanged, this, [this] { m_engine.onDateChanged(); });
+    connect(w, &MainWindow::quitMomentChanged, this, [this] {
+        m_engine.onDateChanged();
+        m_healthTimeline.refresh();
+    });
     connect(w, &MainWindow::packChosen, this, [this] { m_engine.onPackClicked(); });
     connect(w, &MainWindow::periodChosen, this, [this] { m_engine.onPeriodClicked(); });
-    connect(w, &MainWindow::viceChosen, this, [this] { m_vices.onPoisonClicked(); });
+    connect(w, &MainWindow::viceChosen, this, [this] {
+        m_vices.onPoisonClicked();
+        m_healthTimeline.followVice(m_vices.gCurrentPoison);
+    });
     connect(w, &MainWindow::timeUnitChosen, this, [this](int i) {
         if (i >= 0)
             m_engine.TakeTimeUnit(i);
@@ -79,6 +110,17 @@ void Program::wireMenu()
     });
     connect(menu, &OptionsMenu::aboutChosen, this, &Program::showAbout);
     connect(menu, &OptionsMenu::shutdownChosen, this, &Program::shutdown);
+
+    menu->addProgramEntry(m_startAtLogin.entry());
+    connect(menu, &QMenu::aboutToShow, &m_startAtLogin, &StartAtLogin::reread);
+    auto *notifications = new QAction(QStringLiteral("Milestone Notifications"), menu);
+    notifications->setObjectName(QStringLiteral("mOptsMilestoneNotifications"));
+    notifications->setCheckable(true);
+    notifications->setChecked(m_notifications->isEnabled());
+    connect(notifications, &QAction::triggered, m_notifications.get(), &MilestoneNotifications::setEnabled);
+    connect(m_notifications.get(), &MilestoneNotifications::enabledChanged, notifications, &QAction::setChecked);
+    menu->addProgramEntry(notifications);
+    menu->addProgramEntry(m_healthTimeline.entry());
 }
 
 void Program::wireTray()
@@ -117,7 +159,7 @@ void Program::onInputFocus(MainWindow::Input input, bool gained)
     }
 }
 
-void Program::startUp()
+void Program::startUp(StartKind kind)
 {
     MainWindow &w = *m_window;
     // 1-5: the module state.
@@ -152,6 +194,7 @@ void Program::startUp()
     m_vices.gCurrentPoison = m_options.gCurrentPoison;
     m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
                         ReadTruth(m_options.gMaxedUpDown).value_or(m_placement.tall()));
+    m_notifications->setEnabled(m_options.MilestoneNotifications);
 
     // 12-13: select the stored vice (its handling only sets the caption now).
     w.selectVice(m_vices.gCurrentPoison);
@@ -162,6 +205,7 @@ void Program::startUp()
     m_vices.LoadViceSettings(QString());
     m_engine.ReadPeriodFactor();
     m_startingUp = false;
+    m_healthTimeline.followVice(m_vices.gCurrentPoison);
 
     // 18-23
     m_engine.ShowLastMilestones();
@@ -183,8 +227,10 @@ void Program::startUp()
 
     // 27-30
     ApplyShowMeters();
-    // Without a tray a hidden window could not be brought back: it starts shown.
-    m_visibility.showAtStart(m_options.gCurrentVisible == QLatin1String("True") || !m_trayHooked);
+    // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
+    // it waits in the tray.
+    const bool shown = kind == StartKind::Normal && m_options.gCurrentVisible == QLatin1String("True");
+    m_visibility.showAtStart(shown || !m_trayHooked);
     m_alwaysOnTop.setOn(m_options.gCurrentAlwaysOnTop == QLatin1String("True"));
     m_placement.applyFoldState();
     m_started = true;
@@ -207,6 +253,7 @@ ProgramOptions Program::optionsToSave() const
     o.gCurrentAlwaysOnTop = TruthText(m_alwaysOnTop.isOn());
     o.gMaxed = TruthText(m_placement.wide());
     o.gMaxedUpDown = TruthText(m_placement.tall());
+    o.MilestoneNotifications = m_notifications->isEnabled();
     return o;
 }
 

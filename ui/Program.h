@@ -7,8 +7,10 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/AlwaysOnTop.h"
+#include "ui/HealthTimelineEntry.h"
 #include "ui/HotKeyBox.h"
 #include "ui/MainWindow.h"
+#include "ui/StartAtLogin.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowVisibility.h"
 #include "vices/ViceSwitcher.h"
@@ -18,6 +20,7 @@
 #include <memory>
 
 class DesktopNotifier;
+class MilestoneNotifications;
 class OptionsMenu;
 class SoundPlayer;
 class TrayService;
@@ -42,11 +45,15 @@ class Program : public QObject, private MeterTickHost, private ViceMeterHooks
     Q_OBJECT
 
 public:
+    // Started by the user, or by the session at login (through the autostart entry).
+    enum class StartKind { Normal, AtLogin };
+
     explicit Program(const ProgramServices &services, QObject *parent = nullptr);
     ~Program() override;
 
-    // The start-up sequence; the window is shown or left hidden as stored.
-    void startUp();
+    // The start-up sequence; the window is shown or left hidden as stored, and at login left in
+    // the tray when there is one.
+    void startUp(StartKind kind = StartKind::Normal);
     // The session's "save yourself": stores the vice and the program-wide options as unload does,
     // and everything runs on.
     void saveSession();
@@ -70,6 +77,8 @@ public:
     const SecondTimer &mainTimer() const { return m_mainTimer; }
     const WindowPlacement &placement() const { return m_placement; }
     const HotKeyBox &hotKeyBox() const { return m_hotKeyBox; }
+    const HealthTimelineEntry &healthTimeline() const { return m_healthTimeline; }
+    MilestoneNotifications &milestoneNotifications() { return *m_notifications; }
 
 private:
     void wireWindow();
@@ -111,6 +120,11 @@ private:
     AlwaysOnTop m_alwaysOnTop;
     HotKeyBox m_hotKeyBox;
     std::unique_ptr<OptionsMenu> m_menu;
+    // The Options menu's entries of the program's own, and what they switch.
+    StartAtLogin m_startAtLogin;
+    std::unique_ptr<DesktopNotifier> m_silentNotifier; // when the desktop gave none
+    std::unique_ptr<MilestoneNotifications> m_notifications;
+    HealthTimelineEntry m_healthTimeline;
     // The options as read at start-up; saving replaces what the running program keeps itself.
     ProgramOptions m_options;
     bool m_startingUp = false;

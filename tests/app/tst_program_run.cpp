@@ -25,7 +25,7 @@ const QStringList kProgramKeys = {
     QStringLiteral("VBHotKey1"),       QStringLiteral("gIconSpeed"),      QStringLiteral("SoundEffects"),
     QStringLiteral("gCurrentPoison"),  QStringLiteral("gCurrentTop"),     QStringLiteral("gCurrentLeft"),
     QStringLiteral("gCurrentVisible"), QStringLiteral("gCurrentAlwaysOnTop"), QStringLiteral("gMaxed"),
-    QStringLiteral("gMaxedUpDown"),
+    QStringLiteral("gMaxedUpDown"),    QStringLiteral("MilestoneNotifications"),
 };
 const QStringList kViceKeys = {
     QStringLiteral("DTPicker1"),         QStringLiteral("DTPicker2"),
@@ -116,7 +116,7 @@ bool waitFor(Check check, int ms)
 // Starts the program with its settings under configHome, in the session of sessionManager if one
 // is given and outside any session otherwise. The QProcess kills it when the test leaves early, so
 // no copy outlives a failure.
-void start(QProcess &program, const QString &configHome, const QString &sessionManager = QString())
+QProcessEnvironment programEnvironment(const QString &configHome, const QString &sessionManager = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("SESSION_MANAGER"));
@@ -126,9 +126,15 @@ void start(QProcess &program, const QString &configHome, const QString &sessionM
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(env);
+    return env;
+}
+
+void start(QProcess &program, const QString &configHome, const QString &sessionManager = QString(),
+           const QStringList &arguments = {})
+{
+    program.setProcessEnvironment(programEnvironment(configHome, sessionManager));
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(kBinary, {});
+    program.start(kBinary, arguments);
 }
 
 // Sends the signal and waits for a clean end.
@@ -245,6 +251,74 @@ private Q_SLOTS:
         const Ini ini = readIni(file);
         QCOMPARE(valueOf(ini[QStringLiteral("stubwatch")], QStringLiteral("gCurrentVisible")), QStringLiteral("False"));
         QCOMPARE(ini[QStringLiteral("smoking")].size(), kViceKeys.size());
+    }
+
+    // The autostart entry's argument leaves the program in the tray, whatever was stored; any
+    // argument it does not know changes nothing.
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("at login") << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("--autostart")}
+                                  << false;
+        QTest::newRow("unknown") << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("autostart")}
+                                 << true;
+    }
+
+    void arguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, shown);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString file = home.filePath(QStringLiteral("stubwatch/stubwatch.ini"));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("stubwatch"))));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=True\n");
+        }
+
+        QProcess program;
+        start(program, home.path(), QString(), arguments);
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        const QString title = QStringLiteral("No Smoking Stubwatch");
+        if (shown) {
+            QVERIFY(waitFor([&] { return windowShown(program.processId(), title); }, 20000));
+        } else {
+            QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
+            QTest::qWait(500);
+            QVERIFY(!windowShown(program.processId(), title));
+        }
+        QVERIFY(endWith(program, SIGTERM));
+        QCOMPARE(valueOf(readIni(file)[QStringLiteral("stubwatch")], QStringLiteral("gCurrentVisible")),
+                 shown ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+
+    // A copy of the program where no data folder holds its sounds or skins starts as usual and
+    // says so once on stderr.
+    void withoutItsData()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString binary = tmp.filePath(QStringLiteral("bin/stubwatch"));
+        QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("bin"))));
+        QVERIFY(QFile::copy(kBinary, binary));
+        QProcessEnvironment env = programEnvironment(tmp.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), tmp.filePath(QStringLiteral("data-dirs")));
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(binary, {});
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return windowShown(program.processId(), QStringLiteral("No Smoking Stubwatch")); },
+                        20000));
+        QVERIFY(endWith(program, SIGTERM));
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(errors.count(QStringLiteral("in any data folder")), 1);
+        QVERIFY2(errors.contains(QStringLiteral("runs silent")) && errors.contains(QStringLiteral("window frames")),
+                 qPrintable(errors));
     }
 
     // A session save (a checkpoint, or a logout that is then cancelled) stores the vice and the

@@ -77,13 +77,13 @@ private Q_SLOTS:
         QVERIFY2(autostart.setOn(true, QStringLiteral("/usr/bin/stubwatch"), reason), qPrintable(reason));
         QVERIFY(autostart.isOn());
         const QByteArray text = readFile(autostart.entryPath());
-        QVERIFY(text.contains("\nExec=/usr/bin/stubwatch\n"));
+        QVERIFY(text.contains("\nExec=/usr/bin/stubwatch --autostart\n"));
         QVERIFY(text.contains("\nTryExec=/usr/bin/stubwatch\n"));
         const QString complaint = validatorComplaint(autostart.entryPath());
         QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
 
         QVERIFY2(autostart.setOn(true, QStringLiteral("/opt/sw/bin/stubwatch"), reason), qPrintable(reason));
-        QVERIFY(readFile(autostart.entryPath()).contains("\nExec=/opt/sw/bin/stubwatch\n"));
+        QVERIFY(readFile(autostart.entryPath()).contains("\nExec=/opt/sw/bin/stubwatch --autostart\n"));
 
         QVERIFY2(autostart.setOn(false, QString(), reason), qPrintable(reason));
         QVERIFY(!QFileInfo::exists(autostart.entryPath()));

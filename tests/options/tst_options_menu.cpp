@@ -1,12 +1,20 @@
+#include "desktop/MilestoneNotifications.h"
+#include "desktop/TrayAnimation.h"
 #include "settings/ProgramSettings.h"
 #include "support/ProgramRig.h"
+#include "ui/HealthTimelineWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QLocale>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +28,25 @@ struct Rig : ProgramRig
     {
     }
 };
+
+// XDG_CONFIG_HOME in a scratch folder while it lives, so that no test touches the real autostart
+// folder.
+struct ScratchConfig
+{
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    ScratchConfig() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
+    ~ScratchConfig() { qputenv("XDG_CONFIG_HOME", saved); }
+    QString autostartEntry() const { return dir.filePath(QStringLiteral("autostart/stubwatch.desktop")); }
+};
+
+QStringList captionsOf(const QMenu &menu)
+{
+    QStringList captions;
+    for (QAction *a : menu.actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return captions;
+}
 
 // Runs check on the next modal dialog once it shows, then closes it with Cancel.
 void onNextDialog(const std::function<void(QDialog *)> &check)
@@ -45,12 +72,12 @@ private Q_SLOTS:
 
     void itemsInOrder()
     {
+        ScratchConfig config;
         Rig r;
-        QStringList captions;
-        for (QAction *a : r.menu().actions())
-            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(captions, QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "-", "Web Resources",
-                                        "-", "About Stubwatch", "-", "Shutdown Stubwatch"}));
+        QCOMPARE(captionsOf(r.menu()),
+                 QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "Start at Login",
+                              "Milestone Notifications", "Health Timeline...", "-", "Web Resources", "-",
+                              "About Stubwatch", "-", "Shutdown Stubwatch"}));
         QStringList speeds;
         for (QAction *a : named<QMenu>(r.menu(), "mOptsIconSpeed")->actions())
             speeds << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
@@ -60,13 +87,197 @@ private Q_SLOTS:
     // Entries of the program's own come after Icon Speed, in the order they were added.
     void programEntriesFollowIconSpeed()
     {
+        TrayAnimation animation;
+        SettingsFile settings(QStringLiteral("/nonexistent/stubwatch.ini"));
+        OptionsMenu menu(animation, settings);
+        menu.addProgramEntry(new QAction(QStringLiteral("First"), &menu));
+        menu.addProgramEntry(new QAction(QStringLiteral("Second"), &menu));
+        QCOMPARE(captionsOf(menu).mid(2, 4), QStringList({"Icon Speed", "First", "Second", "-"}));
+    }
+
+    // The marks and the greying of the program's own entries as start-up finds things.
+    void programEntriesStates_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<bool>("autostartEntry"); // present before the start
+        QTest::addColumn<bool>("startAtLogin");
+        QTest::addColumn<bool>("notifications");
+        QTest::addColumn<bool>("timeline");
+        QTest::newRow("first start") << QByteArray() << false << false << true << true;
+        QTest::newRow("autostart on") << QByteArray("[stubwatch]\nFirstStarted=x\n") << true << true << true << true;
+        QTest::newRow("notifications off") << QByteArray("[stubwatch]\nFirstStarted=x\nMilestoneNotifications=False\n")
+                                           << false << false << false << true;
+        QTest::newRow("beer") << QByteArray("[stubwatch]\nFirstStarted=x\ngCurrentPoison=Beer\n") << false << false
+                              << true << false;
+        QTest::newRow("custom vice") << QByteArray("[stubwatch]\nFirstStarted=x\ngCurrentPoison=Custom\n") << false
+                                     << false << true << false;
+    }
+    void programEntriesStates()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(bool, autostartEntry);
+        QFETCH(bool, startAtLogin);
+        QFETCH(bool, notifications);
+        QFETCH(bool, timeline);
+        ScratchConfig config;
+        if (autostartEntry) {
+            QVERIFY(QDir().mkpath(QFileInfo(config.autostartEntry()).path()));
+            QFile f(config.autostartEntry());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Desktop Entry]\nType=Application\nName=Stubwatch\nExec=stubwatch --autostart\n");
+        }
+        ProgramRig r(options);
+        QVERIFY(r.entry("mOptsStartAtLogin")->isCheckable());
+        QCOMPARE(r.entry("mOptsStartAtLogin")->isChecked(), startAtLogin);
+        QVERIFY(r.entry("mOptsMilestoneNotifications")->isCheckable());
+        QCOMPARE(r.entry("mOptsMilestoneNotifications")->isChecked(), notifications);
+        QCOMPARE(r.program->milestoneNotifications().isEnabled(), notifications);
+        QVERIFY(!r.entry("mOptsHealthTimeline")->isCheckable());
+        QCOMPARE(r.entry("mOptsHealthTimeline")->isEnabled(), timeline);
+    }
+
+    // The entry writes and removes the autostart entry, and shows what the desktop's own settings
+    // did meanwhile when the menu opens.
+    void startAtLogin()
+    {
+        ScratchConfig config;
         Rig r;
-        r.menu().addProgramEntry(new QAction(QStringLiteral("First"), &r.menu()));
-        r.menu().addProgramEntry(new QAction(QStringLiteral("Second"), &r.menu()));
-        QStringList captions;
-        for (QAction *a : r.menu().actions())
-            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(captions.mid(2, 4), QStringList({"Icon Speed", "First", "Second", "-"}));
+        QAction *entry = r.entry("mOptsStartAtLogin");
+        entry->trigger();
+        QVERIFY(entry->isChecked());
+        QFile f(config.autostartEntry());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        QVERIFY2(text.contains(QStringLiteral("\nExec=") + QCoreApplication::applicationFilePath()
+                               + QStringLiteral(" --autostart\n")),
+                 qPrintable(text));
+
+        entry->trigger();
+        QVERIFY(!entry->isChecked());
+        QVERIFY(!QFileInfo::exists(config.autostartEntry()));
+
+        // Put back behind the program's back: the open menu shows it.
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        f.close();
+        r.menu().popup(QPoint(10, 10));
+        QTRY_VERIFY(r.menu().isVisible());
+        QVERIFY(entry->isChecked());
+        r.menu().hide();
+        QVERIFY(QFile::remove(config.autostartEntry()));
+        r.menu().popup(QPoint(10, 10));
+        QTRY_VERIFY(r.menu().isVisible());
+        QVERIFY(!entry->isChecked());
+        r.menu().hide();
+        QVERIFY(r.tray.messages.isEmpty());
+    }
+
+    // A file where the autostart folder must be (permission bits do not stop root): the entry stays
+    // unchecked and the user is told why, from the tray or, without one, in a message box.
+    void startAtLoginRefused_data()
+    {
+        QTest::addColumn<bool>("trayAvailable");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray") << false;
+    }
+    void startAtLoginRefused()
+    {
+        QFETCH(bool, trayAvailable);
+        ScratchConfig config;
+        const QString blocker = QFileInfo(config.autostartEntry()).path();
+        {
+            QFile f(blocker);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Rig r("[stubwatch]\nFirstStarted=x\n", trayAvailable);
+        r.entry("mOptsStartAtLogin")->trigger();
+        QVERIFY(!r.entry("mOptsStartAtLogin")->isChecked());
+        QVERIFY(QFileInfo(blocker).isFile());
+
+        QString title, text;
+        if (trayAvailable) {
+            QCOMPARE(r.tray.messages.size(), 1);
+            title = r.tray.messages[0].title;
+            text = r.tray.messages[0].text;
+            QVERIFY(r.tray.messages[0].warning);
+        } else {
+            QVERIFY(r.tray.messages.isEmpty());
+            QMessageBox *box = nullptr;
+            QTRY_VERIFY((box = r.w().findChild<QMessageBox *>()) && box->isVisible());
+            QVERIFY(!box->isModal());
+            title = box->windowTitle();
+            text = box->text();
+            box->close();
+        }
+        QCOMPARE(title, QStringLiteral("Start at Login"));
+        QVERIFY2(text.contains(blocker) && text.contains(QStringLiteral("not a folder")), qPrintable(text));
+    }
+
+    // The switch is read at start-up and stored with the section, by a session save as at the end.
+    void milestoneNotificationsSwitchIsStored()
+    {
+        Rig r("[stubwatch]\nFirstStarted=x\nMilestoneNotifications=False\n");
+        QAction *entry = r.entry("mOptsMilestoneNotifications");
+        entry->trigger();
+        QVERIFY(entry->isChecked());
+        QVERIFY(r.program->milestoneNotifications().isEnabled());
+        r.program->saveSession();
+        QCOMPARE(r.read(kProgramSection, QStringLiteral("MilestoneNotifications")), QStringLiteral("True"));
+        entry->trigger();
+        QVERIFY(!r.program->milestoneNotifications().isEnabled());
+        r.program->unload();
+        QCOMPARE(r.read(kProgramSection, QStringLiteral("MilestoneNotifications")), QStringLiteral("False"));
+    }
+
+    // One window, belonging to the main window and leaving it usable; it follows the second timer
+    // and an edit of the quit moment, and closed it is gone.
+    void healthTimelineFollowsTheQuitMoment()
+    {
+        // 19 minutes and 29 seconds before the clock's moment.
+        Rig r("[stubwatch]\nFirstStarted=x\n[Smoking]\nDTPicker1=2003-07-12\nDTPicker2=21:31:00\n");
+        QVERIFY(!r.program->healthTimeline().window());
+        r.entry("mOptsHealthTimeline")->trigger();
+        HealthTimelineWindow *window = r.program->healthTimeline().window();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->parentWidget(), &r.w());
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(!window->isModal() && !QApplication::activeModalWidget());
+        r.entry("mOptsHealthTimeline")->trigger();
+        QCOMPARE(r.w().findChildren<HealthTimelineWindow *>(), QList<HealthTimelineWindow *>{window});
+
+        auto *stages = named<QTableWidget>(*window, "stages");
+        QCOMPARE(stages->item(0, 2)->text(), QStringLiteral("Next"));
+        r.clock.advanceSeconds(60);
+        QTRY_COMPARE_WITH_TIMEOUT(stages->item(0, 2)->text(), QStringLiteral("Reached 7/12/2003 9:51:00 PM"), 5000);
+
+        // An edit shows at once, not a second later.
+        r.find<QDateEdit>("DTPicker1")->setDate(QDate(2003, 7, 11));
+        QCOMPARE(stages->item(1, 2)->text(), QStringLiteral("Reached 7/12/2003 5:31:00 AM"));
+
+        window->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
+        QTRY_VERIFY(!r.program->healthTimeline().window());
+        QVERIFY(r.w().findChildren<HealthTimelineWindow *>().isEmpty());
+    }
+
+    // Greyed and closed as the vice leaves Smoking; available again when it comes back.
+    void healthTimelineOnlyForSmoking()
+    {
+        Rig r;
+        QComboBox *vices = r.find<QComboBox>("Poison");
+        r.entry("mOptsHealthTimeline")->trigger();
+        QVERIFY(r.program->healthTimeline().window());
+        vices->setCurrentIndex(1); // Beer
+        QVERIFY(!r.entry("mOptsHealthTimeline")->isEnabled());
+        QTRY_VERIFY(!r.program->healthTimeline().window());
+        r.entry("mOptsHealthTimeline")->trigger();
+        QVERIFY(!r.program->healthTimeline().window());
+        vices->setCurrentIndex(0);
+        QVERIFY(r.entry("mOptsHealthTimeline")->isEnabled());
+        // The custom vice's editor switches the vice too.
+        onNextDialog([](QDialog *) {});
+        r.entry("mOptsCustomVice")->trigger();
+        QVERIFY(!r.entry("mOptsHealthTimeline")->isEnabled());
     }
 
     void showHideFollowsTheCaption()

@@ -76,6 +76,34 @@ private Q_SLOTS:
         QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
     }
 
+    // Started by the session at login, the program waits in the tray whatever was stored, unless
+    // there is no tray to bring it back from.
+    void startAtLogin_data()
+    {
+        QTest::addColumn<bool>("trayAvailable");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("tray") << true << false;
+        QTest::newRow("no tray") << false << true;
+    }
+    void startAtLogin()
+    {
+        QFETCH(bool, trayAvailable);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
+        file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("FirstStarted"), QStringLiteral("x"));
+        file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentVisible"), QStringLiteral("True"));
+        ManualClock clock(OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)));
+        FakeTrayService tray;
+        tray.trayAvailable = trayAvailable;
+        Program program(ProgramServices{&file, &clock, nullptr, &tray});
+        program.startUp(Program::StartKind::AtLogin);
+        QCOMPARE(program.window().isVisible(), shown);
+        QCOMPARE(named<QAction>(program.optionsMenu(), "mOptsShowHide")->text(),
+                 shown ? QStringLiteral("Hide Stubwatch") : QStringLiteral("Show Stubwatch"));
+        QCOMPARE(program.trayHooked(), trayAvailable);
+    }
+
     void visibilityMustBeExactlyTrue()
     {
         Rig r(kLaterStart + "gCurrentVisible=true\ngCurrentAlwaysOnTop=true\n");

@@ -26,8 +26,10 @@ struct ProgramRig
     QList<QUrl> &opened = web.opened; // web pages the menu asked the desktop to open
     std::unique_ptr<Program> program;
 
-    // Starts the program over a file holding ini (no file when empty).
-    explicit ProgramRig(const QByteArray &ini = QByteArray(), bool trayAvailable = true)
+    // Starts the program over a file holding ini (no file when empty), announcing milestones
+    // through notifier when one is given.
+    explicit ProgramRig(const QByteArray &ini = QByteArray(), bool trayAvailable = true,
+                        DesktopNotifier *notifier = nullptr)
     {
         if (!ini.isEmpty()) {
             QFile f(file.path());
@@ -35,7 +37,7 @@ struct ProgramRig
                 f.write(ini);
         }
         tray.trayAvailable = trayAvailable;
-        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray, &web});
+        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray, &web, notifier});
         program->startUp();
     }
     MainWindow &w() { return program->window(); }

@@ -33,6 +33,7 @@ private Q_SLOTS:
         QCOMPARE(o.VBHotKey1, qint16(81));
         QCOMPARE(o.gCurrentPoison, QStringLiteral("Smoking"));
         QCOMPARE(o.gCurrentVisible, QStringLiteral("True"));
+        QVERIFY(o.MilestoneNotifications);
         QVERIFY(!HasFirstStartRecord(file));
         WriteFirstStartRecord(file, OleDate::fromDate(QDate(2026, 12, 15)));
         QVERIFY(HasFirstStartRecord(file));
@@ -62,6 +63,24 @@ private Q_SLOTS:
         QVERIFY(o.CkCtrl);
         QCOMPARE(o.VBHotKey1, qint16(81));
         QCOMPARE(o.gCurrentPoison, QStringLiteral("Smoking"));
+    }
+
+    // A truth value in any of its written forms; anything else keeps them on.
+    void milestoneNotificationsSwitch_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("False") << QByteArray("False") << false;
+        QTest::newRow("false") << QByteArray("false") << false;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("True") << QByteArray("True") << true;
+        QTest::newRow("unreadable") << QByteArray("off") << true;
+    }
+    void milestoneNotificationsSwitch()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, on);
+        QCOMPARE(readFrom("MilestoneNotifications=" + stored + "\n").MilestoneNotifications, on);
     }
 
     // A hand-edited hot key that is no key code 0..255 keeps Q, and shutdown writes Q back.
@@ -110,6 +129,7 @@ private Q_SLOTS:
         o.gCurrentLeft = QStringLiteral(" 600");
         o.gMaxed = QStringLiteral("False");
         o.gMaxedUpDown = QStringLiteral("True");
+        o.MilestoneNotifications = false;
         WriteProgramSettings(file, o);
         QFile f(file.path());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -117,7 +137,7 @@ private Q_SLOTS:
         const QStringList order = {"CkAlt=1", "CkCtrl=1", "CkShift=1", "VBHotKey1=81", "gIconSpeed=2",
                                    "SoundEffects=1", "gCurrentPoison=Smoking", "gCurrentTop=-120",
                                    "gCurrentLeft= 600", "gCurrentVisible=True", "gCurrentAlwaysOnTop=False",
-                                   "gMaxed=False", "gMaxedUpDown=True"};
+                                   "gMaxed=False", "gMaxedUpDown=True", "MilestoneNotifications=False"};
         qsizetype at = 0;
         for (const QString &k : order) {
             const qsizetype next = text.indexOf(k, at);
@@ -129,6 +149,7 @@ private Q_SLOTS:
         QVERIFY(back.CkShift);
         QCOMPARE(back.gCurrentLeft, QStringLiteral("600"));
         QCOMPARE(back.gMaxedUpDown, QStringLiteral("True"));
+        QVERIFY(!back.MilestoneNotifications);
     }
 };
 
