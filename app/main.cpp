@@ -1,4 +1,5 @@
 #include "desktop/FreedesktopNotifier.h"
+#include "desktop/HotKeyPlatform.h"
 #include "desktop/QtSoundPlayer.h"
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
@@ -27,7 +28,14 @@ int main(int argc, char **argv)
     DesktopWebBrowser web;
     FreedesktopNotifier notifier;
     notifier.setImage(StopwatchArt::programImage(64));
-    Program program({&settings, &clock, &sounds, &tray, &web, &notifier});
+    // The hotpaste key of this kind of session; gone after the program, before the tray and the
+    // notifier it tells through.
+    QObject hotKeyOwner;
+    const HotKeyPlatform hotKey = CreateHotKeyPlatform(&hotKeyOwner, &notifier,
+                                                       [&tray](const QString &title, const QString &body) {
+                                                           tray.showMessage(title, body, false);
+                                                       });
+    Program program({&settings, &clock, &sounds, &tray, &web, &notifier, hotKey.control, hotKey.output});
     QApplication::setWindowIcon(StopwatchArt::programIcon());
 
     TerminationSignals signals;

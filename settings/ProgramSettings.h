@@ -18,6 +18,7 @@
     KEY(CkCtrl,              bool,    true,                            CheckState(),          2)  \
     KEY(CkShift,             bool,    false,                           CheckState(),          3)  \
     KEY(VBHotKey1,           qint16,  81,                              WholeNumberIn(0, 255), 4)  \
+    KEY(HotKeyUnavailableTold, QString, QString(),                     HeldText(),            14) \
     KEY(gCurrentPoison,      QString, QStringLiteral("Smoking"),       HeldText(),            7)  \
     KEY(gCurrentTop,         QString, QString(),                       HeldText(),            8)  \
     KEY(gCurrentLeft,        QString, QString(),                       HeldText(),            9)  \

@@ -25,6 +25,7 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_visibility(*m_window),
       m_alwaysOnTop(*m_window),
       m_hotKeyBox(*m_window),
+      m_hotPaste(m_hotKeyBox, *m_window, services.hotKey, services.hotKeyOutput, m_window.get()),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get()))
 {
     connect(&m_mainTimer, &SecondTimer::timeout, this, [this] { m_engine.MeterTick(); });
@@ -169,6 +170,8 @@ void Program::startUp()
     m_state.lastUnits = 0;
     m_state.lastMoney = 0;
     m_hotKeyBox.showStoredKey();
+    // Claimed only now, once the stored combination is complete.
+    m_hotPaste.start(m_options.HotKeyUnavailableTold);
     m_vices.UpdateViceCaptions();
     m_mainTimer.setEnabled(true);
 
@@ -196,7 +199,8 @@ ProgramOptions Program::optionsToSave() const
     o.CkAlt = m_hotKeyBox.altKey();
     o.CkCtrl = m_hotKeyBox.ctrlKey();
     o.CkShift = m_hotKeyBox.shiftKey();
-    o.VBHotKey1 = qint16(m_hotKeyBox.vkey());
+    o.VBHotKey1 = qint16(m_hotPaste.vkey());
+    o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.gIconSpeed = qint16(m_animation.gIconSpeed());
     o.SoundEffects = m_window->soundEffectsChecked();
     o.gCurrentPoison = m_vices.gCurrentPoison;
@@ -231,6 +235,7 @@ void Program::unload()
         m_trayHooked = false;
         m_visibility.setTrayHooked(false);
     }
+    m_hotPaste.stop();
     WriteProgramSettings(m_settings, optionsToSave());
 }
 

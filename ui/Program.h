@@ -8,6 +8,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/AlwaysOnTop.h"
 #include "ui/HotKeyBox.h"
+#include "ui/HotPasteKey.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowVisibility.h"
@@ -18,8 +19,10 @@
 #include <memory>
 
 class DesktopNotifier;
+class HotKeyControl;
 class OptionsMenu;
 class SoundPlayer;
+class SummaryOutput;
 class TrayService;
 class WebBrowser;
 
@@ -33,6 +36,10 @@ struct ProgramServices
     TrayService *tray = nullptr;
     WebBrowser *web = nullptr;
     DesktopNotifier *notifier = nullptr;
+    // The system-wide hotpaste key and where its sentence goes; without them the key is only
+    // described.
+    HotKeyControl *hotKey = nullptr;
+    SummaryOutput *hotKeyOutput = nullptr;
 };
 
 // The running program: builds its parts and wires them together, starts up in the designed step
@@ -110,6 +117,7 @@ private:
     WindowVisibility m_visibility;
     AlwaysOnTop m_alwaysOnTop;
     HotKeyBox m_hotKeyBox;
+    HotPasteKey m_hotPaste;
     std::unique_ptr<OptionsMenu> m_menu;
     // The options as read at start-up; saving replaces what the running program keeps itself.
     ProgramOptions m_options;

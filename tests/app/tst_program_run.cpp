@@ -25,7 +25,7 @@ const QStringList kProgramKeys = {
     QStringLiteral("VBHotKey1"),       QStringLiteral("gIconSpeed"),      QStringLiteral("SoundEffects"),
     QStringLiteral("gCurrentPoison"),  QStringLiteral("gCurrentTop"),     QStringLiteral("gCurrentLeft"),
     QStringLiteral("gCurrentVisible"), QStringLiteral("gCurrentAlwaysOnTop"), QStringLiteral("gMaxed"),
-    QStringLiteral("gMaxedUpDown"),
+    QStringLiteral("gMaxedUpDown"),    QStringLiteral("HotKeyUnavailableTold"),
 };
 const QStringList kViceKeys = {
     QStringLiteral("DTPicker1"),         QStringLiteral("DTPicker2"),
