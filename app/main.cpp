@@ -1,6 +1,7 @@
 #include "desktop/Autostart.h"
 #include "desktop/DataFolders.h"
 #include "desktop/FreedesktopNotifier.h"
+#include "desktop/HotKeyPlatform.h"
 #include "desktop/QtSoundPlayer.h"
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
@@ -31,7 +32,14 @@ int main(int argc, char **argv)
     DesktopWebBrowser web;
     FreedesktopNotifier notifier;
     notifier.setImage(StopwatchArt::programImage(64));
-    Program program({&settings, &clock, &sounds, &tray, &web, &notifier});
+    // The hotpaste key of this kind of session; gone after the program, before the tray and the
+    // notifier it tells through.
+    QObject hotKeyOwner;
+    const HotKeyPlatform hotKey = CreateHotKeyPlatform(&hotKeyOwner, &notifier,
+                                                       [&tray](const QString &title, const QString &body) {
+                                                           tray.showMessage(title, body, false);
+                                                       });
+    Program program({&settings, &clock, &sounds, &tray, &web, &notifier, hotKey.control, hotKey.output});
     QApplication::setWindowIcon(StopwatchArt::programIcon());
 
     TerminationSignals signals;

@@ -1,5 +1,7 @@
 #include "desktop/HotKeyPlatform.h"
 
+#include "desktop/wayland/PortalHotKeyControl.h"
+#include "desktop/wayland/WaylandHotKey.h"
 #include "desktop/x11/X11HotKeyControl.h"
 #include "desktop/x11/X11SummaryOutput.h"
 
@@ -65,16 +67,40 @@ QString HotKeyUnavailableText(const QString &sessionKind)
         .arg(sessionKind);
 }
 
+QString HotKeyUnavailableSession(const QString &description)
+{
+    if (description == PortalHotKeyControl::kNoPortal || description == PortalHotKeyControl::kNoGlobalShortcuts)
+        return QStringLiteral("Wayland");
+    // The text names the kind where the marker stands.
+    const QString marker = QStringLiteral("\x01");
+    const QString pattern = HotKeyUnavailableText(marker);
+    const qsizetype at = pattern.indexOf(marker);
+    const QString before = pattern.left(at), after = pattern.mid(at + marker.size());
+    if (description.size() > before.size() + after.size() && description.startsWith(before)
+        && description.endsWith(after))
+        return description.mid(before.size(), description.size() - before.size() - after.size());
+    return {};
+}
+
 HotKeyPlatform CreateUnavailableHotKeyPlatform(const QString &sessionKind, QObject *parent)
 {
     return {new UnavailableHotKeyControl(sessionKind, parent), new UnavailableSummaryOutput(sessionKind, parent)};
 }
 
-HotKeyPlatform CreateHotKeyPlatform(QObject *parent)
+HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier,
+                                    std::function<void(const QString &title, const QString &body)> trayMessage)
 {
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+    const QString platform = QGuiApplication::platformName();
+    // An xcb program in a Wayland session (on Xwayland) keeps the X11 pair: there its grabs and its
+    // XTest typing still work with the programs of Xwayland, and with more on desktops that pass
+    // keys to Xwayland, so the key still types, where the portal pair could only copy. Whoever
+    // started it on xcb chose X11's ways.
+    if (platform == QStringLiteral("xcb"))
         return {new X11HotKeyControl(QByteArray(), parent), new X11SummaryOutput(QByteArray(), parent)};
-    // A Wayland session is where the desktop portal's global shortcuts (with the sentence put on
-    // the clipboard) will be chosen, once that implementation exists.
+    if (platform.startsWith(QStringLiteral("wayland"))) {
+        // Both are parented already; the parent owns them from here.
+        return {CreatePortalHotKeyControl(parent).release(),
+                CreateClipboardSummaryOutput(notifier, std::move(trayMessage), parent).release()};
+    }
     return CreateUnavailableHotKeyPlatform(sessionKind(), parent);
 }

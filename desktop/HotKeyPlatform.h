@@ -5,16 +5,25 @@
 
 #include <QObject>
 
+#include <functional>
+
+class DesktopNotifier;
+
 // The hot-key control and the sentence output that work in this session, both owned by parent:
-// on X11 (Qt's xcb platform) key grabs and XTest typing; anywhere else a control that says once,
-// when first enabled, that no system-wide key can be had here, and an output that types nothing.
+// on X11 (Qt's xcb platform) key grabs and XTest typing; on Wayland the desktop portal's global
+// shortcuts and the clipboard; anywhere else a control that says once, when first enabled, that no
+// system-wide key can be had here, and an output that types nothing.
 struct HotKeyPlatform
 {
     HotKeyControl *control = nullptr;
     SummaryOutput *output = nullptr;
 };
 
-HotKeyPlatform CreateHotKeyPlatform(QObject *parent);
+// notifier and trayMessage tell the user that the figures were copied (Wayland); either may be
+// missing, and the notifier is preferred.
+HotKeyPlatform CreateHotKeyPlatform(
+    QObject *parent, DesktopNotifier *notifier = nullptr,
+    std::function<void(const QString &title, const QString &body)> trayMessage = {});
 
 // The pair for a session that offers no system-wide key; sessionKind names it in the message
 // ("Wayland").
@@ -22,3 +31,8 @@ HotKeyPlatform CreateUnavailableHotKeyPlatform(const QString &sessionKind, QObje
 
 // Why the key cannot be had in such a session, as the error box tells it.
 QString HotKeyUnavailableText(const QString &sessionKind);
+
+// The kind of session an error of the control blames when it says that no system-wide key can be
+// had in this kind of session at all ("Wayland"); empty for a failure of the moment (a combination
+// another program holds, a portal that did not answer, a dialog the user declined).
+QString HotKeyUnavailableSession(const QString &description);

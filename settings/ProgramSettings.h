@@ -18,6 +18,7 @@
     KEY(CkCtrl,              bool,    true,                            CheckState(),          2)  \
     KEY(CkShift,             bool,    false,                           CheckState(),          3)  \
     KEY(VBHotKey1,           qint16,  81,                              WholeNumberIn(0, 255), 4)  \
+    KEY(HotKeyUnavailableTold, QString, QString(),                     HeldText(),            14) \
     KEY(gCurrentPoison,      QString, QStringLiteral("Smoking"),       HeldText(),            7)  \
     KEY(gCurrentTop,         QString, QString(),                       HeldText(),            8)  \
     KEY(gCurrentLeft,        QString, QString(),                       HeldText(),            9)  \
@@ -25,7 +26,7 @@
     KEY(gCurrentAlwaysOnTop, QString, QStringLiteral("False"),         HeldText(),            11) \
     KEY(gMaxed,              QString, QString(),                       HeldText(),            12) \
     KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13) \
-    KEY(MilestoneNotifications, bool, true,                            Truth(),               14)
+    KEY(MilestoneNotifications, bool, true,                            Truth(),               15)
 
 // How a stored value of the section is taken. A value that is empty, or that its rule cannot read,
 // leaves the member as it was, which is its default.

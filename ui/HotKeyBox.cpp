@@ -23,10 +23,9 @@ void HotKeyBox::showStoredKey()
     DescribeHotKey(key);
 }
 
-void HotKeyBox::keyPressed(int qtKey)
+void HotKeyBox::keyPressed(int vkey)
 {
-    int key = keyCodeForQtKey(qtKey);
-    DescribeHotKey(key);
+    DescribeHotKey(vkey);
 }
 
 void HotKeyBox::modifierClicked(HotKeyModifier which, bool on)
@@ -78,30 +77,5 @@ void HotKeyBox::setModifier(HotKeyModifier which, bool on)
             Q_EMIT shiftKeyChanged(on);
         }
         break;
-    }
-}
-
-int keyCodeForQtKey(int k)
-{
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 65 + (k - Qt::Key_A);
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return 48 + (k - Qt::Key_0);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F16)
-        return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Print: return 42;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
     }
 }

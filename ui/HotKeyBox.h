@@ -38,8 +38,9 @@ public:
     // combination is described.
     void showStoredKey();
 
-    // A key pressed in the key box, as a Qt key.
-    void keyPressed(int qtKey);
+    // A key pressed in the key box, as the virtual-key code it stands for (0 for a key the box
+    // does not take).
+    void keyPressed(int vkey);
     // A modifier box clicked: the flag follows it and the description is renewed.
     void modifierClicked(HotKeyModifier which, bool on);
 
@@ -65,7 +66,3 @@ private:
     bool m_shift = false;
     bool m_loading = false;
 };
-
-// The key code of the key-name table for a Qt key (letters, digits, F1..F16, the navigation
-// keys); 0 for any other key.
-int keyCodeForQtKey(int qtKey);

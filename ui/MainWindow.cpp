@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "desktop/VirtualKey.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
 
@@ -333,6 +334,16 @@ void MainWindow::showModifiers(bool alt, bool ctrl, bool shift)
     m_shiftBox->setChecked(shift);
 }
 
+// ---- HotPasteView
+
+HotPasteView::Figures MainWindow::hotPasteFigures() const
+{
+    return {caption(m_timeResult), caption(m_unitsResult), caption(m_unitsHeading), caption(m_moneyResult),
+            caption(m_moneyHeading)};
+}
+
+void MainWindow::showHotKeyTip(const QString &tip) { m_hotKeyDescription->setToolTip(tip); }
+
 // ---- Events
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -365,7 +376,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false; // keep keyboard navigation
-        Q_EMIT hotKeyPressed(key->key());
+        Q_EMIT hotKeyPressed(VirtualKeyForKeyEvent(*key));
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "engine/MeterTick.h"
 #include "ui/HotKeyBox.h"
+#include "ui/HotPasteKey.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QPixmap>
@@ -26,7 +27,7 @@ class QToolButton;
 // talks to (the meters, the vice and its quit details, the hot key). It reports what the user does
 // through its signals and decides nothing itself. Every control carries its program name as its
 // object name.
-class MainWindow : public QWidget, public MeterView, public ViceView, public HotKeyBoxView
+class MainWindow : public QWidget, public MeterView, public ViceView, public HotKeyBoxView, public HotPasteView
 {
     Q_OBJECT
 
@@ -121,6 +122,10 @@ public:
     void showHotKeyDescription(const QString &text) override;
     void showModifiers(bool alt, bool ctrl, bool shift) override;
 
+    // HotPasteView
+    Figures hotPasteFigures() const override;
+    void showHotKeyTip(const QString &tip) override;
+
 Q_SIGNALS:
     // An input's text or selection changed, by the user or by code.
     void amountChanged();
@@ -135,8 +140,9 @@ Q_SIGNALS:
     void editClicked();
     void foldButtonClicked(MainWindow::FoldButton which);
     void modifierToggled(HotKeyModifier which, bool on);
-    // A key pressed in the hot-key box (a Qt key); no character ever reaches the box.
-    void hotKeyPressed(int qtKey);
+    // A key pressed in the hot-key box, as its virtual-key code (0 for a key the box does not
+    // take); no character ever reaches the box.
+    void hotKeyPressed(int vkey);
     // Focus moving onto or off an input.
     void inputFocusChanged(MainWindow::Input input, bool gained);
     // The window's size or state changed.

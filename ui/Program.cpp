@@ -39,6 +39,7 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_visibility(*m_window),
       m_alwaysOnTop(*m_window),
       m_hotKeyBox(*m_window),
+      m_hotPaste(m_hotKeyBox, *m_window, services.hotKey, services.hotKeyOutput, m_window.get()),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
       m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
       m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get())
@@ -213,6 +214,8 @@ void Program::startUp(StartKind kind)
     m_state.lastUnits = 0;
     m_state.lastMoney = 0;
     m_hotKeyBox.showStoredKey();
+    // Claimed only now, once the stored combination is complete.
+    m_hotPaste.start(m_options.HotKeyUnavailableTold);
     m_vices.UpdateViceCaptions();
     m_mainTimer.setEnabled(true);
 
@@ -242,7 +245,8 @@ ProgramOptions Program::optionsToSave() const
     o.CkAlt = m_hotKeyBox.altKey();
     o.CkCtrl = m_hotKeyBox.ctrlKey();
     o.CkShift = m_hotKeyBox.shiftKey();
-    o.VBHotKey1 = qint16(m_hotKeyBox.vkey());
+    o.VBHotKey1 = qint16(m_hotPaste.vkey());
+    o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.gIconSpeed = qint16(m_animation.gIconSpeed());
     o.SoundEffects = m_window->soundEffectsChecked();
     o.gCurrentPoison = m_vices.gCurrentPoison;
@@ -278,6 +282,7 @@ void Program::unload()
         m_trayHooked = false;
         m_visibility.setTrayHooked(false);
     }
+    m_hotPaste.stop();
     WriteProgramSettings(m_settings, optionsToSave());
 }
 

@@ -9,6 +9,7 @@
 #include "ui/AlwaysOnTop.h"
 #include "ui/HealthTimelineEntry.h"
 #include "ui/HotKeyBox.h"
+#include "ui/HotPasteKey.h"
 #include "ui/MainWindow.h"
 #include "ui/StartAtLogin.h"
 #include "ui/WindowPlacement.h"
@@ -21,8 +22,10 @@
 
 class DesktopNotifier;
 class MilestoneNotifications;
+class HotKeyControl;
 class OptionsMenu;
 class SoundPlayer;
+class SummaryOutput;
 class TrayService;
 class WebBrowser;
 
@@ -36,6 +39,10 @@ struct ProgramServices
     TrayService *tray = nullptr;
     WebBrowser *web = nullptr;
     DesktopNotifier *notifier = nullptr;
+    // The system-wide hotpaste key and where its sentence goes; without them the key is only
+    // described.
+    HotKeyControl *hotKey = nullptr;
+    SummaryOutput *hotKeyOutput = nullptr;
 };
 
 // The running program: builds its parts and wires them together, starts up in the designed step
@@ -119,6 +126,7 @@ private:
     WindowVisibility m_visibility;
     AlwaysOnTop m_alwaysOnTop;
     HotKeyBox m_hotKeyBox;
+    HotPasteKey m_hotPaste;
     std::unique_ptr<OptionsMenu> m_menu;
     // The Options menu's entries of the program's own, and what they switch.
     StartAtLogin m_startAtLogin;

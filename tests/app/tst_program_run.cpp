@@ -26,6 +26,7 @@ const QStringList kProgramKeys = {
     QStringLiteral("gCurrentPoison"),  QStringLiteral("gCurrentTop"),     QStringLiteral("gCurrentLeft"),
     QStringLiteral("gCurrentVisible"), QStringLiteral("gCurrentAlwaysOnTop"), QStringLiteral("gMaxed"),
     QStringLiteral("gMaxedUpDown"),    QStringLiteral("MilestoneNotifications"),
+    QStringLiteral("HotKeyUnavailableTold"),
 };
 const QStringList kViceKeys = {
     QStringLiteral("DTPicker1"),         QStringLiteral("DTPicker2"),

@@ -1,4 +1,5 @@
 #include "desktop/HotKeyPlatform.h"
+#include "desktop/wayland/PortalHotKeyControl.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +35,28 @@ private Q_SLOTS:
         QSignalSpy failures(p.output, &SummaryOutput::failed);
         p.output->deliver(QStringLiteral("1 day."));
         QCOMPARE(failures.count(), 1);
+    }
+
+    // Which errors say that the key cannot be had in this kind of session at all (told once
+    // across starts), and which are failures of the moment (told each time).
+    void unavailableSession_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("session");
+        QTest::newRow("no X11") << HotKeyUnavailableText(QStringLiteral("Wayland")) << "Wayland";
+        QTest::newRow("other kind") << HotKeyUnavailableText(QStringLiteral("eglfs")) << "eglfs";
+        QTest::newRow("no portal") << PortalHotKeyControl::kNoPortal << "Wayland";
+        QTest::newRow("no global shortcuts") << PortalHotKeyControl::kNoGlobalShortcuts << "Wayland";
+        QTest::newRow("declined") << PortalHotKeyControl::kDeclined << "";
+        QTest::newRow("no answer") << PortalHotKeyControl::kNoAnswer << "";
+        QTest::newRow("held by another program") << "Alt - Ctrl - Q is already in use by another program" << "";
+        QTest::newRow("empty kind") << HotKeyUnavailableText(QString()) << "";
+    }
+    void unavailableSession()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, session);
+        QCOMPARE(HotKeyUnavailableSession(description), session);
     }
 
     void waylandText()

@@ -1,8 +1,9 @@
 #pragma once
 
-// A whole program over a settings file in a temporary folder, a fixed clock, a fake tray and a
-// fake browser.
+// A whole program over a settings file in a temporary folder, a fixed clock, a fake tray, a
+// fake browser and a fake hotpaste key.
 
+#include "support/FakeHotKeyControl.h"
 #include "support/FakeTrayService.h"
 #include "support/FakeWebBrowser.h"
 #include "support/ManualClock.h"
@@ -24,6 +25,8 @@ struct ProgramRig
     FakeTrayService tray;
     FakeWebBrowser web;
     QList<QUrl> &opened = web.opened; // web pages the menu asked the desktop to open
+    FakeHotKeyControl hotKey;
+    FakeSummaryOutput typed; // the sentences the hotpaste key handed on
     std::unique_ptr<Program> program;
 
     // Starts the program over a file holding ini (no file when empty), announcing milestones
@@ -37,7 +40,8 @@ struct ProgramRig
                 f.write(ini);
         }
         tray.trayAvailable = trayAvailable;
-        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray, &web, notifier});
+        program = std::make_unique<Program>(
+            ProgramServices{&file, &clock, nullptr, &tray, &web, notifier, &hotKey, &typed});
         program->startUp();
     }
     MainWindow &w() { return program->window(); }

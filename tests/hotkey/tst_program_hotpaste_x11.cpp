@@ -1,0 +1,194 @@
+// The hotpaste key of the whole program on a private virtual display with openbox and a tray host
+// (tests/support/with-xvfb --tray --wm): the real program, started as a process with settings of
+// its own, types its figures into a window of another program that has the focus; and the key box
+// of the main window takes the key pressed, not the character it makes.
+
+#include "engine/ElapsedTime.h"
+#include "engine/HotPasteSentence.h"
+#include "support/ProgramRig.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString kBinary = QStringLiteral(STUBWATCH_BINARY);
+
+// Keys of the evdev map that every Linux X server uses.
+enum : quint32 { kc5 = 14, kcQ = 24, kcReturn = 36, kcComma = 59 };
+
+// Whether a window of the process is mapped (the tray icon's, for a program started hidden).
+bool windowShown(qint64 pid)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+    return x.waitForFinished(10000) && x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// Local time to the whole second, as the program's clock gives it.
+OleDate wholeSecond(const QDateTime &t)
+{
+    return OleDate::fromDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+}
+
+QString storedValue(const QString &path, const QByteArray &key)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no file>");
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+    return QStringLiteral("<missing>");
+}
+
+} // namespace
+
+class TestProgramHotPasteX11 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY2(QFile::exists(kBinary), qPrintable(kBinary));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The stored combination is claimed by the running program; pressed while another program has
+    // the focus, the sentence of the program's labels arrives there, and nothing else.
+    void pressTypesTheFiguresIntoTheFocusedWindow_data()
+    {
+        QTest::addColumn<QByteArray>("storedKey");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Ctrl+Alt+Q") << QByteArray() << "ctrl+alt+q";
+        QTest::newRow("a key without a name") << QByteArray("VBHotKey1=13\n") << "ctrl+alt+Return";
+    }
+    void pressTypesTheFiguresIntoTheFocusedWindow()
+    {
+        QFETCH(QByteArray, storedKey);
+        QFETCH(QString, keys);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString file = home.filePath(QStringLiteral("stubwatch/stubwatch.ini"));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("stubwatch"))));
+        // One cigarette a week at $20.00 a pack of 20, quit 100 weeks and 3 days ago: 100 not
+        // smoked, $100.00 saved, for days to come; only the time moves.
+        const QDateTime quit = QDateTime::currentDateTime().addDays(-703);
+        const OleDate quitMoment = wholeSecond(quit);
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n" + storedKey
+                    + "[Smoking]\nDTPicker1=" + quit.date().toString(Qt::ISODate).toLatin1()
+                    + "\nDTPicker2=" + quit.time().toString(QStringLiteral("HH:mm:ss")).toLatin1()
+                    + "\nCigarettes=1\nperDay=False\nperWeek=True\nPricePerPack=$20.00\npackof20=True\n"
+                      "packof25=False\n");
+        }
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("SESSION_MANAGER"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(kBinary, {});
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        // Its tray icon comes after the key is claimed; the labels are written by the first tick,
+        // a second after.
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(program.processId()), 20000);
+        QDeadlineTimer firstTick(1500);
+
+        QProcess receiver;
+        QString received;
+        int returns = 0;
+        connect(&receiver, &QProcess::readyReadStandardOutput, this, [&] {
+            while (receiver.canReadLine()) {
+                const QByteArray line = receiver.readLine().trimmed();
+                if (line.startsWith("TEXT"))
+                    received = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
+                else if (line == "RETURN")
+                    ++returns;
+                else if (line == "READY")
+                    received = QStringLiteral("<ready>");
+            }
+        });
+        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        receiver.start(QStringLiteral(HOTKEY_RECEIVER), {});
+        QTRY_COMPARE_WITH_TIMEOUT(received, QStringLiteral("<ready>"), 10000);
+
+        QTest::qWait(int(firstTick.remainingTime()));
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}), 0);
+        // The sentence of a tick shortly before the press.
+        auto expected = [&](int secondsAgo) {
+            const OleDate tick = wholeSecond(QDateTime::currentDateTime().addSecs(-secondsAgo));
+            return HotPasteSentence(ElapsedText(quitMoment, tick, TimeUnit::Months, false, true, nullptr),
+                                    QStringLiteral("100"), QStringLiteral("Cigarettes not smoked"),
+                                    QStringLiteral("$100.00"), QStringLiteral("Saved"));
+        };
+        auto arrived = [&] {
+            for (int s = 0; s <= 3; ++s)
+                if (received == expected(s))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(arrived(), qPrintable(received + QStringLiteral(" / ") + expected(0)), 15000);
+        QTest::qWait(300);
+        QVERIFY2(arrived(), qPrintable(received)); // nothing followed it
+        QCOMPARE(returns, 0);
+
+        receiver.closeWriteChannel();
+        if (!receiver.waitForFinished(3000))
+            receiver.kill();
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(storedValue(file, "VBHotKey1"), storedKey.isEmpty() ? QStringLiteral("81") : QStringLiteral("13"));
+        QCOMPARE(storedValue(file, "HotKeyUnavailableTold"), QString());
+    }
+
+    // The key box on a real keyboard map: the code of the key itself, whatever Shift makes of it;
+    // keys without a name change nothing, and no character ever shows.
+    void keyBoxTakesTheKeyNotItsCharacter_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("claimed");
+        QTest::newRow("Shift+5 is 5") << int(Qt::Key_Percent) << quint32(kc5) << "%" << "5" << 53;
+        QTest::newRow("Shift+Q is Q") << int(Qt::Key_Q) << quint32(kcQ) << "Q" << "Q" << 81;
+        QTest::newRow("Shift+comma: none") << int(Qt::Key_Less) << quint32(kcComma) << "<" << "F 5" << 116;
+        QTest::newRow("Shift+Enter: none") << int(Qt::Key_Return) << quint32(kcReturn) << "\r" << "F 5" << 116;
+    }
+    void keyBoxTakesTheKeyNotItsCharacter()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(quint32, scanCode);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, claimed);
+        ProgramRig r("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\nVBHotKey1=116\n");
+        QLineEdit *box = r.find<QLineEdit>("HotKey");
+        const quint32 shiftMask = 1;
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::ShiftModifier, scanCode, 0, shiftMask, text);
+        QApplication::sendEvent(box, &press);
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(r.hotKey.vkey(), claimed);
+        QVERIFY(r.hotKey.claimed);
+    }
+};
+
+QTEST_MAIN(TestProgramHotPasteX11)
+#include "tst_program_hotpaste_x11.moc"

@@ -1,0 +1,223 @@
+// The hotpaste key wired into the whole program: what start-up claims, what the boxes change, the
+// sentence a press hands on, the error box and the tooltip, and what the end stores.
+
+#include "desktop/HotKeyDeliveryTip.h"
+#include "desktop/HotKeyPlatform.h"
+#include "support/ProgramRig.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+using Rig = ProgramRig;
+using Claim = FakeHotKeyControl::Claim;
+
+const QByteArray kLaterStart = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n";
+
+// The error boxes on screen now, by their text.
+QStringList errorBoxes()
+{
+    QStringList texts;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            texts << box->text();
+    return texts;
+}
+
+void closeErrorBoxes()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Lets queued work run for a moment, so that a box that would come has come.
+void settle()
+{
+    QTest::qWait(50);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Claim)
+
+class TestProgramHotKey : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { closeErrorBoxes(); }
+
+    // Start-up claims the stored combination once, at its end: a claim made while the stored
+    // values were still coming in would show as an earlier one.
+    void startUpClaimsTheStoredCombinationOnce_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<Claim>("claim");
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("first start") << QByteArray() << Claim{81, true, true, false} << "Q" << "Alt - Ctrl - Q";
+        QTest::newRow("stored") << kLaterStart + "CkAlt=0\nCkShift=1\nVBHotKey1=116\n" << Claim{116, false, true, true}
+                                << "F 5" << "Ctrl - Shift - F 5";
+        QTest::newRow("a key without a name") << kLaterStart + "VBHotKey1=13\n" << Claim{13, true, true, false} << ""
+                                              << "";
+        QTest::newRow("unreadable key") << kLaterStart + "VBHotKey1=300\n" << Claim{81, true, true, false} << "Q"
+                                        << "Alt - Ctrl - Q";
+    }
+    void startUpClaimsTheStoredCombinationOnce()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(Claim, claim);
+        QFETCH(QString, keyName);
+        QFETCH(QString, label);
+        Rig r(stored);
+        QCOMPARE(r.hotKey.claims, QList<Claim>{claim});
+        QCOMPARE(r.hotKey.releases, 0);
+        QVERIFY(r.hotKey.claimed);
+        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), keyName);
+        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), label);
+    }
+
+    // Every change of the boxes and the key box is claimed at once, the old combination let go
+    // first; a key without a name changes nothing. The end stores the key and lets it go.
+    void changesReachTheControlAtOnce()
+    {
+        Rig r(kLaterStart);
+        QLineEdit *keyBox = r.find<QLineEdit>("HotKey");
+        r.find<QCheckBox>("CkAlt")->click();
+        QCOMPARE(r.hotKey.claims.last(), (Claim{81, false, true, false}));
+        QTest::keyClick(keyBox, Qt::Key_F5);
+        QCOMPARE(r.hotKey.claims.last(), (Claim{116, false, true, false}));
+        QTest::keyClick(keyBox, Qt::Key_Percent, Qt::ShiftModifier); // no name
+        QTest::keyClick(keyBox, Qt::Key_Return);
+        r.find<QCheckBox>("CkShift")->click();
+        r.find<QCheckBox>("CkCtrl")->click();
+        QCOMPARE(r.hotKey.claims.last(), (Claim{116, false, false, true}));
+        QCOMPARE(r.hotKey.claims.size(), 5);
+        QCOMPARE(r.hotKey.releases, 4);
+        QCOMPARE(keyBox->text(), QStringLiteral("F 5"));
+
+        r.program->unload();
+        QVERIFY(!r.hotKey.claimed);
+        QVERIFY(!r.hotKey.isEnabled());
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1")), QStringLiteral("116"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("CkShift")), QStringLiteral("1"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("CkCtrl")), QStringLiteral("0"));
+    }
+
+    // A press hands on the sentence built from the labels as the last tick left them.
+    void pressHandsOnTheSentence_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("sentence");
+        // The clock stands at 2003-07-12 21:50:29.
+        QTest::newRow("the example") << kLaterStart + "[Smoking]\nDTPicker1=2003-07-10\nDTPicker2=18:46:24\n"
+                                                      "Cigarettes=58\n"
+                                     << "2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not smoked. "
+                                        "$18.45 saved.";
+        QTest::newRow("count-down") << kLaterStart + "[Smoking]\nDTPicker1=2003-07-13\nDTPicker2=12:14:29\n"
+                                                     "PricePerPack=$5.00\n"
+                                    << "14 hours and 24 minutes. 12 cigarettes remaining. $3.00 cost.";
+        QTest::newRow("M&Ms") << kLaterStart + "gCurrentPoison=M&Ms\n[M&Ms]\nDTPicker1=2003-07-10\n"
+                                               "DTPicker2=21:50:29\n"
+                              << "2 days. 80 m&ms not eaten. $3.00 saved.";
+    }
+    void pressHandsOnTheSentence()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, sentence);
+        Rig r(stored);
+        r.program->engine().MeterTick();
+        r.hotKey.press();
+        QCOMPARE(r.typed.delivered, QStringList{sentence});
+        if (sentence.contains(u'&'))
+            QCOMPARE(r.find<QLabel>("LblCigarettesNotSmoked")->text(), QStringLiteral("M&Ms not eaten"));
+    }
+
+    // A failure of the control or of the output is shown in the error box, after the setter that
+    // raised it has returned, and again each time it happens.
+    void failuresShowTheErrorBox()
+    {
+        Rig r(kLaterStart);
+        r.hotKey.refusal = QStringLiteral("Alt - Ctrl - Shift - Q is held by another program.");
+        r.find<QCheckBox>("CkShift")->click();
+        QVERIFY(errorBoxes().isEmpty()); // not yet: the click's handling has not waited for the user
+        const QString refused = HotKeyErrorText(r.hotKey.refusal, QStringLiteral("FakeHotKeyControl"));
+        QTRY_COMPARE(errorBoxes(), QStringList{refused});
+        QCOMPARE(refused, QStringLiteral("Hotkey error: Alt - Ctrl - Shift - Q is held by another program.\r"
+                                         "Source: FakeHotKeyControl"));
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                QCOMPARE(box->windowTitle(), QStringLiteral("Stubwatch"));
+                QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            }
+        }
+        // The program goes on with the combination as the boxes say.
+        QCOMPARE(r.program->hotKeyBox().shiftKey(), true);
+
+        r.find<QCheckBox>("CkShift")->click();
+        r.typed.fail(QStringLiteral("The figures could not be typed."));
+        QTRY_COMPARE(errorBoxes().size(), 3);
+        QVERIFY(errorBoxes().contains(
+            QStringLiteral("Hotkey error: The figures could not be typed.\rSource: FakeSummaryOutput")));
+    }
+
+    // The label's tooltip says how the key works now: at start-up, when the control says another
+    // way, and with the reason of the last error when it does not work.
+    void tooltipTellsHowTheKeyWorks()
+    {
+        Rig r(kLaterStart);
+        QLabel *label = r.find<QLabel>("HotKeyLabel");
+        QCOMPARE(label->toolTip(), HotKeyDeliveryTip(HotKeyDelivery::Typed));
+        r.hotKey.deliveryKind = HotKeyDelivery::Copied;
+        Q_EMIT r.hotKey.deliveryChanged();
+        QCOMPARE(label->toolTip(), HotKeyDeliveryTip(HotKeyDelivery::Copied));
+        r.hotKey.deliveryKind = HotKeyDelivery::Unavailable;
+        r.hotKey.refusal = QStringLiteral("The desktop ended the shortcut.");
+        r.find<QCheckBox>("CkAlt")->click();
+        QCOMPARE(label->toolTip(), HotKeyDeliveryTip(HotKeyDelivery::Unavailable, r.hotKey.refusal));
+        QVERIFY(label->toolTip().contains(r.hotKey.refusal));
+    }
+
+    // That no key can be had in this kind of session is told at the first start, and not again
+    // at later starts in the same kind of session; another kind of session is told anew.
+    void unavailableIsToldOnce()
+    {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
+        ManualClock clock;
+        // A start in this kind of session, to its end: the boxes it showed and the label's tooltip.
+        auto start = [&](const QString &session) {
+            QObject owner;
+            const HotKeyPlatform p = CreateUnavailableHotKeyPlatform(session, &owner);
+            Program program(ProgramServices{&file, &clock, nullptr, nullptr, nullptr, nullptr, p.control, p.output});
+            program.startUp();
+            settle();
+            const std::pair shown(errorBoxes(), named<QLabel>(program.window(), "HotKeyLabel")->toolTip());
+            program.unload();
+            closeErrorBoxes();
+            return shown;
+        };
+        auto told = [&] {
+            return file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("HotKeyUnavailableTold"), QString());
+        };
+        const QString wayland = HotKeyUnavailableText(QStringLiteral("Wayland"));
+        const QString tip = HotKeyDeliveryTip(HotKeyDelivery::Unavailable, wayland);
+        const QString box = HotKeyErrorText(wayland, QStringLiteral("Stubwatch hot-key control"));
+        QCOMPARE(start(QStringLiteral("Wayland")), std::pair(QStringList{box}, tip));
+        QCOMPARE(told(), QStringLiteral("Wayland"));
+        QCOMPARE(start(QStringLiteral("Wayland")), std::pair(QStringList(), tip)); // the tooltip still says why
+        QCOMPARE(start(QStringLiteral("eglfs")).first.size(), 1);
+        QCOMPARE(told(), QStringLiteral("eglfs"));
+    }
+};
+
+QTEST_MAIN(TestProgramHotKey)
+#include "tst_program_hotkey.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class HotKeyBox;
+class HotKeyControl;
+class QWidget;
+class SummaryOutput;
+
+// What the hotpaste key reads from the main window and shows on it.
+class HotPasteView
+{
+public:
+    // The result labels and their headings as the last tick left them; the headings as stored,
+    // with "&&" for a shown "&".
+    struct Figures
+    {
+        QString time, units, unitsHeading, money, moneyHeading;
+    };
+
+    virtual ~HotPasteView() = default;
+    virtual Figures hotPasteFigures() const = 0;
+    // The tooltip of the key's description (HotKeyLabel): how the key works in this session.
+    virtual void showHotKeyTip(const QString &tip) = 0;
+};
+
+// The hotpaste key at work: the combination of the hot-key box reaches the system-wide control at
+// every change, a press of it hands the sentence to the output (TypeSummary), and a failure of
+// either is told in the error box. Nothing is claimed before start().
+//
+// That the key cannot be had in this kind of session at all is told once, not at every start:
+// the kind of session it was told for is kept (toldUnavailable(), stored by the program), and a
+// later start in the same kind says nothing; the tooltip still tells why. Any other failure (a
+// combination another program holds) is told each time it happens.
+class HotPasteKey : public QObject
+{
+    Q_OBJECT
+
+public:
+    // control and output may be missing: the frame then only describes the key. The error box is
+    // shown over window.
+    HotPasteKey(HotKeyBox &box, HotPasteView &view, HotKeyControl *control, SummaryOutput *output,
+                QWidget *window, QObject *parent = nullptr);
+
+    // The end of start-up: the combination is claimed. toldUnavailable is the kind of session in
+    // which the user was told before that the key is unavailable ("Wayland"), or empty.
+    void start(const QString &toldUnavailable);
+    // The end: the combination is let go.
+    void stop();
+
+    // The key code of the combination, as the control holds it.
+    int vkey() const;
+    // The kind of session in which the user has been told that the key is unavailable.
+    QString toldUnavailable() const { return m_toldUnavailable; }
+
+    // The sentence from the labels as the last tick left them, to the output.
+    void TypeSummary();
+
+private:
+    void onControlError(const QString &description, const QString &source);
+    void tell(const QString &description, const QString &source);
+    void showTip();
+
+    HotKeyBox &m_box;
+    HotPasteView &m_view;
+    QPointer<HotKeyControl> m_control;
+    QPointer<SummaryOutput> m_output;
+    QPointer<QWidget> m_window;
+    QString m_lastError;
+    QString m_toldUnavailable;
+};
