@@ -3,6 +3,7 @@
 #include "engine/LocaleText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
+#include "ui/TypingLimit.h"
 #include "ui/WrapCheckBox.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ void MainWindow::buildControls()
 
     m_amountFrame = place(frame(c, QStringLiteral("Cigarettes smoked")), 4320, 1920, 3855, 855);
     m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);
-    m_amountEdit->setMaxLength(3);
+    new TypingLimit(m_amountEdit, 3);
     m_amountEdit->setToolTip(QStringLiteral("Enter number"));
     QRadioButton *perDay = place(plain(new QRadioButton(QStringLiteral("per month"), m_amountFrame)), 840, 360, 1335, 255);
     perDay->setChecked(true);
@@ -117,7 +118,7 @@ void MainWindow::buildControls()
 
     m_priceFrame = place(frame(c, QStringLiteral("Price per pack")), 4320, 3000, 3855, 855);
     m_priceEdit = place(plain(new QLineEdit(QStringLiteral("$2.70"), m_priceFrame)), 120, 360, 1455, 285);
-    m_priceEdit->setMaxLength(8);
+    new TypingLimit(m_priceEdit, 8);
     m_priceEdit->setToolTip(QStringLiteral("Enter price"));
     QRadioButton *packof20 = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
     packof20->setChecked(true);
@@ -126,7 +127,7 @@ void MainWindow::buildControls()
 
     m_slippageFrame = place(frame(c, QStringLiteral("Slippage")), 4320, 4320, 3855, 855);
     m_slippageEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_slippageFrame)), 120, 360, 735, 285);
-    m_slippageEdit->setMaxLength(3);
+    new TypingLimit(m_slippageEdit, 3);
     m_slippageEdit->setToolTip(QStringLiteral("Enter number"));
     m_slippageLabel = place(plain(label(m_slippageFrame, QStringLiteral("additional cigarettes smoked"), false, true)),
                             960, 360, 2820, 390);
