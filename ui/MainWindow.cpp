@@ -44,7 +44,14 @@ void setCaption(QLabel *label, const QString &caption)
 {
     label->setProperty("caption", caption);
     // A carriage return breaks the line on screen.
-    label->setText(captionDisplayText(caption).replace(u'\r', u'\n'));
+    const QString shown = captionDisplayText(caption).replace(u'\r', u'\n');
+    // A label that names another control takes "&" for a mnemonic mark.
+    label->setText(label->buddy() ? QString(shown).replace(u'&', QLatin1String("&&")) : shown);
+    // Assistive tools read a label's text as its name but drop a lone "&" from it: such a text
+    // is named as shown.
+    const QString name = !label->buddy() && shown.contains(u'&') ? shown : QString();
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
 }
 
 QString caption(const QLabel *label)
@@ -105,6 +112,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_content->setGeometry(contentsRect());
 
     buildControls();
+    showMetersOrWords(); // as designed: the counters, each named by its heading
     m_timeOdometer = std::make_unique<Odometer>(m_timeCounter);
     m_unitsOdometer = std::make_unique<Odometer>(m_unitsCounter);
     m_moneyOdometer = std::make_unique<Odometer>(m_moneyCounter);
@@ -230,6 +238,10 @@ void MainWindow::showMetersOrWords()
         o->setVisible(meters);
     for (QLabel *l : {m_timeResult, m_unitsResult, m_moneyResult})
         l->setVisible(!meters);
+    // Each heading names the reading that shows, for assistive tools.
+    m_timeHeading->setBuddy(meters ? static_cast<QWidget *>(m_timeCounter) : m_timeResult);
+    m_unitsHeading->setBuddy(meters ? static_cast<QWidget *>(m_unitsCounter) : m_unitsResult);
+    m_moneyHeading->setBuddy(meters ? static_cast<QWidget *>(m_moneyCounter) : m_moneyResult);
 }
 
 // ---- MeterView
@@ -304,20 +316,12 @@ QString MainWindow::timeUnitText() const { return m_timeUnitList->currentText();
 
 void MainWindow::setMeterHeadings(const QString &time, const QString &units, const QString &money)
 {
-    // Runs every tick: touch the headings, and the names read to assistive tools, only on a change.
-    const std::pair<QLabel *, std::array<QWidget *, 2>> headings[] = {
-        {m_timeHeading, {m_timeResult, m_timeCounter}},
-        {m_unitsHeading, {m_unitsResult, m_unitsCounter}},
-        {m_moneyHeading, {m_moneyResult, m_moneyCounter}},
-    };
+    // Runs every tick: touch the headings only on a change.
+    QLabel *headings[] = {m_timeHeading, m_unitsHeading, m_moneyHeading};
     const QString *texts[] = {&time, &units, &money};
     for (size_t i = 0; i < 3; ++i) {
-        QLabel *heading = headings[i].first;
-        if (caption(heading) == *texts[i])
-            continue;
-        setCaption(heading, *texts[i]);
-        for (QWidget *reading : headings[i].second)
-            reading->setAccessibleName(heading->text());
+        if (caption(headings[i]) != *texts[i])
+            setCaption(headings[i], *texts[i]);
     }
 }
 

@@ -31,6 +31,8 @@ W *place(W *w, int left, int top, int width, int height)
 QLabel *label(QWidget *parent, const QString &text, bool bold, bool wrap)
 {
     auto *l = new QLabel(text, parent);
+    // Captions can hold the user's own words, which must never be taken for markup.
+    l->setTextFormat(Qt::PlainText);
     if (bold)
         l->setFont(programFont(8.25, true));
     l->setWordWrap(wrap);
@@ -169,16 +171,12 @@ void MainWindow::buildControls()
         {m_slippageEdit, QStringLiteral("Slippage")},
         {m_timeUnitList, QStringLiteral("Show time as")},
         {m_hotKeyEdit, QStringLiteral("Hotpaste key")},
-        {m_timeResult, m_timeHeading->text()},
-        {m_unitsResult, m_unitsHeading->text()},
-        {m_moneyResult, m_moneyHeading->text()},
-        {m_timeCounter, m_timeHeading->text()},
-        {m_unitsCounter, m_unitsHeading->text()},
-        {m_moneyCounter, m_moneyHeading->text()},
-        {m_lastMilestones, m_milestonesHeading->text()},
     };
     for (const auto &[w, name] : names)
         w->setAccessibleName(name);
+    // The figures are read as they show; their headings name them (the meters' headings follow
+    // whichever of words and counters shows).
+    m_milestonesHeading->setBuddy(m_lastMilestones);
 
     // Every control carries its program name, for tests and assistive tools alike.
     const std::pair<QObject *, const char *> objectNames[] = {
