@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 const QColor MainWindow::kBackground(237, 253, 254);
 
 namespace {
@@ -343,6 +345,24 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool gained = event->type() == QEvent::FocusIn;
+        // Focus leaving for another program, a hidden window or a popup menu stays with the
+        // input: that is no LostFocus, and its coming back no GotFocus. Coming back onto another
+        // input is a move between the window's controls, and the input left behind loses it then.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool outside = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!gained && outside) {
+            m_focusKeptAway = watched;
+            return QWidget::eventFilter(watched, event);
+        }
+        if (gained) {
+            QObject *away = std::exchange(m_focusKeptAway, nullptr);
+            if (away == watched && outside)
+                return QWidget::eventFilter(watched, event);
+            if (away && away != watched) {
+                QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+                eventFilter(away, &lost);
+            }
+        }
         auto selectAllSoon = [gained](QLineEdit *e) {
             // A click goes on to place the cursor after the focus arrives; select once it has.
             if (gained)
