@@ -58,6 +58,11 @@ void Program::wireWindow()
             m_placement.toggleHeight();
     });
     connect(w, &MainWindow::geometryChanged, this, [this] { m_placement.keepOnScreen(); });
+    // A window shown again comes back inside the screen, which may have changed while it was hidden.
+    connect(&m_visibility, &WindowVisibility::shownChanged, this, [this](bool shown) {
+        if (shown)
+            m_placement.keepOnScreen();
+    });
     connect(w, &MainWindow::modifierToggled, &m_hotKeyBox, &HotKeyBox::modifierClicked);
     connect(w, &MainWindow::hotKeyPressed, &m_hotKeyBox, &HotKeyBox::keyPressed);
     connect(w, &MainWindow::inputFocusChanged, this, &Program::onInputFocus);

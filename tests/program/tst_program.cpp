@@ -245,6 +245,41 @@ private Q_SLOTS:
         QCOMPARE(off.w().pos(), QPoint(-100, -8));
     }
 
+    // A place stored beyond the screen's right and bottom edges (the screen changed meanwhile)
+    // comes back on screen whenever the window shows.
+    void aShownWindowComesBackOnScreen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tray click") << "tray";
+        QTest::newRow("menu entry") << "menu";
+        QTest::newRow("start-up") << "start";
+    }
+    void aShownWindowComesBackOnScreen()
+    {
+        QFETCH(QString, how);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QByteArray place = "gCurrentLeft=" + QByteArray::number((screen.right() + 100) * 15) + "\ngCurrentTop="
+            + QByteArray::number((screen.bottom() + 50) * 15) + "\n";
+        Rig r(kLaterStart + place + (how == u"start" ? "" : "gCurrentVisible=False\n"));
+        auto show = [&] {
+            if (how == u"menu")
+                r.entry("mOptsShowHide")->trigger();
+            else
+                r.tray.clickLeft();
+        };
+        if (how != u"start")
+            show();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(r.w().isVisible());
+            QCOMPARE(r.w().frameGeometry().right(), screen.right());
+            QCOMPARE(r.w().frameGeometry().bottom(), screen.bottom());
+            // Hidden again, and left past the edges meanwhile, as a smaller screen would leave it.
+            r.program->visibility().hide();
+            r.w().move(screen.right() - 20, screen.bottom() - 10);
+            show();
+        }
+    }
+
     void everyInputHasANameAndTheKeyboardReachesIt()
     {
         Rig r;
