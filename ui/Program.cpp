@@ -7,6 +7,7 @@
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/OptionsMenu.h"
+#include "ui/WebResources.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QApplication>
@@ -263,8 +264,10 @@ void Program::editCustomVice()
 
 void Program::showAbout()
 {
-    m_alwaysOnTop.runModal([] {
-        AboutBox box;
+    m_alwaysOnTop.runModal([this] {
+        // Owned by the window: centred on it, and no task-bar entry of its own.
+        AboutBox box(m_window.get());
+        box.setUpdatePage(MakerSiteAddress(m_settings));
         box.exec();
     });
 }
