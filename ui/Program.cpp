@@ -7,10 +7,17 @@
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/OptionsMenu.h"
+#include "ui/UserNotice.h"
 #include "ui/WebResources.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QApplication>
+
+#include <utility>
+
+namespace {
+const QString kSaveFailedTitle = QStringLiteral("Stubwatch cannot save its settings");
+} // namespace
 
 Program::Program(const ProgramServices &services, QObject *parent)
     : QObject(parent),
@@ -28,13 +35,15 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_hotKeyBox(*m_window),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get()))
 {
+    // Before start-up writes its first record: the settings file tells the first failure of a run.
+    m_settings.onWriteFailure = [this](const QString &path, const QString &reason) { tellSaveFailed(path, reason); };
     connect(&m_mainTimer, &SecondTimer::timeout, this, [this] { m_engine.MeterTick(); });
     wireWindow();
     wireMenu();
     wireTray();
 }
 
-Program::~Program() = default;
+Program::~Program() { m_settings.onWriteFailure = nullptr; }
 
 void Program::wireWindow()
 {
@@ -194,6 +203,20 @@ void Program::startUp()
     m_alwaysOnTop.setOn(m_options.gCurrentAlwaysOnTop == QLatin1String("True"));
     m_placement.applyFoldState();
     m_started = true;
+    // A failure during start-up waited for the tray, the desktop's place to tell it.
+    if (!m_untoldSaveFailure.isEmpty())
+        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
+}
+
+void Program::tellSaveFailed(const QString &path, const QString &reason)
+{
+    const QString text = QStringLiteral("Your changes are kept while Stubwatch runs but could not be saved to %1: %2. "
+                                        "Stubwatch tries again at its next save.")
+                             .arg(path, reason);
+    if (m_started)
+        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, text);
+    else
+        m_untoldSaveFailure = text;
 }
 
 ProgramOptions Program::optionsToSave() const

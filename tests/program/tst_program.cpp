@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -278,6 +280,57 @@ private Q_SLOTS:
             r.w().move(screen.right() - 20, screen.bottom() - 10);
             show();
         }
+    }
+
+    // A save that fails is told once, in the desktop's way, and again only after one succeeded.
+    void aFailedSaveIsTold_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("tray message") << true;
+        QTest::newRow("message box") << false;
+    }
+    void aFailedSaveIsTold()
+    {
+        QFETCH(bool, tray);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("config"));
+        auto block = [&folder] { // a file where the folder should be: no write can succeed, even as root
+            QDir(folder).removeRecursively();
+            QFile f(folder);
+            return f.open(QIODevice::WriteOnly);
+        };
+        QVERIFY(block());
+        SettingsFile file(folder + QStringLiteral("/stubwatch.ini"));
+        ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
+        FakeTrayService trayService;
+        trayService.trayAvailable = tray;
+        Program program(ProgramServices{&file, &clock, nullptr, &trayService});
+        QStringList told;
+        auto notices = [&] {
+            told.clear();
+            for (const auto &m : trayService.messages)
+                told << m.title + u'|' + m.text;
+            for (auto *box : program.window().findChildren<QMessageBox *>())
+                if (box->isVisible() && !box->isModal())
+                    told << box->windowTitle() + u'|' + box->text();
+            return told.size();
+        };
+        program.startUp(); // the first-start record cannot be written
+        QCOMPARE(notices(), 1);
+        QVERIFY2(told[0].contains(file.path()) && told[0].contains(QStringLiteral("kept while Stubwatch runs")),
+                 qPrintable(told[0]));
+        QCOMPARE(tray ? trayService.messages.size() : 0, tray ? 1 : 0);
+        program.saveSession(); // failing again is not told again
+        QCOMPARE(notices(), 1);
+
+        QVERIFY(QFile::remove(folder) && QDir().mkpath(folder));
+        program.saveSession();
+        QVERIFY(!file.lastWriteFailed());
+        QVERIFY(block());
+        program.saveSession();
+        QCOMPARE(notices(), 2);
+        program.unload();
+        qDeleteAll(program.window().findChildren<QMessageBox *>());
     }
 
     void everyInputHasANameAndTheKeyboardReachesIt()
