@@ -2,10 +2,6 @@
 
 #include <QString>
 
-// A caption as the window shows it: "&&" stands for one "&", a lone "&" marks a mnemonic and is
-// not shown.
-QString CaptionShownText(const QString &caption);
-
 // The sentence the hotpaste key types: the three result texts as the last tick left them, each
 // followed by its heading in lower case ("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes
 // not smoked. $9.23 saved."). The headings are taken as the window stores them (with "&&") and

@@ -117,17 +117,12 @@ AboutBox::AboutBox(QWidget *parent, QList<SysInfoTool> sysInfoTools)
         "lblDescription", this);
     lblDescription->setMinimumWidth(280);
 
-    const QString address = QString::fromUtf8(ProgramInfo::kUpdatePageAddress);
-    const QString linkText = QStringLiteral("See ") + address + QStringLiteral(" for updates and a free online version. ");
-    lblLink = wrappingLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%2</a>")
-                                .arg(address.toHtmlEscaped(), linkText.toHtmlEscaped()),
-                            "lblLink", this);
+    lblLink = wrappingLabel(QString(), "lblLink", this);
     lblLink->setTextFormat(Qt::RichText);
     lblLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lblLink->setCursor(Qt::PointingHandCursor);
-    lblLink->setAccessibleName(linkText.trimmed());
-    lblLink->setToolTip(address);
     connect(lblLink, &QLabel::linkActivated, this, &AboutBox::openLink);
+    setUpdatePage(QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress)));
 
     lblCopright = wrappingLabel(QString::fromUtf8(ProgramInfo::kLegalNotice) + QLatin1Char(' ')
                                     + QString::fromUtf8(ProgramInfo::kComments),
@@ -169,6 +164,16 @@ AboutBox::AboutBox(QWidget *parent, QList<SysInfoTool> sysInfoTools)
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     cmdOK->setFocus();
+}
+
+void AboutBox::setUpdatePage(const QUrl &page)
+{
+    const QString address = page.toString();
+    const QString linkText = QStringLiteral("See ") + address + QStringLiteral(" for updates and a free online version. ");
+    lblLink->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%2</a>")
+                         .arg(address.toHtmlEscaped(), linkText.toHtmlEscaped()));
+    lblLink->setAccessibleName(linkText.trimmed());
+    lblLink->setToolTip(address);
 }
 
 void AboutBox::StartSysInfo()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QLabel;
 class QPushButton;
@@ -28,6 +29,9 @@ public:
     static QList<SysInfoTool> defaultSysInfoTools();
 
     explicit AboutBox(QWidget *parent = nullptr, QList<SysInfoTool> sysInfoTools = defaultSysInfoTools());
+
+    // The address the link opens and shows: the maker's site, on the host the settings give it.
+    void setUpdatePage(const QUrl &page);
 
 public Q_SLOTS:
     // Starts the first tool of the list found on PATH; says so when there is none or it fails to start.

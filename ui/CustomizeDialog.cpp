@@ -1,6 +1,7 @@
 #include "ui/CustomizeDialog.h"
 
 #include "ui/Twips.h"
+#include "ui/TypingLimit.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QComboBox>
@@ -54,7 +55,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_verbEdit = textBox("verb", m_wordsFrame, 1560, 0, 975, 285);
     m_verbEdit->setAccessibleName(QStringLiteral("Verb of consuming"));
     m_quantityEdit = textBox("quantity", m_wordsFrame, 360, 360, 495, 285);
-    m_quantityEdit->setMaxLength(3);
+    new TypingLimit(m_quantityEdit, 3);
     m_quantityEdit->setToolTip(QStringLiteral("Enter number"));
     m_quantityEdit->setAccessibleName(QStringLiteral("Enter number"));
 
@@ -75,7 +76,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_containerEdit = textBox("container", m_priceFrame, 1080, 0, 1215, 285);
     m_containerEdit->setAccessibleName(QStringLiteral("Price per"));
     m_priceEdit = textBox("PricePerPack", m_priceFrame, 360, 480, 1815, 285);
-    m_priceEdit->setMaxLength(8);
+    new TypingLimit(m_priceEdit, 8);
     m_priceEdit->setToolTip(QStringLiteral("Enter price"));
     m_priceEdit->setAccessibleName(QStringLiteral("Enter price"));
 

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 const QColor MainWindow::kBackground(237, 253, 254);
 
 namespace {
@@ -45,7 +47,14 @@ void setCaption(QLabel *label, const QString &caption)
 {
     label->setProperty("caption", caption);
     // A carriage return breaks the line on screen.
-    label->setText(captionDisplayText(caption).replace(u'\r', u'\n'));
+    const QString shown = captionDisplayText(caption).replace(u'\r', u'\n');
+    // A label that names another control takes "&" for a mnemonic mark.
+    label->setText(label->buddy() ? QString(shown).replace(u'&', QLatin1String("&&")) : shown);
+    // Assistive tools read a label's text as its name but drop a lone "&" from it: such a text
+    // is named as shown.
+    const QString name = !label->buddy() && shown.contains(u'&') ? shown : QString();
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
 }
 
 QString caption(const QLabel *label)
@@ -106,6 +115,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_content->setGeometry(contentsRect());
 
     buildControls();
+    showMetersOrWords(); // as designed: the counters, each named by its heading
     m_timeOdometer = std::make_unique<Odometer>(m_timeCounter);
     m_unitsOdometer = std::make_unique<Odometer>(m_unitsCounter);
     m_moneyOdometer = std::make_unique<Odometer>(m_moneyCounter);
@@ -231,6 +241,10 @@ void MainWindow::showMetersOrWords()
         o->setVisible(meters);
     for (QLabel *l : {m_timeResult, m_unitsResult, m_moneyResult})
         l->setVisible(!meters);
+    // Each heading names the reading that shows, for assistive tools.
+    m_timeHeading->setBuddy(meters ? static_cast<QWidget *>(m_timeCounter) : m_timeResult);
+    m_unitsHeading->setBuddy(meters ? static_cast<QWidget *>(m_unitsCounter) : m_unitsResult);
+    m_moneyHeading->setBuddy(meters ? static_cast<QWidget *>(m_moneyCounter) : m_moneyResult);
 }
 
 // ---- MeterView
@@ -305,20 +319,12 @@ QString MainWindow::timeUnitText() const { return m_timeUnitList->currentText();
 
 void MainWindow::setMeterHeadings(const QString &time, const QString &units, const QString &money)
 {
-    // Runs every tick: touch the headings, and the names read to assistive tools, only on a change.
-    const std::pair<QLabel *, std::array<QWidget *, 2>> headings[] = {
-        {m_timeHeading, {m_timeResult, m_timeCounter}},
-        {m_unitsHeading, {m_unitsResult, m_unitsCounter}},
-        {m_moneyHeading, {m_moneyResult, m_moneyCounter}},
-    };
+    // Runs every tick: touch the headings only on a change.
+    QLabel *headings[] = {m_timeHeading, m_unitsHeading, m_moneyHeading};
     const QString *texts[] = {&time, &units, &money};
     for (size_t i = 0; i < 3; ++i) {
-        QLabel *heading = headings[i].first;
-        if (caption(heading) == *texts[i])
-            continue;
-        setCaption(heading, *texts[i]);
-        for (QWidget *reading : headings[i].second)
-            reading->setAccessibleName(heading->text());
+        if (caption(headings[i]) != *texts[i])
+            setCaption(headings[i], *texts[i]);
     }
 }
 
@@ -350,6 +356,24 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool gained = event->type() == QEvent::FocusIn;
+        // Focus leaving for another program, a hidden window or a popup menu stays with the
+        // input: that is no LostFocus, and its coming back no GotFocus. Coming back onto another
+        // input is a move between the window's controls, and the input left behind loses it then.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool outside = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!gained && outside) {
+            m_focusKeptAway = watched;
+            return QWidget::eventFilter(watched, event);
+        }
+        if (gained) {
+            QObject *away = std::exchange(m_focusKeptAway, nullptr);
+            if (away == watched && outside)
+                return QWidget::eventFilter(watched, event);
+            if (away && away != watched) {
+                QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+                eventFilter(away, &lost);
+            }
+        }
         auto selectAllSoon = [gained](QLineEdit *e) {
             // A click goes on to place the cursor after the focus arrives; select once it has.
             if (gained)

@@ -6,6 +6,7 @@
 #include "vices/ViceSwitcher.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -205,4 +206,6 @@ private:
     QLabel *m_hotKeyDescription;
 
     std::unique_ptr<Odometer> m_timeOdometer, m_unitsOdometer, m_moneyOdometer;
+    // The input that had the focus when it went outside the window (another program, a popup).
+    QPointer<QObject> m_focusKeptAway;
 };

@@ -3,6 +3,7 @@
 #include "engine/LocaleText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
+#include "ui/TypingLimit.h"
 #include "ui/WrapCheckBox.h"
 
 #include <QCheckBox>
@@ -30,6 +31,8 @@ W *place(W *w, int left, int top, int width, int height)
 QLabel *label(QWidget *parent, const QString &text, bool bold, bool wrap)
 {
     auto *l = new QLabel(text, parent);
+    // Captions can hold the user's own words, which must never be taken for markup.
+    l->setTextFormat(Qt::PlainText);
     if (bold)
         l->setFont(programFont(8.25, true));
     l->setWordWrap(wrap);
@@ -104,7 +107,7 @@ void MainWindow::buildControls()
 
     m_amountFrame = place(frame(c, QStringLiteral("Cigarettes smoked")), 4320, 1920, 3855, 855);
     m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);
-    m_amountEdit->setMaxLength(3);
+    new TypingLimit(m_amountEdit, 3);
     m_amountEdit->setToolTip(QStringLiteral("Enter number"));
     QRadioButton *perDay = place(plain(new QRadioButton(QStringLiteral("per month"), m_amountFrame)), 840, 360, 1335, 255);
     perDay->setChecked(true);
@@ -117,7 +120,7 @@ void MainWindow::buildControls()
 
     m_priceFrame = place(frame(c, QStringLiteral("Price per pack")), 4320, 3000, 3855, 855);
     m_priceEdit = place(plain(new QLineEdit(QStringLiteral("$2.70"), m_priceFrame)), 120, 360, 1455, 285);
-    m_priceEdit->setMaxLength(8);
+    new TypingLimit(m_priceEdit, 8);
     m_priceEdit->setToolTip(QStringLiteral("Enter price"));
     QRadioButton *packof20 = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
     packof20->setChecked(true);
@@ -126,7 +129,7 @@ void MainWindow::buildControls()
 
     m_slippageFrame = place(frame(c, QStringLiteral("Slippage")), 4320, 4320, 3855, 855);
     m_slippageEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_slippageFrame)), 120, 360, 735, 285);
-    m_slippageEdit->setMaxLength(3);
+    new TypingLimit(m_slippageEdit, 3);
     m_slippageEdit->setToolTip(QStringLiteral("Enter number"));
     m_slippageLabel = place(plain(label(m_slippageFrame, QStringLiteral("additional cigarettes smoked"), false, true)),
                             960, 360, 2820, 390);
@@ -168,16 +171,12 @@ void MainWindow::buildControls()
         {m_slippageEdit, QStringLiteral("Slippage")},
         {m_timeUnitList, QStringLiteral("Show time as")},
         {m_hotKeyEdit, QStringLiteral("Hotpaste key")},
-        {m_timeResult, m_timeHeading->text()},
-        {m_unitsResult, m_unitsHeading->text()},
-        {m_moneyResult, m_moneyHeading->text()},
-        {m_timeCounter, m_timeHeading->text()},
-        {m_unitsCounter, m_unitsHeading->text()},
-        {m_moneyCounter, m_moneyHeading->text()},
-        {m_lastMilestones, m_milestonesHeading->text()},
     };
     for (const auto &[w, name] : names)
         w->setAccessibleName(name);
+    // The figures are read as they show; their headings name them (the meters' headings follow
+    // whichever of words and counters shows).
+    m_milestonesHeading->setBuddy(m_lastMilestones);
 
     // Every control carries its program name, for tests and assistive tools alike.
     const std::pair<QObject *, const char *> objectNames[] = {

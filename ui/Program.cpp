@@ -9,12 +9,18 @@
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/OptionsMenu.h"
+#include "ui/UserNotice.h"
+#include "ui/WebResources.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QAction>
 #include <QApplication>
 
+#include <utility>
+
 namespace {
+
+const QString kSaveFailedTitle = QStringLiteral("Stubwatch cannot save its settings");
 
 // A desktop without notifications: the switch is still kept and stored.
 class SilentNotifier final : public DesktopNotifier
@@ -44,6 +50,8 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
       m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get())
 {
+    // Before start-up writes its first record: the settings file tells the first failure of a run.
+    m_settings.onWriteFailure = [this](const QString &path, const QString &reason) { tellSaveFailed(path, reason); };
     if (!services.notifier)
         m_silentNotifier = std::make_unique<SilentNotifier>();
     m_notifications = std::make_unique<MilestoneNotifications>(services.notifier ? *services.notifier
@@ -59,7 +67,7 @@ Program::Program(const ProgramServices &services, QObject *parent)
     wireTray();
 }
 
-Program::~Program() = default;
+Program::~Program() { m_settings.onWriteFailure = nullptr; }
 
 void Program::wireWindow()
 {
@@ -90,6 +98,11 @@ void Program::wireWindow()
             m_placement.toggleHeight();
     });
     connect(w, &MainWindow::geometryChanged, this, [this] { m_placement.keepOnScreen(); });
+    // A window shown again comes back inside the screen, which may have changed while it was hidden.
+    connect(&m_visibility, &WindowVisibility::shownChanged, this, [this](bool shown) {
+        if (shown)
+            m_placement.keepOnScreen();
+    });
     connect(w, &MainWindow::modifierToggled, &m_hotKeyBox, &HotKeyBox::modifierClicked);
     connect(w, &MainWindow::hotKeyPressed, &m_hotKeyBox, &HotKeyBox::keyPressed);
     connect(w, &MainWindow::inputFocusChanged, this, &Program::onInputFocus);
@@ -237,6 +250,20 @@ void Program::startUp(StartKind kind)
     m_alwaysOnTop.setOn(m_options.gCurrentAlwaysOnTop == QLatin1String("True"));
     m_placement.applyFoldState();
     m_started = true;
+    // A failure during start-up waited for the tray, the desktop's place to tell it.
+    if (!m_untoldSaveFailure.isEmpty())
+        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
+}
+
+void Program::tellSaveFailed(const QString &path, const QString &reason)
+{
+    const QString text = QStringLiteral("Your changes are kept while Stubwatch runs but could not be saved to %1: %2. "
+                                        "Stubwatch tries again at its next save.")
+                             .arg(path, reason);
+    if (m_started)
+        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, text);
+    else
+        m_untoldSaveFailure = text;
 }
 
 ProgramOptions Program::optionsToSave() const
@@ -310,8 +337,10 @@ void Program::editCustomVice()
 
 void Program::showAbout()
 {
-    m_alwaysOnTop.runModal([] {
-        AboutBox box;
+    m_alwaysOnTop.runModal([this] {
+        // Owned by the window: centred on it, and no task-bar entry of its own.
+        AboutBox box(m_window.get());
+        box.setUpdatePage(MakerSiteAddress(m_settings));
         box.exec();
     });
 }

@@ -95,6 +95,8 @@ private:
     // The custom vice command: save, select the custom vice, edit it modally.
     void editCustomVice();
     void showAbout();
+    // A save that failed: told to the user in the desktop's way, once start-up is done.
+    void tellSaveFailed(const QString &path, const QString &reason);
     void ApplyShowMeters();
     // The program-wide options as they stand.
     ProgramOptions optionsToSave() const;
@@ -139,4 +141,6 @@ private:
     bool m_started = false;
     bool m_trayHooked = false;
     bool m_unloaded = false;
+    // A save failure of start-up, told when it ends.
+    QString m_untoldSaveFailure;
 };

@@ -8,7 +8,7 @@ inline constexpr const char *kProductName = "Stubwatch Ridovoz";
 inline constexpr const char *kApplicationTitle = "Stubwatch"; // title of the program's message boxes
 inline constexpr const char *kLegalNotice = "Copyright (C) 2026 The Stubwatch developers";
 inline constexpr const char *kComments = "";
-inline constexpr const char *kUpdatePageAddress = "https://www.stubwatch.example/updates";
+inline constexpr const char *kUpdatePageAddress = "https://www.stubwatch.com"; // the maker's site
 // The version is the project's, as the build states it.
 int versionMajor();
 int versionMinor();

@@ -1,6 +1,7 @@
 #include "ui/WebResources.h"
 
 #include "settings/ProgramSettings.h"
+#include "ui/ProgramInfo.h"
 
 const std::array<WebResource, 6> &WebResources()
 {
@@ -8,7 +9,7 @@ const std::array<WebResource, 6> &WebResources()
         {"mAS3", QStringLiteral("alt.support.stop-smoking"), QStringLiteral("WebHostUsenetArchive"),
          QStringLiteral("groups.google.com"), QStringLiteral("/groups"), QStringLiteral("group=alt.support.stop-smoking")},
         {"mStubwatch", QStringLiteral("Stubwatch.com"), QStringLiteral("WebHostStubwatch"),
-         QStringLiteral("www.stubwatch.com"), QString(), QString()},
+         QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress)).host(), QString(), QString()},
         {"mQuitNet", QStringLiteral("QuitNet.com"), QStringLiteral("WebHostQuitNet"), QStringLiteral("www.quitnet.com"),
          QString(), QString()},
         {"mGuideSite", QStringLiteral("quitsmoking.about.com"), QStringLiteral("WebHostGuideSite"),
@@ -38,4 +39,13 @@ QUrl WebResourceAddress(const WebResource &r, const SettingsFile &settings)
     const bool plainHost = !stored.isEmpty() && !stored.contains(u'/') && !stored.contains(u'@')
         && !stored.contains(u':') && url.isValid() && url.host() == stored.toLower();
     return plainHost ? url : build(r.defaultHost);
+}
+
+QUrl MakerSiteAddress(const SettingsFile &settings)
+{
+    for (const WebResource &r : WebResources()) {
+        if (qstrcmp(r.objectName, "mStubwatch") == 0)
+            return WebResourceAddress(r, settings);
+    }
+    return QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress));
 }

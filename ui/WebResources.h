@@ -23,3 +23,6 @@ const std::array<WebResource, 6> &WebResources();
 // The https address of a resource; the host comes from the settings file when it holds a valid
 // host name there, so a hand-edited value cannot turn the item into another kind of address.
 QUrl WebResourceAddress(const WebResource &resource, const SettingsFile &settings);
+// The maker's site as the Options menu's maker item opens it, a stored host included; the about
+// box links it as the update page.
+QUrl MakerSiteAddress(const SettingsFile &settings);

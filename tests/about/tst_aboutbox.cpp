@@ -89,8 +89,7 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(box, "lblDescription")->text(),
                  QStringLiteral("Calculate the amount of time to the second since stopping smoking, along with the "
                                 "number of cigarettes not smoked and the amount of money saved."));
-        const QString address = QString::fromUtf8(ProgramInfo::kUpdatePageAddress);
-        QVERIFY(address.startsWith(QStringLiteral("https://")));
+        const QString address = QStringLiteral("https://www.stubwatch.com"); // the maker's site
         QLabel *link = child<QLabel>(box, "lblLink");
         QVERIFY(link->text().contains(QStringLiteral("href=\"%1\"").arg(address)));
         QVERIFY(link->text().contains(QStringLiteral("See %1 for updates and a free online version. ").arg(address)));
@@ -136,7 +135,7 @@ private Q_SLOTS:
         QLabel *link = child<QLabel>(box, "lblLink");
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->fontMetrics().height() / 2));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress))}));
+        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.stubwatch.com"))}));
         QVERIFY(!box.isVisible());
     }
 

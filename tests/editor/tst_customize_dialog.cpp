@@ -215,6 +215,23 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), kept);
     }
 
+    // The limits are on typing: stored longer values show whole, never grow, and OK keeps them.
+    void storedLongValuesStayWhole()
+    {
+        Rig r("[Duri-r-ezare <tm>]\ngCurrentPricePerPack=$1,234.56\ngCurrentquantity=1000\n");
+        CustomizeDialog d(r.logic, &r.owner);
+        QLineEdit *price = box(d, "PricePerPack");
+        QCOMPARE(price->text(), QStringLiteral("$1,234.56"));
+        QCOMPARE(box(d, "quantity")->text(), QStringLiteral("1000"));
+        price->end(false);
+        QTest::keyClicks(price, QStringLiteral("9"));
+        QCOMPARE(price->text(), QStringLiteral("$1,234.56"));
+        child<QPushButton>(d, "OKButton")->click();
+        QCOMPARE(r.stored("gCurrentPricePerPack"), QStringLiteral("$1,234.56"));
+        QCOMPARE(r.stored("gCurrentquantity"), QStringLiteral("1000"));
+        QCOMPARE(r.view.price, QStringLiteral("$1,234.56"));
+    }
+
     void windowChrome()
     {
         Rig r;

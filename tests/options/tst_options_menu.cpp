@@ -10,8 +10,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QWindow>
 #include <QPushButton>
 #include <QLocale>
 #include <QTableWidget>
@@ -352,6 +354,42 @@ private Q_SLOTS:
         QVERIFY(!onTopWhileOpen);
         QVERIFY(r.program->alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // The about box belongs to the main window, centred on it, and links the maker's site on the
+    // host the Options menu's maker item opens, a stored host included.
+    void aboutBoxBelongsToTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("default") << QByteArray() << "https://www.stubwatch.com";
+        QTest::newRow("stored host") << QByteArray("WebHostStubwatch=mirror.stubwatch.test\n")
+                                     << "https://mirror.stubwatch.test";
+    }
+    void aboutBoxBelongsToTheWindow()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, site);
+        Rig r("[stubwatch]\nFirstStarted=x\n" + stored);
+        r.w().move(260, 160); // room on every side for a box larger than the window
+        QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
+        QWidget *owner = nullptr;
+        QWindow *transientFor = nullptr;
+        QPoint offCentre;
+        QString link;
+        onNextDialog([&](QDialog *d) {
+            owner = d->parentWidget();
+            transientFor = d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;
+            offCentre = d->frameGeometry().center() - r.w().frameGeometry().center();
+            link = named<QLabel>(*d, "lblLink")->text();
+        });
+        r.entry("mOptsAbout")->trigger();
+        QCOMPARE(owner, &r.w());
+        QCOMPARE(transientFor, r.w().windowHandle());
+        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QVERIFY2(link.contains(QStringLiteral("href=\"%1\"").arg(site)), qPrintable(link));
+        r.entry("mStubwatch")->trigger();
+        QCOMPARE(r.opened.value(0), QUrl(site));
     }
 
     void customViceCommand()

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -271,6 +273,92 @@ private Q_SLOTS:
         Rig off(kLaterStart + "gCurrentLeft=-1500\ngCurrentTop=-120\n");
         QTest::mouseClick(off.find<QToolButton>("More"), Qt::LeftButton);
         QCOMPARE(off.w().pos(), QPoint(-100, -8));
+    }
+
+    // A place stored beyond the screen's right and bottom edges (the screen changed meanwhile)
+    // comes back on screen whenever the window shows.
+    void aShownWindowComesBackOnScreen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tray click") << "tray";
+        QTest::newRow("menu entry") << "menu";
+        QTest::newRow("start-up") << "start";
+    }
+    void aShownWindowComesBackOnScreen()
+    {
+        QFETCH(QString, how);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QByteArray place = "gCurrentLeft=" + QByteArray::number((screen.right() + 100) * 15) + "\ngCurrentTop="
+            + QByteArray::number((screen.bottom() + 50) * 15) + "\n";
+        Rig r(kLaterStart + place + (how == u"start" ? "" : "gCurrentVisible=False\n"));
+        auto show = [&] {
+            if (how == u"menu")
+                r.entry("mOptsShowHide")->trigger();
+            else
+                r.tray.clickLeft();
+        };
+        if (how != u"start")
+            show();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(r.w().isVisible());
+            QCOMPARE(r.w().frameGeometry().right(), screen.right());
+            QCOMPARE(r.w().frameGeometry().bottom(), screen.bottom());
+            // Hidden again, and left past the edges meanwhile, as a smaller screen would leave it.
+            r.program->visibility().hide();
+            r.w().move(screen.right() - 20, screen.bottom() - 10);
+            show();
+        }
+    }
+
+    // A save that fails is told once, in the desktop's way, and again only after one succeeded.
+    void aFailedSaveIsTold_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("tray message") << true;
+        QTest::newRow("message box") << false;
+    }
+    void aFailedSaveIsTold()
+    {
+        QFETCH(bool, tray);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("config"));
+        auto block = [&folder] { // a file where the folder should be: no write can succeed, even as root
+            QDir(folder).removeRecursively();
+            QFile f(folder);
+            return f.open(QIODevice::WriteOnly);
+        };
+        QVERIFY(block());
+        SettingsFile file(folder + QStringLiteral("/stubwatch.ini"));
+        ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
+        FakeTrayService trayService;
+        trayService.trayAvailable = tray;
+        Program program(ProgramServices{&file, &clock, nullptr, &trayService});
+        QStringList told;
+        auto notices = [&] {
+            told.clear();
+            for (const auto &m : trayService.messages)
+                told << m.title + u'|' + m.text;
+            for (auto *box : program.window().findChildren<QMessageBox *>())
+                if (box->isVisible() && !box->isModal())
+                    told << box->windowTitle() + u'|' + box->text();
+            return told.size();
+        };
+        program.startUp(); // the first-start record cannot be written
+        QCOMPARE(notices(), 1);
+        QVERIFY2(told[0].contains(file.path()) && told[0].contains(QStringLiteral("kept while Stubwatch runs")),
+                 qPrintable(told[0]));
+        QCOMPARE(tray ? trayService.messages.size() : 0, tray ? 1 : 0);
+        program.saveSession(); // failing again is not told again
+        QCOMPARE(notices(), 1);
+
+        QVERIFY(QFile::remove(folder) && QDir().mkpath(folder));
+        program.saveSession();
+        QVERIFY(!file.lastWriteFailed());
+        QVERIFY(block());
+        program.saveSession();
+        QCOMPARE(notices(), 2);
+        program.unload();
+        qDeleteAll(program.window().findChildren<QMessageBox *>());
     }
 
     void everyInputHasANameAndTheKeyboardReachesIt()

@@ -1,3 +1,4 @@
+#include "engine/CaptionText.h"
 // The hotpaste key wired into the whole program: what start-up claims, what the boxes change, the
 // sentence a press hands on, the error box and the tooltip, and what the end stores.
 
@@ -138,7 +139,7 @@ private Q_SLOTS:
         r.hotKey.press();
         QCOMPARE(r.typed.delivered, QStringList{sentence});
         if (sentence.contains(u'&'))
-            QCOMPARE(r.find<QLabel>("LblCigarettesNotSmoked")->text(), QStringLiteral("M&Ms not eaten"));
+            QCOMPARE(ShownCaptionText(r.find<QLabel>("LblCigarettesNotSmoked")->text()), QStringLiteral("M&Ms not eaten"));
     }
 
     // A failure of the control or of the output is shown in the error box, after the setter that

@@ -1,0 +1,123 @@
+// What the window shows of the meters is what a screen reader reads, and text the user typed is
+// shown as typed.
+
+#include "support/ProgramRig.h"
+#include "ui/OdometerWidget.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QByteArray kPastQuit = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n"
+                             "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n";
+
+QAccessibleInterface *reader(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+QString readName(QObject *o) { return reader(o)->text(QAccessible::Name); }
+
+// Whether a relation of this kind joins from to to.
+bool related(QObject *from, QAccessible::Relation kind, QObject *to)
+{
+    const auto relations = reader(from)->relations(kind);
+    return std::any_of(relations.begin(), relations.end(), [to](const auto &r) { return r.first->object() == to; });
+}
+
+} // namespace
+
+class TestReadout : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Each figure is read as shown, named by its heading, and read anew as it changes.
+    void figuresAreReadAsShown_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("time") << "timeResult" << "LblTimePassed";
+        QTest::newRow("units") << "notSmokedResult" << "LblCigarettesNotSmoked";
+        QTest::newRow("money") << "moneySavedResult" << "LblMoneySaved";
+        QTest::newRow("milestones") << "LastMilestones" << "Label1";
+    }
+    void figuresAreReadAsShown()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, heading);
+        ProgramRig r(kPastQuit);
+        r.find<QCheckBox>("Meters")->click(); // the figures in words
+        QLabel *label = r.find<QLabel>(reading.toLatin1().constData());
+        QLabel *title = r.find<QLabel>(heading.toLatin1().constData());
+        r.program->engine().MeterTick();
+        QVERIFY(!label->text().isEmpty());
+        QCOMPARE(readName(label), label->text());
+        QVERIFY(related(label, QAccessible::Label, title));
+        QVERIFY(related(title, QAccessible::Labelled, label));
+        const QString before = label->text();
+        r.clock.advanceSeconds(40 * 86400);
+        r.program->engine().MeterTick();
+        QVERIFY(label->text() != before);
+        QCOMPARE(readName(label), label->text());
+    }
+
+    // The counters are read as their figure too, named by the heading while they are shown.
+    void countersAreReadAsTheirFigure_data()
+    {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("time") << "OdometerSeconds" << "LblTimePassed" << "timeResult";
+        QTest::newRow("units") << "OdometerCigs" << "LblCigarettesNotSmoked" << "notSmokedResult";
+        QTest::newRow("money") << "OdometerMoney" << "LblMoneySaved" << "moneySavedResult";
+    }
+    void countersAreReadAsTheirFigure()
+    {
+        QFETCH(QString, counter);
+        QFETCH(QString, heading);
+        QFETCH(QString, words);
+        ProgramRig r(kPastQuit);
+        r.program->engine().MeterTick();
+        auto *odometer = r.find<OdometerWidget>(counter.toLatin1().constData());
+        QLabel *title = r.find<QLabel>(heading.toLatin1().constData());
+        QCOMPARE(readName(odometer), odometer->valueText());
+        QVERIFY(related(odometer, QAccessible::Label, title));
+        QVERIFY(related(title, QAccessible::Labelled, odometer));
+        r.find<QCheckBox>("Meters")->click();
+        QVERIFY(related(title, QAccessible::Labelled, r.find<QLabel>(words.toLatin1().constData())));
+        QVERIFY(!related(title, QAccessible::Labelled, odometer));
+    }
+
+    // A noun of the user's own shows, and is read, exactly as typed.
+    void userTextShowsAsTyped_data()
+    {
+        QTest::addColumn<QString>("noun");
+        QTest::newRow("markup") << "<b>Grams";
+        QTest::newRow("less than") << "a <b";
+        QTest::newRow("entity") << "&lt;3";
+        QTest::newRow("ampersand") << "M&Ms";
+    }
+    void userTextShowsAsTyped()
+    {
+        QFETCH(QString, noun);
+        ProgramRig r("[stubwatch]\nFirstStarted=x\ngCurrentPoison=Duri-r-ezare <tm>\n[Duri-r-ezare <tm>]\ngCurrentvice="
+                     + noun.toUtf8() + "\nDTPicker1=2003-01-15\n");
+        r.find<QCheckBox>("Meters")->click();
+        r.program->engine().MeterTick();
+        const std::pair<const char *, QString> shown[] = {
+            {"LblCigarettesNotSmoked", noun + QStringLiteral(" not consumed")},
+            {"LastMilestones", noun + QStringLiteral(" not consumed: ")},
+            {"LblSlippage", QStringLiteral("Additional ") + noun.toLower() + QStringLiteral(" consumed")},
+        };
+        for (const auto &[name, text] : shown) {
+            QLabel *label = r.find<QLabel>(name);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY2(readName(label).startsWith(text), qPrintable(QStringLiteral("%1: %2").arg(name, readName(label))));
+        }
+    }
+};
+
+QTEST_MAIN(TestReadout)
+#include "tst_readout.moc"
