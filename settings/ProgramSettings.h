@@ -24,7 +24,8 @@
     KEY(gCurrentVisible,     QString, QStringLiteral("True"),          HeldText(),            10) \
     KEY(gCurrentAlwaysOnTop, QString, QStringLiteral("False"),         HeldText(),            11) \
     KEY(gMaxed,              QString, QString(),                       HeldText(),            12) \
-    KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13)
+    KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13) \
+    KEY(Skin,                QString, QStringLiteral("harbour-blue"),  ChosenText(),          14)
 
 // How a stored value of the section is taken. A value that is empty, or that its rule cannot read,
 // leaves the member as it was, which is its default.
@@ -36,6 +37,9 @@ struct CheckState // a check box's value: 0 clear, 1 set, 2 greyed (which counts
 {
 };
 struct HeldText // the text as it is; the reader of the member interprets it
+{
+};
+struct ChosenText // the text as it is, an empty one too: empty is a choice of its own
 {
 };
 
@@ -59,6 +63,9 @@ void WriteProgramSettings(SettingsFile &file, const ProgramOptions &options);
 
 // The stored vice's name as it is, empty included; the default when the key is missing.
 QString ReadStoredViceName(const SettingsFile &file);
+// The skin the windows wear: a skin's id, empty for the desktop's own frames; the default skin
+// when the key is missing.
+QString ReadSkinChoice(const SettingsFile &file);
 
 // The first-start record: present once the program has started before.
 bool HasFirstStartRecord(const SettingsFile &file);

@@ -2,16 +2,17 @@
 
 #include <functional>
 
-class QWidget;
+class SkinControl;
 
-// The main window's "always on top" setting, and the rule that goes with it: a modal window of
-// the program (the custom vice editor, the about box) must not open behind it.
+// The windows' "always on top" setting, which the skin control keeps, and the rule that goes with
+// it: a modal window of the program (the custom vice editor, the about box) must not open behind
+// the main window.
 class AlwaysOnTop
 {
 public:
-    explicit AlwaysOnTop(QWidget &window) : m_window(window) {}
+    explicit AlwaysOnTop(SkinControl &control) : m_control(control) {}
 
-    bool isOn() const { return m_on; }
+    bool isOn() const;
     void setOn(bool on);
 
     // Runs modal (which returns once its window has closed) with the setting off, then puts the
@@ -19,6 +20,5 @@ public:
     void runModal(const std::function<void()> &modal);
 
 private:
-    QWidget &m_window;
-    bool m_on = false;
+    SkinControl &m_control;
 };

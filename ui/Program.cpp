@@ -2,13 +2,13 @@
 
 #include "desktop/TrayService.h"
 #include "desktop/WebBrowser.h"
-#include "engine/LocaleText.h"
 #include "settings/ValueForms.h"
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/OptionsMenu.h"
 #include "vices/ViceCatalogue.h"
 
+#include <QActionGroup>
 #include <QApplication>
 
 Program::Program(const ProgramServices &services, QObject *parent)
@@ -19,16 +19,19 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_tray(services.tray),
       m_web(services.web),
       m_window(std::make_unique<MainWindow>()),
+      m_skinner(services.skinFolders),
+      m_frame(m_skinner.addWindow(m_window.get())),
       m_engine(m_state, *m_window, *this, m_clock, m_sounds),
       m_vices(m_settings, *m_window, *this, m_state, m_clock),
-      m_placement(*m_window),
+      m_placement(*m_window, *m_frame),
       m_visibility(*m_window),
-      m_alwaysOnTop(*m_window),
+      m_alwaysOnTop(m_skinner),
       m_hotKeyBox(*m_window),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get()))
 {
     connect(&m_mainTimer, &SecondTimer::timeout, this, [this] { m_engine.MeterTick(); });
     wireWindow();
+    wireSkin();
     wireMenu();
     wireTray();
 }
@@ -65,6 +68,27 @@ void Program::wireWindow()
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_menu->popup(m_window->mapToGlobal(pos)); });
+}
+
+void Program::wireSkin()
+{
+    connect(&m_skinner, &SkinControl::skinChanged, this, &Program::applySkinColours);
+    connect(&m_skinner, &SkinControl::optionsRequested, this, [this](const QPoint &pos) { m_menu->popup(pos); });
+    // With the desktop's frames the window menu is the desktop's: the skins stay in reach here.
+    auto *skins = new QMenu(QStringLiteral("Skin"), m_menu.get());
+    skins->setObjectName(QStringLiteral("mOptsSkin"));
+    connect(skins, &QMenu::aboutToShow, this, [this, skins] {
+        qDeleteAll(skins->findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
+        skins->clear();
+        m_skinner.addSkinChoices(skins);
+    });
+    m_menu->addProgramEntry(skins->menuAction());
+}
+
+void Program::applySkinColours()
+{
+    const CurrencySettings currency = ApplySkinColours(m_skinner.currentSkin(), *m_window);
+    m_state.currencyDigits = currency.currencyDigits;
 }
 
 void Program::wireMenu()
@@ -124,7 +148,6 @@ void Program::startUp()
     m_startingUp = true;
     m_state = MeterState();
     m_state.timeUnit = 1;
-    m_state.currencyDigits = CurrencyDigits();
 
     // 6: the first start.
     const bool firstStart = !HasFirstStartRecord(m_settings);
@@ -134,8 +157,9 @@ void Program::startUp()
     }
     m_placement.setFold(firstStart, firstStart);
 
-    // 7-8: the window, hidden; its drawn parts take the locale's currency.
-    w.showCurrency(CurrencySymbol(), m_state.currencyDigits);
+    // 7-8: the window, hidden, in the chosen skin; the first skin change recolours its drawn parts
+    // and reads the locale's currency.
+    m_skinner.setSkin(ReadSkinChoice(m_settings));
     w.setViceList(QStringList(ViceListTexts().begin(), ViceListTexts().end()));
 
     // 9-10: the default place, centred for the designed size.
@@ -207,6 +231,7 @@ ProgramOptions Program::optionsToSave() const
     o.gCurrentAlwaysOnTop = TruthText(m_alwaysOnTop.isOn());
     o.gMaxed = TruthText(m_placement.wide());
     o.gMaxedUpDown = TruthText(m_placement.tall());
+    o.Skin = m_skinner.skinChoice();
     return o;
 }
 
@@ -252,14 +277,17 @@ void Program::editCustomVice()
         m_window->selectVice(kCustomViceIndex);
         CustomViceEditorLogic logic(m_vices, m_settings, *m_window, *this);
         CustomizeDialog dialog(logic, m_window.get());
+        // As designed, the editor has no frame buttons: OK and Cancel close it.
+        m_skinner.addWindow(&dialog, {})->setOuterSize(CustomizeDialog::outerSize());
         dialog.exec();
     });
 }
 
 void Program::showAbout()
 {
-    m_alwaysOnTop.runModal([] {
+    m_alwaysOnTop.runModal([this] {
         AboutBox box;
+        m_skinner.addWindow(&box, TitleBar::CloseButton);
         box.exec();
     });
 }

@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowVisibility.h"
+#include "ui/skin/Skinner.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QObject>
@@ -33,6 +34,8 @@ struct ProgramServices
     TrayService *tray = nullptr;
     WebBrowser *web = nullptr;
     DesktopNotifier *notifier = nullptr;
+    // Where the skin files are.
+    QStringList skinFolders = DefaultSkinFolders();
 };
 
 // The running program: builds its parts and wires them together, starts up in the designed step
@@ -70,9 +73,15 @@ public:
     const SecondTimer &mainTimer() const { return m_mainTimer; }
     const WindowPlacement &placement() const { return m_placement; }
     const HotKeyBox &hotKeyBox() const { return m_hotKeyBox; }
+    // Every window of the program wears the skin: hand each to skinner().addWindow() once built.
+    Skinner &skinner() { return m_skinner; }
+    WindowFrame &frame() { return *m_frame; }
 
 private:
     void wireWindow();
+    void wireSkin();
+    // The skin's colours onto the main window, and the locale's currency with them.
+    void applySkinColours();
     void wireMenu();
     void wireTray();
     void onInputFocus(MainWindow::Input input, bool gained);
@@ -102,6 +111,8 @@ private:
     WebBrowser *m_web;
     MeterState m_state;
     std::unique_ptr<MainWindow> m_window;
+    Skinner m_skinner;
+    WindowFrame *m_frame;
     MeterEngine m_engine;
     ViceSwitcher m_vices;
     SecondTimer m_mainTimer;

@@ -49,8 +49,8 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction *a : r.menu().actions())
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(captions, QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "-", "Web Resources",
-                                        "-", "About Stubwatch", "-", "Shutdown Stubwatch"}));
+        QCOMPARE(captions, QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "Skin", "-",
+                                        "Web Resources", "-", "About Stubwatch", "-", "Shutdown Stubwatch"}));
         QStringList speeds;
         for (QAction *a : named<QMenu>(r.menu(), "mOptsIconSpeed")->actions())
             speeds << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction *a : r.menu().actions())
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(captions.mid(2, 4), QStringList({"Icon Speed", "First", "Second", "-"}));
+        QCOMPARE(captions.mid(2, 5), QStringList({"Icon Speed", "Skin", "First", "Second", "-"}));
     }
 
     void showHideFollowsTheCaption()

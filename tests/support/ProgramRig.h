@@ -1,12 +1,13 @@
 #pragma once
 
-// A whole program over a settings file in a temporary folder, a fixed clock, a fake tray and a
-// fake browser.
+// A whole program over a settings file in a temporary folder, a fixed clock, a fake tray, a
+// fake browser and the shipped skins.
 
 #include "support/FakeTrayService.h"
 #include "support/FakeWebBrowser.h"
 #include "support/ManualClock.h"
 #include "support/Named.h"
+#include "support/ShippedSkins.h"
 #include "ui/OptionsMenu.h"
 #include "ui/Program.h"
 
@@ -26,17 +27,28 @@ struct ProgramRig
     QList<QUrl> &opened = web.opened; // web pages the menu asked the desktop to open
     std::unique_ptr<Program> program;
 
-    // Starts the program over a file holding ini (no file when empty).
-    explicit ProgramRig(const QByteArray &ini = QByteArray(), bool trayAvailable = true)
+    QStringList skinFolders{ShippedSkinsFolder()};
+
+    // Starts the program over a file holding ini (no file when empty); skin files are looked for
+    // in moreSkins first.
+    explicit ProgramRig(const QByteArray &ini = QByteArray(), bool trayAvailable = true,
+                        const QStringList &moreSkins = {})
     {
+        skinFolders = moreSkins + skinFolders;
         if (!ini.isEmpty()) {
             QFile f(file.path());
             if (f.open(QIODevice::WriteOnly))
                 f.write(ini);
         }
         tray.trayAvailable = trayAvailable;
-        program = std::make_unique<Program>(ProgramServices{&file, &clock, nullptr, &tray, &web});
+        program = std::make_unique<Program>(services());
         program->startUp();
+    }
+    ProgramServices services()
+    {
+        ProgramServices s{&file, &clock, nullptr, &tray, &web};
+        s.skinFolders = skinFolders;
+        return s;
     }
     MainWindow &w() { return program->window(); }
     OptionsMenu &menu() { return program->optionsMenu(); }
