@@ -108,6 +108,6 @@ StoredPlace WindowPlacement::place() const
 
 void WindowPlacement::moveTo(const StoredPlace &place)
 {
-    m_window.move(WholeNumber(twipsInPixels(ReadPosition(place.left))),
-                  WholeNumber(twipsInPixels(ReadPosition(place.top))));
+    m_frame.moveOuterTo(QPoint(WholeNumber(twipsInPixels(ReadPosition(place.left))),
+                               WholeNumber(twipsInPixels(ReadPosition(place.top)))));
 }

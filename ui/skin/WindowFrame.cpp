@@ -93,6 +93,15 @@ void WindowFrame::setOuterSize(const QSize &outer)
     fitSize();
 }
 
+void WindowFrame::moveOuterTo(const QPoint &corner)
+{
+    m_window->move(corner);
+    if (!isSkinned() && desktopFrame().isNull())
+        m_corner = corner;
+    else
+        m_corner.reset();
+}
+
 void WindowFrame::setAlwaysOnTop(bool on)
 {
     m_onTop = on;
