@@ -15,7 +15,10 @@ void AlwaysOnTop::setOn(bool on)
 void AlwaysOnTop::runModal(const std::function<void()> &modal)
 {
     const bool was = isOn();
+    if (m_suspended++ == 0)
+        m_held = was;
     setOn(false);
     modal();
+    --m_suspended;
     setOn(was);
 }

@@ -14,6 +14,9 @@ public:
 
     bool isOn() const;
     void setOn(bool on);
+    // The user's setting, which a modal window only suspends: what is stored, even when the
+    // program ends while the window is open.
+    bool setting() const { return m_suspended > 0 ? m_held : isOn(); }
 
     // Runs modal (which returns once its window has closed) with the setting off, then puts the
     // setting back as it was.
@@ -21,4 +24,6 @@ public:
 
 private:
     SkinControl &m_control;
+    int m_suspended = 0; // modal windows open
+    bool m_held = false; // the setting before the first of them opened
 };

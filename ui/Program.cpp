@@ -228,7 +228,7 @@ ProgramOptions Program::optionsToSave() const
     o.gCurrentTop = place.top;
     o.gCurrentLeft = place.left;
     o.gCurrentVisible = TruthText(m_window->isVisible());
-    o.gCurrentAlwaysOnTop = TruthText(m_alwaysOnTop.isOn());
+    o.gCurrentAlwaysOnTop = TruthText(m_alwaysOnTop.setting());
     o.gMaxed = TruthText(m_placement.wide());
     o.gMaxedUpDown = TruthText(m_placement.tall());
     o.Skin = m_skinner.skinChoice();

@@ -25,7 +25,7 @@ const QByteArray kLaterStart = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n"
 const QColor kOwnBackground(237, 253, 254);
 const QColor kOwnText(Qt::black);
 
-// Runs check on the next modal dialog once it shows, then presses key in it.
+// Runs check on the next modal dialog once it shows, then presses key in it (if any).
 void onNextDialog(const std::function<void(QDialog *)> &check, Qt::Key key = Qt::Key_Escape)
 {
     QTimer::singleShot(0, [check, key] {
@@ -35,7 +35,8 @@ void onNextDialog(const std::function<void(QDialog *)> &check, Qt::Key key = Qt:
             return;
         }
         check(d);
-        QTest::keyClick(d, key);
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(d, key);
     });
 }
 
@@ -303,6 +304,15 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(r.program->alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // Ending the program while a modal window has always-on-top suspended stores the user's setting.
+    void shutdownFromAModalWindowKeepsAlwaysOnTop()
+    {
+        ProgramRig r(kLaterStart + "gCurrentAlwaysOnTop=True\n");
+        onNextDialog([&r](QDialog *) { r.entry("mOptsShutdown")->trigger(); }, Qt::Key_unknown);
+        r.entry("mOptsAbout")->trigger();
+        QCOMPARE(r.read(kProgramSection, QStringLiteral("gCurrentAlwaysOnTop")), QStringLiteral("True"));
     }
 
     void aboutBoxClosesWithEnter()
