@@ -35,22 +35,34 @@ void take(const QString &stored, bool &member, Truth)
         member = *b;
 }
 
+void take(const QString &stored, QString &member, ChosenText)
+{
+    member = stored;
+}
+
+// Whether a rule takes an empty value rather than keeping the default.
+template <typename Rule>
+constexpr bool takesEmpty(Rule) { return false; }
+constexpr bool takesEmpty(ChosenText) { return true; }
+
 QString storedText(qint16 value, WholeNumberIn) { return WholeNumberText(value); }
 QString storedText(bool value, CheckState) { return CheckStateText(value); }
 QString storedText(const QString &value, HeldText) { return value; }
 QString storedText(bool value, Truth) { return TruthText(value); }
+QString storedText(const QString &value, ChosenText) { return value; }
 
 struct Key
 {
     QString name;
     int written;
+    bool takesEmpty;
     void (*read)(const QString &stored, ProgramOptions &options);
     QString (*text)(const ProgramOptions &options);
 };
 
 const std::array kKeys = {
 #define STUBWATCH_PROGRAM_KEY_ROW(name, type, def, rule, written)                                   \
-    Key{QStringLiteral(#name), written,                                                          \
+    Key{QStringLiteral(#name), written, takesEmpty(rule),                                        \
         [](const QString &stored, ProgramOptions &o) { take(stored, o.name, rule); },            \
         [](const ProgramOptions &o) { return storedText(o.name, rule); }},
     STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_ROW)
@@ -64,7 +76,7 @@ void ReadProgramSettings(const SettingsFile &file, ProgramOptions &o)
     for (const Key &k : kKeys) {
         // The member's own value is the default: a missing key leaves it alone.
         const QString stored = file.ReadValue(kProgramSection, k.name, k.text(o));
-        if (!stored.isEmpty())
+        if (!stored.isEmpty() || k.takesEmpty)
             k.read(stored, o);
     }
 }
@@ -83,6 +95,11 @@ void WriteProgramSettings(SettingsFile &file, const ProgramOptions &o)
 QString ReadStoredViceName(const SettingsFile &file)
 {
     return file.ReadValue(kProgramSection, STUBWATCH_KEY_OF(gCurrentPoison), ProgramOptions().gCurrentPoison);
+}
+
+QString ReadSkinChoice(const SettingsFile &file)
+{
+    return file.ReadValue(kProgramSection, STUBWATCH_KEY_OF(Skin), ProgramOptions().Skin);
 }
 
 bool HasFirstStartRecord(const SettingsFile &file)

@@ -26,7 +26,8 @@
     KEY(gCurrentAlwaysOnTop, QString, QStringLiteral("False"),         HeldText(),            11) \
     KEY(gMaxed,              QString, QString(),                       HeldText(),            12) \
     KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13) \
-    KEY(MilestoneNotifications, bool, true,                            Truth(),               15)
+    KEY(MilestoneNotifications, bool, true,                            Truth(),               15) \
+    KEY(Skin,                QString, QStringLiteral("harbour-blue"),  ChosenText(),          16)
 
 // How a stored value of the section is taken. A value that is empty, or that its rule cannot read,
 // leaves the member as it was, which is its default.
@@ -41,6 +42,9 @@ struct HeldText // the text as it is; the reader of the member interprets it
 {
 };
 struct Truth // "True" or "False", as ReadTruth reads it
+{
+};
+struct ChosenText // the text as it is, an empty one too: empty is a choice of its own
 {
 };
 
@@ -64,6 +68,9 @@ void WriteProgramSettings(SettingsFile &file, const ProgramOptions &options);
 
 // The stored vice's name as it is, empty included; the default when the key is missing.
 QString ReadStoredViceName(const SettingsFile &file);
+// The skin the windows wear: a skin's id, empty for the desktop's own frames; the default skin
+// when the key is missing.
+QString ReadSkinChoice(const SettingsFile &file);
 
 // The first-start record: present once the program has started before.
 bool HasFirstStartRecord(const SettingsFile &file);

@@ -1,23 +1,24 @@
 #include "ui/AlwaysOnTop.h"
 
-#include <QWidget>
+#include "desktop/skin/SkinControl.h"
+
+bool AlwaysOnTop::isOn() const
+{
+    return m_control.alwaysOnTop();
+}
 
 void AlwaysOnTop::setOn(bool on)
 {
-    if (m_on == on)
-        return;
-    m_on = on;
-    // Changing a window flag hides the window; a shown one is shown again.
-    const bool shown = m_window.isVisible();
-    m_window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown)
-        m_window.show();
+    m_control.setAlwaysOnTop(on);
 }
 
 void AlwaysOnTop::runModal(const std::function<void()> &modal)
 {
-    const bool was = m_on;
+    const bool was = isOn();
+    if (m_suspended++ == 0)
+        m_held = was;
     setOn(false);
     modal();
+    --m_suspended;
     setOn(was);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Twips.h"
 #include "ui/TypingLimit.h"
+#include "ui/skin/WindowFrame.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QComboBox>
@@ -111,6 +112,13 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     fill(m_logic.open());
+}
+
+QSize CustomizeDialog::outerSize()
+{
+    const QMargins desktop = WindowFrame::kStandardDesktopFrame;
+    const int frameHeight = std::max(desktop.top() + desktop.bottom(), TitleBar::barHeight() + WindowFrame::kBorder);
+    return QSize(twips(kDesignedWidth), std::max(twips(kDesignedHeight), twips(3720 + 375 + kBottomMargin) + frameHeight));
 }
 
 QLineEdit *CustomizeDialog::textBox(const char *name, QWidget *parent, int left, int top, int width, int height)

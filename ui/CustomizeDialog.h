@@ -23,6 +23,10 @@ public:
     // What the fields hold now.
     CustomViceFields fields() const;
 
+    // The window's outer size, frame or drawn title bar included: the designed size, made taller
+    // where it would leave the buttons no room below them.
+    static QSize outerSize();
+
 private Q_SLOTS:
     void onOKButtonClicked();
     void onContainerChanged(const QString &text);

@@ -45,5 +45,7 @@ HealthTimelineWindow *HealthTimelineEntry::createWindow()
     auto *window = new HealthTimelineWindow(m_clock, m_quitMoment, m_owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
+    if (m_dress)
+        m_dress(window);
     return window;
 }

@@ -25,6 +25,8 @@ public:
     // quitMoment gives the quit moment as the meters last computed it; owner is the main window.
     // The menu entry belongs to menu.
     HealthTimelineEntry(const Clock &clock, std::function<OleDate()> quitMoment, QWidget *owner, QObject *menu);
+    // Dresses the window once it is made, as every window of the program is (the skin).
+    void setWindowDresser(std::function<void(QWidget *)> dress) { m_dress = std::move(dress); }
 
     QAction *entry() const { return m_entry; }
     // The open window, or none.
@@ -43,6 +45,7 @@ private:
     const Clock &m_clock;
     const std::function<OleDate()> m_quitMoment;
     QWidget *const m_owner;
+    std::function<void(QWidget *)> m_dress;
     QAction *m_entry;
     QPointer<HealthTimelineWindow> m_window;
 };

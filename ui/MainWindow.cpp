@@ -11,13 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -111,8 +111,10 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setPalette(pal);
     setAutoFillBackground(true);
     m_content = new QWidget(this);
+    auto *area = new QVBoxLayout(this);
+    area->setContentsMargins(QMargins());
+    area->addWidget(m_content);
     setFixedSize(twips(3975), twips(3990));
-    m_content->setGeometry(contentsRect());
 
     buildControls();
     showMetersOrWords(); // as designed: the counters, each named by its heading
@@ -120,7 +122,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_unitsOdometer = std::make_unique<Odometer>(m_unitsCounter);
     m_moneyOdometer = std::make_unique<Odometer>(m_moneyCounter);
     wireControls();
-    drawArrows(kBackground, palette().color(QPalette::WindowText));
 }
 
 MainWindow::~MainWindow() = default;
@@ -162,30 +163,6 @@ void MainWindow::wireControls()
         w->installEventFilter(this);
 }
 
-void MainWindow::drawArrows(const QColor &background, const QColor &ink)
-{
-    for (int a = 0; a < 4; ++a) {
-        QImage img(17, 17, QImage::Format_ARGB32);
-        img.fill(background);
-        QPainter p(&img);
-        p.setPen(ink);
-        for (int i = 2; i <= 12; ++i) {
-            switch (a) {
-            case 0: p.drawLine(2, i, 12, 7); break;
-            case 1: p.drawLine(i, 2, 7, 12); break;
-            case 2: p.drawLine(12, i, 2, 7); break;
-            default: p.drawLine(i, 12, 7, 2); break;
-            }
-        }
-        p.end();
-        m_arrows[size_t(a)] = QPixmap::fromImage(img);
-    }
-    for (FoldButton which : {FoldButton::Width, FoldButton::Height}) {
-        QToolButton *b = foldButton(which);
-        showFoldButton(which, b->property("tag").toString().toInt(), b->toolTip());
-    }
-}
-
 QToolButton *MainWindow::foldButton(FoldButton which) const
 {
     return which == FoldButton::Width ? m_widthButton : m_heightButton;
@@ -198,18 +175,6 @@ void MainWindow::showFoldButton(FoldButton which, int arrowIndex, const QString 
     b->setToolTip(tooltip);
     b->setIcon(QIcon(arrow(arrowIndex)));
     b->setIconSize(QSize(17, 17));
-}
-
-void MainWindow::setFoldSize(const QSize &size)
-{
-    setFixedSize(size.grownBy(contentsMargins()));
-    m_content->setGeometry(contentsRect());
-}
-
-void MainWindow::showCurrency(const QString &symbol, int decimals)
-{
-    m_currencySymbol->setText(symbol.isEmpty() ? QStringLiteral("#") : symbol);
-    m_moneyCounter->setDecimals(decimals);
 }
 
 void MainWindow::setViceList(const QStringList &names)
@@ -350,6 +315,56 @@ HotPasteView::Figures MainWindow::hotPasteFigures() const
 
 void MainWindow::showHotKeyTip(const QString &tip) { m_hotKeyDescription->setToolTip(tip); }
 
+// ---- SkinColourView
+
+QColor MainWindow::windowBackground() const { return palette().color(QPalette::Window); }
+QColor MainWindow::windowText() const { return palette().color(QPalette::WindowText); }
+
+void MainWindow::setOdometerColours(const QColor &background, const QColor &digits)
+{
+    for (OdometerWidget *o : {m_timeCounter, m_unitsCounter, m_moneyCounter}) {
+        o->setBackColor(background);
+        o->setDigitColor(digits);
+    }
+}
+
+void MainWindow::setMoneyDecimals(int decimals) { m_moneyCounter->setDecimals(decimals); }
+
+void MainWindow::setCurrencyCaption(const QString &caption)
+{
+    m_currencySymbol->setText(caption);
+    // Sized to the caption, so a symbol of several letters ("CHF", "kr") is never cut.
+    m_currencySymbol->adjustSize();
+}
+
+QRect MainWindow::currencyLabelGeometry() const { return m_currencySymbol->geometry(); }
+QRect MainWindow::moneyOdometerGeometry() const { return m_moneyCounter->geometry(); }
+
+void MainWindow::placeCurrency(const CurrencyPlacement &place)
+{
+    m_moneyCounter->move(place.odometerLeft, m_moneyCounter->y());
+    m_currencySymbol->move(m_currencySymbol->x(), place.labelTop);
+}
+
+void MainWindow::setCurrencyColours(const QColor &background, const QColor &text)
+{
+    QPalette pal = m_currencySymbol->palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::WindowText, text); // the border
+    m_currencySymbol->setPalette(pal);
+}
+
+void MainWindow::setArrowPictures(const std::array<QImage, 4> &arrows)
+{
+    for (size_t a = 0; a < arrows.size(); ++a)
+        m_arrows[a] = QPixmap::fromImage(arrows[a]);
+    for (FoldButton which : {FoldButton::Width, FoldButton::Height}) {
+        QToolButton *b = foldButton(which);
+        showFoldButton(which, b->property("tag").toString().toInt(), b->toolTip());
+    }
+}
+
 // ---- Events
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -416,6 +431,5 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_content->setGeometry(contentsRect());
     Q_EMIT geometryChanged();
 }

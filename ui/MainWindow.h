@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/skin/SkinColours.h"
 #include "engine/MeterTick.h"
 #include "ui/HotKeyBox.h"
 #include "ui/HotPasteKey.h"
@@ -28,7 +29,12 @@ class QToolButton;
 // talks to (the meters, the vice and its quit details, the hot key). It reports what the user does
 // through its signals and decides nothing itself. Every control carries its program name as its
 // object name.
-class MainWindow : public QWidget, public MeterView, public ViceView, public HotKeyBoxView, public HotPasteView
+class MainWindow : public QWidget,
+                   public MeterView,
+                   public ViceView,
+                   public HotKeyBoxView,
+                   public HotPasteView,
+                   public SkinColourView
 {
     Q_OBJECT
 
@@ -43,18 +49,11 @@ public:
 
     static const QColor kBackground;
 
-    // The fold buttons' arrow pictures, index 0 right, 1 down, 2 left, 3 up, drawn in these colours.
-    void drawArrows(const QColor &background, const QColor &ink);
+    // The fold buttons' arrow pictures, index 0 right, 1 down, 2 left, 3 up (setArrowPictures).
     const QPixmap &arrow(int index) const { return m_arrows[size_t(index & 3)]; }
     // A fold button shows an arrow; its "tag" property names the arrow shown.
     void showFoldButton(FoldButton which, int arrow, const QString &tooltip);
-    // Fixes the size of the controls' area; room taken around it (the contents margins, such as a
-    // drawn title bar's) comes on top.
-    void setFoldSize(const QSize &size);
 
-    // The locale's currency before the money counter, "#" for a locale without a symbol, and its
-    // decimals on the counter.
-    void showCurrency(const QString &symbol, int decimals);
     // Fills the vice list without running its handling; nothing is selected.
     void setViceList(const QStringList &names);
     // Selects the entry of the vice list with this text, if there is one, or the entry at index;
@@ -127,6 +126,18 @@ public:
     Figures hotPasteFigures() const override;
     void showHotKeyTip(const QString &tip) override;
 
+    // SkinColourView (the counters, the currency label and the arrows, in controls' coordinates)
+    QColor windowBackground() const override;
+    QColor windowText() const override;
+    void setOdometerColours(const QColor &background, const QColor &digits) override;
+    void setMoneyDecimals(int decimals) override;
+    void setCurrencyCaption(const QString &caption) override;
+    QRect currencyLabelGeometry() const override;
+    QRect moneyOdometerGeometry() const override;
+    void placeCurrency(const CurrencyPlacement &place) override;
+    void setCurrencyColours(const QColor &background, const QColor &text) override;
+    void setArrowPictures(const std::array<QImage, 4> &arrows) override;
+
 Q_SIGNALS:
     // An input's text or selection changed, by the user or by code.
     void amountChanged();
@@ -162,7 +173,7 @@ private:
     QToolButton *foldButton(FoldButton which) const;
 
     std::array<QPixmap, 4> m_arrows;
-    // The controls' area, inside the contents margins.
+    // The controls' area, inside the contents margins (a drawn title bar's among them).
     QWidget *m_content;
 
     QLabel *m_viceListLabel;

@@ -86,6 +86,7 @@ void MainWindow::buildControls()
     m_currencySymbol->setFont(programFont(15.75));
     m_currencySymbol->setAlignment(Qt::AlignCenter);
     m_currencySymbol->setFrameShape(QFrame::Box);
+    m_currencySymbol->setMargin(1);
     m_currencySymbol->setAutoFillBackground(true);
     m_currencySymbol->setBackgroundRole(QPalette::Base);
     m_currencySymbol->setForegroundRole(QPalette::Text);

@@ -4,7 +4,6 @@
 #include "desktop/MilestoneNotifications.h"
 #include "desktop/TrayService.h"
 #include "desktop/WebBrowser.h"
-#include "engine/LocaleText.h"
 #include "settings/ValueForms.h"
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
@@ -14,6 +13,7 @@
 #include "vices/ViceCatalogue.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 
 #include <utility>
@@ -39,11 +39,13 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_tray(services.tray),
       m_web(services.web),
       m_window(std::make_unique<MainWindow>()),
+      m_skinner(services.skinFolders),
+      m_frame(m_skinner.addWindow(m_window.get())),
       m_engine(m_state, *m_window, *this, m_clock, m_sounds),
       m_vices(m_settings, *m_window, *this, m_state, m_clock),
-      m_placement(*m_window),
+      m_placement(*m_window, *m_frame),
       m_visibility(*m_window),
-      m_alwaysOnTop(*m_window),
+      m_alwaysOnTop(m_skinner),
       m_hotKeyBox(*m_window),
       m_hotPaste(m_hotKeyBox, *m_window, services.hotKey, services.hotKeyOutput, m_window.get()),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
@@ -58,11 +60,14 @@ Program::Program(const ProgramServices &services, QObject *parent)
                                                                                  : *m_silentNotifier);
     m_notifications->listenTo(m_engine);
 
+    m_healthTimeline.setWindowDresser(
+        [this](QWidget *w) { m_skinner.addWindow(w, TitleBar::MinimiseButton | TitleBar::CloseButton); });
     connect(&m_mainTimer, &SecondTimer::timeout, this, [this] {
         m_engine.MeterTick();
         m_healthTimeline.refresh();
     });
     wireWindow();
+    wireSkin();
     wireMenu();
     wireTray();
 }
@@ -110,6 +115,27 @@ void Program::wireWindow()
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_menu->popup(m_window->mapToGlobal(pos)); });
+}
+
+void Program::wireSkin()
+{
+    connect(&m_skinner, &SkinControl::skinChanged, this, &Program::applySkinColours);
+    connect(&m_skinner, &SkinControl::optionsRequested, this, [this](const QPoint &pos) { m_menu->popup(pos); });
+    // With the desktop's frames the window menu is the desktop's: the skins stay in reach here.
+    auto *skins = new QMenu(QStringLiteral("Skin"), m_menu.get());
+    skins->setObjectName(QStringLiteral("mOptsSkin"));
+    connect(skins, &QMenu::aboutToShow, this, [this, skins] {
+        qDeleteAll(skins->findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
+        skins->clear();
+        m_skinner.addSkinChoices(skins);
+    });
+    m_menu->addProgramEntry(skins->menuAction());
+}
+
+void Program::applySkinColours()
+{
+    const CurrencySettings currency = ApplySkinColours(m_skinner.currentSkin(), *m_window);
+    m_state.currencyDigits = currency.currencyDigits;
 }
 
 void Program::wireMenu()
@@ -180,7 +206,6 @@ void Program::startUp(StartKind kind)
     m_startingUp = true;
     m_state = MeterState();
     m_state.timeUnit = 1;
-    m_state.currencyDigits = CurrencyDigits();
 
     // 6: the first start.
     const bool firstStart = !HasFirstStartRecord(m_settings);
@@ -190,8 +215,9 @@ void Program::startUp(StartKind kind)
     }
     m_placement.setFold(firstStart, firstStart);
 
-    // 7-8: the window, hidden; its drawn parts take the locale's currency.
-    w.showCurrency(CurrencySymbol(), m_state.currencyDigits);
+    // 7-8: the window, hidden, in the chosen skin; the first skin change recolours its drawn parts
+    // and reads the locale's currency.
+    m_skinner.setSkin(ReadSkinChoice(m_settings));
     w.setViceList(QStringList(ViceListTexts().begin(), ViceListTexts().end()));
 
     // 9-10: the default place, centred for the designed size.
@@ -281,10 +307,11 @@ ProgramOptions Program::optionsToSave() const
     o.gCurrentTop = place.top;
     o.gCurrentLeft = place.left;
     o.gCurrentVisible = TruthText(m_window->isVisible());
-    o.gCurrentAlwaysOnTop = TruthText(m_alwaysOnTop.isOn());
+    o.gCurrentAlwaysOnTop = TruthText(m_alwaysOnTop.setting());
     o.gMaxed = TruthText(m_placement.wide());
     o.gMaxedUpDown = TruthText(m_placement.tall());
     o.MilestoneNotifications = m_notifications->isEnabled();
+    o.Skin = m_skinner.skinChoice();
     return o;
 }
 
@@ -331,6 +358,8 @@ void Program::editCustomVice()
         m_window->selectVice(kCustomViceIndex);
         CustomViceEditorLogic logic(m_vices, m_settings, *m_window, *this);
         CustomizeDialog dialog(logic, m_window.get());
+        // As designed, the editor has no frame buttons: OK and Cancel close it.
+        m_skinner.addWindow(&dialog, {})->setOuterSize(CustomizeDialog::outerSize());
         dialog.exec();
     });
 }
@@ -341,6 +370,7 @@ void Program::showAbout()
         // Owned by the window: centred on it, and no task-bar entry of its own.
         AboutBox box(m_window.get());
         box.setUpdatePage(MakerSiteAddress(m_settings));
+        m_skinner.addWindow(&box, TitleBar::CloseButton);
         box.exec();
     });
 }

@@ -14,6 +14,7 @@
 #include "ui/StartAtLogin.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowVisibility.h"
+#include "ui/skin/Skinner.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ struct ProgramServices
     // described.
     HotKeyControl *hotKey = nullptr;
     SummaryOutput *hotKeyOutput = nullptr;
+    // Where the skin files are.
+    QStringList skinFolders = DefaultSkinFolders();
 };
 
 // The running program: builds its parts and wires them together, starts up in the designed step
@@ -86,9 +89,15 @@ public:
     const HotKeyBox &hotKeyBox() const { return m_hotKeyBox; }
     const HealthTimelineEntry &healthTimeline() const { return m_healthTimeline; }
     MilestoneNotifications &milestoneNotifications() { return *m_notifications; }
+    // Every window of the program wears the skin: hand each to skinner().addWindow() once built.
+    Skinner &skinner() { return m_skinner; }
+    WindowFrame &frame() { return *m_frame; }
 
 private:
     void wireWindow();
+    void wireSkin();
+    // The skin's colours onto the main window, and the locale's currency with them.
+    void applySkinColours();
     void wireMenu();
     void wireTray();
     void onInputFocus(MainWindow::Input input, bool gained);
@@ -120,6 +129,8 @@ private:
     WebBrowser *m_web;
     MeterState m_state;
     std::unique_ptr<MainWindow> m_window;
+    Skinner m_skinner;
+    WindowFrame *m_frame;
     MeterEngine m_engine;
     ViceSwitcher m_vices;
     SecondTimer m_mainTimer;

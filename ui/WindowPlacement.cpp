@@ -4,6 +4,7 @@
 #include "settings/ValueForms.h"
 #include "ui/MainWindow.h"
 #include "ui/Twips.h"
+#include "ui/skin/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,7 +49,7 @@ void WindowPlacement::setFold(bool wide, bool tall)
 void WindowPlacement::toggleWidth()
 {
     m_wide = !m_wide;
-    m_window.setFoldSize(foldSize(m_wide, m_tall));
+    m_frame.setOuterSize(foldSize(m_wide, m_tall));
     if (m_wide)
         m_window.showFoldButton(MainWindow::FoldButton::Width, kArrowLeft, kHideTip);
     else
@@ -59,7 +60,7 @@ void WindowPlacement::toggleWidth()
 void WindowPlacement::toggleHeight()
 {
     m_tall = !m_tall;
-    m_window.setFoldSize(foldSize(m_wide, m_tall));
+    m_frame.setOuterSize(foldSize(m_wide, m_tall));
     if (m_tall)
         m_window.showFoldButton(MainWindow::FoldButton::Height, kArrowUp, kHideTip);
     else
@@ -69,7 +70,7 @@ void WindowPlacement::toggleHeight()
 
 void WindowPlacement::applyFoldState()
 {
-    m_window.setFoldSize(foldSize(m_wide, m_tall));
+    m_frame.setOuterSize(foldSize(m_wide, m_tall));
     m_window.showFoldButton(MainWindow::FoldButton::Width, m_wide ? kArrowLeft : kArrowRight,
                             m_wide ? kHideTip : kViewTip);
     m_window.showFoldButton(MainWindow::FoldButton::Height, m_tall ? kArrowUp : kArrowDown,
@@ -107,6 +108,6 @@ StoredPlace WindowPlacement::place() const
 
 void WindowPlacement::moveTo(const StoredPlace &place)
 {
-    m_window.move(WholeNumber(twipsInPixels(ReadPosition(place.left))),
-                  WholeNumber(twipsInPixels(ReadPosition(place.top))));
+    m_frame.moveOuterTo(QPoint(WholeNumber(twipsInPixels(ReadPosition(place.left))),
+                               WholeNumber(twipsInPixels(ReadPosition(place.top)))));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class MainWindow;
+class WindowFrame;
 
 // A window place as the settings file keeps it: left and top edge in twips, as text.
 struct StoredPlace
@@ -18,7 +19,8 @@ struct StoredPlace
 class WindowPlacement
 {
 public:
-    explicit WindowPlacement(MainWindow &window) : m_window(window) {}
+    // The frame gives the window its size: the fold sizes are outer sizes, title bar included.
+    WindowPlacement(MainWindow &window, WindowFrame &frame) : m_window(window), m_frame(frame) {}
 
     // The quit details show (stored as gMaxed).
     bool wide() const { return m_wide; }
@@ -35,7 +37,7 @@ public:
     // the left or top edge stays where it is.
     void keepOnScreen();
 
-    // The window size for a fold state, from the designed places of the reference controls.
+    // The window's outer size for a fold state, from the designed places of the reference controls.
     static QSize foldSize(bool wide, bool tall);
 
     // The place that centres the window, at its present size, on its screen.
@@ -47,6 +49,7 @@ public:
 
 private:
     MainWindow &m_window;
+    WindowFrame &m_frame;
     bool m_wide = false;
     bool m_tall = false;
 };

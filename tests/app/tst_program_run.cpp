@@ -26,7 +26,7 @@ const QStringList kProgramKeys = {
     QStringLiteral("gCurrentPoison"),  QStringLiteral("gCurrentTop"),     QStringLiteral("gCurrentLeft"),
     QStringLiteral("gCurrentVisible"), QStringLiteral("gCurrentAlwaysOnTop"), QStringLiteral("gMaxed"),
     QStringLiteral("gMaxedUpDown"),    QStringLiteral("MilestoneNotifications"),
-    QStringLiteral("HotKeyUnavailableTold"),
+    QStringLiteral("HotKeyUnavailableTold"), QStringLiteral("Skin"),
 };
 const QStringList kViceKeys = {
     QStringLiteral("DTPicker1"),         QStringLiteral("DTPicker2"),
@@ -401,7 +401,7 @@ private Q_SLOTS:
             {"gCurrentPoison", "Smoking"}, {"gMaxed", "True"},  {"gMaxedUpDown", "True"},
             {"gCurrentVisible", "True"},   {"gIconSpeed", "2"}, {"VBHotKey1", "81"},
             {"CkAlt", "1"},                {"CkCtrl", "1"},     {"CkShift", "0"},
-            {"SoundEffects", "1"},         {"gCurrentAlwaysOnTop", "False"},
+            {"SoundEffects", "1"},         {"gCurrentAlwaysOnTop", "False"}, {"Skin", "harbour-blue"},
         };
         for (const auto &[key, value] : expected)
             QCOMPARE(valueOf(options, QLatin1String(key)), QLatin1String(value));

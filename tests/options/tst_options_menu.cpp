@@ -77,7 +77,7 @@ private Q_SLOTS:
         ScratchConfig config;
         Rig r;
         QCOMPARE(captionsOf(r.menu()),
-                 QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "Start at Login",
+                 QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "Skin", "Start at Login",
                               "Milestone Notifications", "Health Timeline...", "-", "Web Resources", "-",
                               "About Stubwatch", "-", "Shutdown Stubwatch"}));
         QStringList speeds;

@@ -143,7 +143,9 @@ private Q_SLOTS:
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxed")), QStringLiteral("True"));
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxedUpDown")), QStringLiteral("False"));
-        Program again(ProgramServices{&r.file, &r.clock, nullptr, nullptr});
+        ProgramServices services{&r.file, &r.clock, nullptr, nullptr};
+        services.skinFolders = {ShippedSkinsFolder()};
+        Program again(services);
         again.startUp();
         QCOMPARE(again.window().size(), QSize(569, 281));
     }

@@ -1,13 +1,14 @@
 #pragma once
 
 // A whole program over a settings file in a temporary folder, a fixed clock, a fake tray, a
-// fake browser and a fake hotpaste key.
+// fake browser, a fake hotpaste key and the shipped skins.
 
 #include "support/FakeHotKeyControl.h"
 #include "support/FakeTrayService.h"
 #include "support/FakeWebBrowser.h"
 #include "support/ManualClock.h"
 #include "support/Named.h"
+#include "support/ShippedSkins.h"
 #include "ui/OptionsMenu.h"
 #include "ui/Program.h"
 
@@ -29,20 +30,36 @@ struct ProgramRig
     FakeSummaryOutput typed; // the sentences the hotpaste key handed on
     std::unique_ptr<Program> program;
 
+    QStringList skinFolders{ShippedSkinsFolder()};
+    DesktopNotifier *notifier = nullptr;
+
     // Starts the program over a file holding ini (no file when empty), announcing milestones
     // through notifier when one is given.
     explicit ProgramRig(const QByteArray &ini = QByteArray(), bool trayAvailable = true,
                         DesktopNotifier *notifier = nullptr)
+        : ProgramRig(ini, trayAvailable, QStringList(), notifier)
     {
+    }
+    // The same, with skin files looked for in moreSkins first.
+    ProgramRig(const QByteArray &ini, bool trayAvailable, const QStringList &moreSkins,
+               DesktopNotifier *notifier = nullptr)
+        : notifier(notifier)
+    {
+        skinFolders = moreSkins + skinFolders;
         if (!ini.isEmpty()) {
             QFile f(file.path());
             if (f.open(QIODevice::WriteOnly))
                 f.write(ini);
         }
         tray.trayAvailable = trayAvailable;
-        program = std::make_unique<Program>(
-            ProgramServices{&file, &clock, nullptr, &tray, &web, notifier, &hotKey, &typed});
+        program = std::make_unique<Program>(services());
         program->startUp();
+    }
+    ProgramServices services()
+    {
+        ProgramServices s{&file, &clock, nullptr, &tray, &web, notifier, &hotKey, &typed};
+        s.skinFolders = skinFolders;
+        return s;
     }
     MainWindow &w() { return program->window(); }
     OptionsMenu &menu() { return program->optionsMenu(); }

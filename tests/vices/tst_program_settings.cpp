@@ -119,6 +119,33 @@ private Q_SLOTS:
         QCOMPARE(file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1"), QString()), QString::number(key));
     }
 
+    // An empty skin is a choice (the desktop's frames), unlike an empty value of any other key.
+    void skinChoice_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("poison");
+        QTest::newRow("missing") << QByteArray() << "harbour-blue" << "Smoking";
+        QTest::newRow("empty") << QByteArray("Skin=\ngCurrentPoison=\n") << "" << "Smoking";
+        QTest::newRow("a skin") << QByteArray("Skin=lagoon\n") << "lagoon" << "Smoking";
+    }
+    void skinChoice()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, skin);
+        QFETCH(QString, poison);
+        const ProgramOptions o = readFrom(section);
+        QCOMPARE(o.Skin, skin);
+        QCOMPARE(o.gCurrentPoison, poison);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stubwatch.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[stubwatch]\n" + section);
+        f.close();
+        QCOMPARE(ReadSkinChoice(SettingsFile(path)), skin);
+    }
+
     void writesInShutdownOrderAndReadsBack()
     {
         QTemporaryDir dir;
@@ -137,7 +164,8 @@ private Q_SLOTS:
         const QStringList order = {"CkAlt=1", "CkCtrl=1", "CkShift=1", "VBHotKey1=81", "gIconSpeed=2",
                                    "SoundEffects=1", "gCurrentPoison=Smoking", "gCurrentTop=-120",
                                    "gCurrentLeft= 600", "gCurrentVisible=True", "gCurrentAlwaysOnTop=False",
-                                   "gMaxed=False", "gMaxedUpDown=True", "MilestoneNotifications=False"};
+                                   "gMaxed=False", "gMaxedUpDown=True", "MilestoneNotifications=False",
+                                   "Skin=harbour-blue"};
         qsizetype at = 0;
         for (const QString &k : order) {
             const qsizetype next = text.indexOf(k, at);

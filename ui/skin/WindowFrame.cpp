@@ -1,12 +1,16 @@
 #include "ui/skin/WindowFrame.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QMetaMethod>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 WindowFrame::WindowFrame(QWidget *window, Buttons buttons)
     : QObject(window), m_window(window), m_buttons(buttons)
@@ -91,6 +95,15 @@ void WindowFrame::setOuterSize(const QSize &outer)
 {
     m_outer = outer;
     fitSize();
+}
+
+void WindowFrame::moveOuterTo(const QPoint &corner)
+{
+    m_window->move(corner);
+    if (!isSkinned() && desktopFrame().isNull())
+        m_corner = corner;
+    else
+        m_corner.reset();
 }
 
 void WindowFrame::setAlwaysOnTop(bool on)
@@ -217,6 +230,24 @@ void WindowFrame::fitSize()
     m_fitting = false;
 }
 
+// A dialog places itself on its owner allowing for a desktop frame it guesses when the window
+// manager has told none; a skinned window has no such frame, so it is centred here before it shows.
+void WindowFrame::centreOnOwner()
+{
+    QWidget *owner = m_window->parentWidget();
+    if (!isSkinned() || !owner || m_window->testAttribute(Qt::WA_Moved) || !qobject_cast<QDialog *>(m_window))
+        return;
+    const QRect around = owner->window()->frameGeometry();
+    QRect placed(QPoint(), m_window->size());
+    placed.moveCenter(around.center());
+    if (const QScreen *screen = owner->window()->screen()) {
+        const QRect avail = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), avail.left(), std::max(avail.left(), avail.right() - placed.width() + 1)));
+        placed.moveTop(std::clamp(placed.top(), avail.top(), std::max(avail.top(), avail.bottom() - placed.height() + 1)));
+    }
+    m_window->move(placed.topLeft());
+}
+
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
@@ -231,6 +262,7 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
             m_framePolls = 0;
             fitSize();
+            centreOnOwner();
             break;
         default:
             break;

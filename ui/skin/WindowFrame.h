@@ -52,6 +52,11 @@ public:
     void setOuterSize(const QSize &outer);
     QSize outerSize() const { return m_outer; }
 
+    // Puts the window's outer corner, frame or drawn title bar included, here. The desktop's frame
+    // is known only once the window manager has framed the window: until then the window is
+    // placed as well as can be, and moved to the corner when the frame is known.
+    void moveOuterTo(const QPoint &corner);
+
     // Keeps the window above others (on X11 the _NET_WM_STATE_ABOVE state).
     void setAlwaysOnTop(bool on);
     bool alwaysOnTop() const { return m_onTop; }
@@ -83,6 +88,7 @@ private:
     void applyFlags();
     void layOut();
     void fitSize();
+    void centreOnOwner();
     QMargins desktopFrame() const;
 
     QWidget *m_window;

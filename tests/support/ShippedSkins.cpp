@@ -1,0 +1,6 @@
+#include "support/ShippedSkins.h"
+
+QString ShippedSkinsFolder()
+{
+    return QStringLiteral(STUBWATCH_SHIPPED_SKINS);
+}

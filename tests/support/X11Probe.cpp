@@ -1,0 +1,91 @@
+#include "support/X11Probe.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+namespace X11Probe {
+
+QString property(quintptr windowId, const char *name)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(windowId), QLatin1String(name)});
+    p.waitForFinished(5000);
+    const QString text = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return text.contains(QLatin1Char('=')) ? text : QString();
+}
+
+QList<int> frameExtents(quintptr windowId)
+{
+    const QString text = property(windowId, "_NET_FRAME_EXTENTS");
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    QList<int> out;
+    if (eq < 0)
+        return out;
+    for (const QString &n : text.mid(eq + 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        out.append(n.trimmed().toInt(&ok));
+        if (!ok)
+            return {};
+    }
+    return out.size() == 4 ? out : QList<int>();
+}
+
+bool keptAbove(quintptr windowId)
+{
+    return property(windowId, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+}
+
+bool xdotool(const QStringList &args)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+bool movePointer(const QPoint &global)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                    QString::number(global.y())});
+}
+
+bool click(const QPoint &global, int button)
+{
+    return movePointer(global) && xdotool({QStringLiteral("click"), QString::number(button)});
+}
+
+bool drag(const QPoint &from, const QPoint &to)
+{
+    if (!movePointer(from) || !xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
+        return false;
+    QTest::qWait(300); // the press reaches the window, which hands the move to the window manager
+    const QPoint half = from + (to - from) / 2;
+    bool ok = movePointer(half);
+    QTest::qWait(100);
+    ok = movePointer(to) && ok;
+    QTest::qWait(100);
+    return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}) && ok;
+}
+
+QImage onScreen(const QWidget &window)
+{
+    const QRect r = window.frameGeometry();
+    return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+int pixelsLike(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int n = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                     + std::abs(c.blue() - colour.blue()) < 60;
+        }
+    }
+    return n;
+}
+
+} // namespace X11Probe

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the X server and the window manager say about a window, and the pointer driven as a user
+// would, for the tests on a virtual display (xprop and xdotool from x11-utils and xdotool).
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace X11Probe {
+
+// A property of the window as xprop prints it ("NAME(TYPE) = value"); empty when unset.
+QString property(quintptr windowId, const char *name);
+// _NET_FRAME_EXTENTS: left, right, top, bottom; empty while the window manager has not set them.
+QList<int> frameExtents(quintptr windowId);
+// _NET_WM_STATE holds _NET_WM_STATE_ABOVE.
+bool keptAbove(quintptr windowId);
+
+bool xdotool(const QStringList &args);
+bool movePointer(const QPoint &global);
+bool click(const QPoint &global, int button = 1);
+// Presses at from, moves to to in steps, releases: a drag as a hand makes it.
+bool drag(const QPoint &from, const QPoint &to);
+
+// What the screen shows over the window, frame included.
+QImage onScreen(const QWidget &window);
+// How many pixels of the area are close to the colour.
+int pixelsLike(const QImage &image, const QRect &area, const QColor &colour);
+
+} // namespace X11Probe
