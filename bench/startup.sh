@@ -14,6 +14,7 @@
 #   BENCH_RUNS     starts of each program, alternating floor and program (9 by default)
 #   BENCH_SECONDS  length of each CPU measurement, in seconds (60 by default)
 #   BENCH_SETTLE   seconds between the window's map and the memory reading (3 by default)
+#   BENCH_PROGRAM  the program to measure (builddir/stubwatch by default), say an older build
 #
 # CPU is read from /proc/<pid>/stat (utime+stime, in clock ticks of 10 ms, all threads) and, for
 # the ratio, from /proc/<pid>/task/*/schedstat (nanoseconds): a floor that idles at a tick or two
@@ -27,7 +28,7 @@ if [ "${1:-}" != --on-display ]; then
   exec "$root/tests/support/with-xvfb" --tray "$0" --on-display "$build"
 fi
 build=$2
-prog=$build/stubwatch
+prog=${BENCH_PROGRAM:-$build/stubwatch}
 floor=$build/bench/stubwatch_floor
 watch=$build/bench/map_watch
 runs=${BENCH_RUNS:-9}
@@ -51,15 +52,19 @@ trap 'exit 130' INT
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 tick=$(getconf CLK_TCK)
 
-# A settings file as a user has it after some weeks: a quit date in the past, the window unfolded
-# (569 x 537, the floor's size).
+# A settings file as a user starts with after some weeks: a quit date in the past, the window
+# unfolded (569 x 537, the floor's size), and the milestones so far recorded (settle_settings), so
+# that a measured start announces none: a start after a long pause would, and load the sound output.
 settings() { # visible(True|False)
+  sed "s/^gCurrentVisible=.*/gCurrentVisible=$1/" "$work/settled.ini"
+}
+first_settings() {
   cat <<EOF
 [stubwatch]
 FirstStarted=2026-01-01T00:00:00
 gIconSpeed=2
 gCurrentPoison=Smoking
-gCurrentVisible=$1
+gCurrentVisible=True
 gMaxed=True
 gMaxedUpDown=True
 [Smoking]
@@ -146,6 +151,20 @@ cpu_per_minute() {
     'BEGIN { printf "%.0f %.1f\n", t * 1000 / hz * 60 / s, n / 1e6 * 60 / s }'
 }
 
+# One run of the program records the milestones up to now in its settings file.
+settle_settings() {
+  rm -rf "$work/config"
+  mkdir -p -m 700 "$work/config/stubwatch"
+  first_settings >"$work/config/stubwatch/stubwatch.ini"
+  XDG_CONFIG_HOME=$work/config "$prog" >>"$work/stubwatch.log" 2>&1 &
+  runner=$! pid=$!
+  sleep 3
+  stop stubwatch
+  grep -q '^gCigaretteHuzzahs=' "$work/config/stubwatch/stubwatch.ini" || fail stubwatch "it recorded no milestones"
+  cp "$work/config/stubwatch/stubwatch.ini" "$work/settled.ini"
+}
+
+settle_settings
 echo "program: $prog"
 echo "floor:   $floor"
 echo "display: $DISPLAY with trayer; $runs starts of each, alternating; CPU over $seconds s each"
@@ -176,7 +195,7 @@ done
 med() { printf '%s\n' $1 | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 row() { # figure floor program goal unit
-  printf '| %-34s | %12s | %12s | %5s | %6s |\n' "$1" "$2 $5" "$3 $5" "$(ratio "$3" "$2")" "$4"
+  printf '| %-34s | %12s | %12s | %5s | %7s |\n' "$1" "$2 $5" "$3 $5" "$(ratio "$3" "$2")" "$4"
 }
 
 fs=$(med "${start_ms[floor]}") ss=$(med "${start_ms[stubwatch]}")
@@ -188,8 +207,8 @@ read -r fch_stat fch <<<"${cpu_hidden[floor]}"
 read -r sch_stat sch <<<"${cpu_hidden[stubwatch]}"
 
 echo
-printf '| %-34s | %12s | %12s | %5s | %6s |\n' Figure Floor Stubwatch Ratio Goal
-echo '|------------------------------------|--------------|--------------|-------|--------|'
+printf '| %-34s | %12s | %12s | %5s | %7s |\n' Figure Floor Stubwatch Ratio Goal
+echo '|------------------------------------|--------------|--------------|-------|---------|'
 row "start -> main window mapped" "$fs" "$ss" "<= 1.15" ms
 row "peak RSS (VmHWM)" "$fm" "$sm" "<= 1.10" MiB
 row "CPU per minute, window shown" "$fcs" "$scs" "<= 2" ms

@@ -1,35 +1,42 @@
 #include "desktop/QtSoundPlayer.h"
 
-#include <QAudioDevice>
+#include "desktop/SoundOutput.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 constexpr int kLongestSoundMs = 30000;
+Q_LOGGING_CATEGORY(lcSound, "stubwatch.sound")
 }
 
 QtSoundPlayer::QtSoundPlayer(QObject *parent) : QtSoundPlayer(defaultFolders(), parent) {}
 
 QtSoundPlayer::QtSoundPlayer(const QStringList &folders, QObject *parent)
-    : QObject(parent), m_folders(folders), m_guard(new QTimer(this))
+    : QtSoundPlayer(folders, defaultModuleFolders(), parent)
+{
+}
+
+QtSoundPlayer::QtSoundPlayer(const QStringList &folders, const QStringList &moduleFolders, QObject *parent)
+    : QObject(parent), m_folders(folders), m_moduleFolders(moduleFolders), m_guard(new QTimer(this))
 {
     // Milestone sounds are short; one that never ends (its output went away) is given up.
     m_guard->setSingleShot(true);
     m_guard->setInterval(kLongestSoundMs);
     connect(m_guard, &QTimer::timeout, this, [this] {
-        for (QSoundEffect *e : std::as_const(m_effects))
-            e->stop();
+        if (m_output)
+            m_output->stopAll();
         updatePlaying();
     });
 }
 
-QtSoundPlayer::~QtSoundPlayer() = default;
+// The output goes first: its sounds, stopping, report to a player that is still whole.
+QtSoundPlayer::~QtSoundPlayer() { delete m_output; }
 
 QStringList QtSoundPlayer::defaultFolders()
 {
@@ -47,6 +54,34 @@ QStringList QtSoundPlayer::defaultFolders()
     return out;
 }
 
+QStringList QtSoundPlayer::defaultModuleFolders()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (appDir.isEmpty())
+        return {};
+    return {appDir, QDir::cleanPath(appDir + QStringLiteral("/../lib/stubwatch"))};
+}
+
+void QtSoundPlayer::prepare()
+{
+    if (m_output || m_loadTried)
+        return;
+    m_loadTried = true;
+    QStringList errors;
+    for (const QString &folder : std::as_const(m_moduleFolders)) {
+        // Never unloaded: QLibrary's destructor leaves the library loaded.
+        QLibrary module(folder + QLatin1Char('/') + QLatin1String(kSoundModuleName));
+        if (const auto create = reinterpret_cast<CreateSoundOutput>(module.resolve(kCreateSoundOutput))) {
+            m_output = create(this, [this] { updatePlaying(); });
+            return;
+        }
+        if (QFileInfo::exists(module.fileName()))
+            errors << module.errorString();
+    }
+    qCWarning(lcSound).noquote() << "sounds are off: the sound module" << kSoundModuleName << "cannot be loaded from"
+                                 << m_moduleFolders.join(QStringLiteral(", ")) << errors.join(QStringLiteral("; "));
+}
+
 QString QtSoundPlayer::fileFor(const QString &name) const
 {
     // Only plain names: a name is never a path into some other folder.
@@ -62,39 +97,19 @@ QString QtSoundPlayer::fileFor(const QString &name) const
 
 bool QtSoundPlayer::isPlaying() const
 {
-    for (const QSoundEffect *e : m_effects)
-        if (e->isPlaying())
-            return true;
-    return false;
+    return m_output && m_output->isPlaying();
 }
 
 void QtSoundPlayer::playEffect(const QString &name)
 {
     if (isPlaying())
         return;
-    QSoundEffect *effect = m_effects.value(name);
-    const QString file = effect ? QString() : fileFor(name);
-    if (!effect && file.isEmpty())
+    const QString file = fileFor(name);
+    if (file.isEmpty())
         return;
-    // With no audio output QSoundEffect would report "playing" for ever and block every later sound.
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    prepare();
+    if (!m_output || !m_output->hasDevice() || !m_output->play(name, file))
         return;
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        connect(effect, &QSoundEffect::playingChanged, this, &QtSoundPlayer::updatePlaying);
-        // A file that turns out undecodable must not leave us "playing" for ever either.
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect->status() == QSoundEffect::Error) {
-                effect->stop();
-                updatePlaying();
-            }
-        });
-        effect->setSource(QUrl::fromLocalFile(file));
-        m_effects.insert(name, effect);
-    }
-    if (effect->status() == QSoundEffect::Error)
-        return;
-    effect->play();
     m_guard->start();
     Q_EMIT effectStarted(name);
     updatePlaying();
