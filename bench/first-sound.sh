@@ -18,7 +18,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/stubwatch-sound.XXXXXX")
 chmod 700 "$work"
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -42,7 +42,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/stubwatch-bench.XXXXXX")
 runner= # the process started in the background: map_watch, or the program itself when hidden
 pid=    # the program
 cleanup() {
-  if [ -n "$runner" ]; then kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null; fi
+  if [ -n "$runner" ]; then kill "$runner" 2>/dev/null || true; wait "$runner" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
