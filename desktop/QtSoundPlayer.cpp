@@ -1,17 +1,15 @@
 #include "desktop/QtSoundPlayer.h"
 
 #include "desktop/DataFolders.h"
+#include "desktop/SoundOutput.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 
 // Traces of the milestone sounds: QT_LOGGING_RULES="stubwatch.sound.debug=true".
 Q_LOGGING_CATEGORY(lcSound, "stubwatch.sound", QtWarningMsg)
@@ -23,24 +21,58 @@ constexpr int kLongestSoundMs = 30000;
 QtSoundPlayer::QtSoundPlayer(QObject *parent) : QtSoundPlayer(defaultFolders(), parent) {}
 
 QtSoundPlayer::QtSoundPlayer(const QStringList &folders, QObject *parent)
-    : QObject(parent), m_folders(folders), m_guard(new QTimer(this))
+    : QtSoundPlayer(folders, defaultModuleFolders(), parent)
+{
+}
+
+QtSoundPlayer::QtSoundPlayer(const QStringList &folders, const QStringList &moduleFolders, QObject *parent)
+    : QObject(parent), m_folders(folders), m_moduleFolders(moduleFolders), m_guard(new QTimer(this))
 {
     // Milestone sounds are short; one that never ends (its output went away) is given up.
     m_guard->setSingleShot(true);
     m_guard->setInterval(kLongestSoundMs);
     connect(m_guard, &QTimer::timeout, this, [this] {
         qCWarning(lcSound) << "a sound did not end within" << kLongestSoundMs / 1000 << "seconds; stopped";
-        for (QSoundEffect *e : std::as_const(m_effects))
-            e->stop();
+        if (m_output)
+            m_output->stopAll();
         updatePlaying();
     });
 }
 
-QtSoundPlayer::~QtSoundPlayer() = default;
+// The output goes first: its sounds, stopping, report to a player that is still whole.
+QtSoundPlayer::~QtSoundPlayer() { delete m_output; }
 
 QStringList QtSoundPlayer::defaultFolders()
 {
     return DataFolders::searchOrder();
+}
+
+QStringList QtSoundPlayer::defaultModuleFolders()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (appDir.isEmpty())
+        return {};
+    return {appDir, QDir::cleanPath(appDir + QStringLiteral("/../lib/stubwatch"))};
+}
+
+void QtSoundPlayer::prepare()
+{
+    if (m_output || m_loadTried)
+        return;
+    m_loadTried = true;
+    QStringList errors;
+    for (const QString &folder : std::as_const(m_moduleFolders)) {
+        // Never unloaded: QLibrary's destructor leaves the library loaded.
+        QLibrary module(folder + QLatin1Char('/') + QLatin1String(kSoundModuleName));
+        if (const auto create = reinterpret_cast<CreateSoundOutput>(module.resolve(kCreateSoundOutput))) {
+            m_output = create(this, [this] { updatePlaying(); });
+            return;
+        }
+        if (QFileInfo::exists(module.fileName()))
+            errors << module.errorString();
+    }
+    qCWarning(lcSound).noquote() << "sounds are off: the sound module" << kSoundModuleName << "cannot be loaded from"
+                                 << m_moduleFolders.join(QStringLiteral(", ")) << errors.join(QStringLiteral("; "));
 }
 
 QString QtSoundPlayer::fileFor(const QString &name) const
@@ -58,10 +90,7 @@ QString QtSoundPlayer::fileFor(const QString &name) const
 
 bool QtSoundPlayer::isPlaying() const
 {
-    for (const QSoundEffect *e : m_effects)
-        if (e->isPlaying())
-            return true;
-    return false;
+    return m_output && m_output->isPlaying();
 }
 
 void QtSoundPlayer::playEffect(const QString &name)
@@ -70,35 +99,21 @@ void QtSoundPlayer::playEffect(const QString &name)
         qCDebug(lcSound) << name << "dropped: another sound still plays";
         return;
     }
-    QSoundEffect *effect = m_effects.value(name);
-    const QString file = effect ? QString() : fileFor(name);
-    if (!effect && file.isEmpty()) {
+    const QString file = fileFor(name);
+    if (file.isEmpty()) {
         qCDebug(lcSound) << "no sound file for" << name << "in" << m_folders;
         return;
     }
-    // With no audio output QSoundEffect would report "playing" for ever and block every later sound.
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    prepare();
+    if (!m_output)
+        return;
+    if (!m_output->hasDevice()) {
         qCInfo(lcSound) << "no audio output;" << name << "not played";
         return;
     }
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        connect(effect, &QSoundEffect::playingChanged, this, &QtSoundPlayer::updatePlaying);
-        // A file that turns out undecodable must not leave us "playing" for ever either.
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect->status() == QSoundEffect::Error) {
-                qCWarning(lcSound) << "cannot play" << effect->source().toLocalFile();
-                effect->stop();
-                updatePlaying();
-            }
-        });
-        effect->setSource(QUrl::fromLocalFile(file));
-        m_effects.insert(name, effect);
-    }
-    if (effect->status() == QSoundEffect::Error)
+    if (!m_output->play(name, file))
         return;
     qCDebug(lcSound) << "playing" << name;
-    effect->play();
     m_guard->start();
     Q_EMIT effectStarted(name);
     updatePlaying();

@@ -1,13 +1,13 @@
 #include "ui/OdometerWidget.h"
 
+#include "ui/OdometerRoll.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEasingCurve>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +20,8 @@ namespace {
 constexpr qint64 kMechanicalSpan = 20;
 constexpr int kMsPerSettingUnit = 3;
 constexpr int kMaxSettingUnits = 300;
+// How finely a roll looks ahead for its next visible change.
+constexpr int kProbeMs = 4;
 
 constexpr std::array<qint64, 19> kPow10 = [] {
     std::array<qint64, 19> p{};
@@ -83,7 +85,7 @@ QColor mix(const QColor &a, const QColor &b, double t)
 } // namespace
 
 OdometerWidget::OdometerWidget(QWidget *parent)
-    : QWidget(parent), m_backColor(20, 20, 20), m_digitColor(Qt::white), m_roll(new QVariantAnimation(this))
+    : QWidget(parent), m_backColor(20, 20, 20), m_digitColor(Qt::white), m_roll(new OdometerRoll(this))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(odometerAccessibleFactory);
@@ -93,11 +95,8 @@ OdometerWidget::OdometerWidget(QWidget *parent)
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_roll->setStartValue(0.0);
-    m_roll->setEndValue(1.0);
-    m_roll->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_roll, &QVariantAnimation::valueChanged, this, &OdometerWidget::onPhase);
-    connect(m_roll, &QVariantAnimation::finished, this, &OdometerWidget::onRollFinished);
+    connect(m_roll, &OdometerRoll::advanced, this, &OdometerWidget::onAdvanced);
+    connect(m_roll, &OdometerRoll::finished, this, &OdometerWidget::onRollFinished);
     m_face = faceFor(m_value);
     m_valueText = valueText();
     m_views = restingViews();
@@ -306,18 +305,18 @@ QVector<OdometerWidget::WheelView> OdometerWidget::restingViews() const
     return views;
 }
 
-OdometerWidget::WheelView OdometerWidget::viewOf(int k) const
+OdometerWidget::WheelView OdometerWidget::viewAt(int k, double phase) const
 {
     WheelView v;
     v.from = v.to = m_face.symbols[k];
-    if (m_phase >= 1)
+    if (phase >= 1)
         return v;
     if (m_mechanical) {
         const int m = magnitudeWheels();
         if (k >= m)
             return v;
         const qint64 M = kPow10[m];
-        const double off = m_x0 + m_span * m_phase;
+        const double off = m_x0 + m_span * phase;
         const double whole = std::floor(off);
         const qint64 x = (((m_base + qint64(whole)) % M) + M) % M;
         const qint64 w = kPow10[k];
@@ -333,7 +332,7 @@ OdometerWidget::WheelView OdometerWidget::viewOf(int k) const
         return v;
     const bool digits = isDigit(from) && isDigit(to);
     const int steps = !digits ? 1 : m_direction > 0 ? (to - from + 10) % 10 : (from - to + 10) % 10;
-    const double s = m_phase * steps;
+    const double s = phase * steps;
     const int i = int(std::floor(s));
     if (i >= steps)
         return v;
@@ -396,25 +395,49 @@ void OdometerWidget::showFace(const Face &next, bool increasing)
     m_face = next;
     m_phase = 0;
     m_roll->stop();
-    m_roll->setDuration(rollDuration());
-    m_roll->start();
+    m_roll->start(rollDuration());
 }
 
-void OdometerWidget::onPhase(const QVariant &v)
+OdometerWidget::WheelPicture OdometerWidget::pictureOf(const WheelView &v, int cellH)
 {
-    m_phase = v.toDouble();
+    const int off = qBound(0, qRound(v.frac * cellH), cellH);
+    if (off == 0)
+        return {v.from, v.from, 0};
+    if (off == cellH)
+        return {v.to, v.to, 0};
+    // The symbol on top and the split line, whichever way the wheel turns.
+    return v.fromBelow ? WheelPicture{v.from, v.to, cellH - off} : WheelPicture{v.to, v.from, off};
+}
+
+void OdometerWidget::onAdvanced(int ms)
+{
+    m_phase = m_easing.valueForProgress(double(ms) / m_roll->duration());
     const Layout l = layout();
-    QRect dirty;
+    // A region, not a bounding rectangle: a wheel at rest between two turning ones stays as it is.
+    QRegion dirty;
     for (int k = 0; k < m_views.size(); ++k) {
-        const WheelView nv = viewOf(k);
-        WheelView &old = m_views[k];
-        if (nv.from != old.from || nv.to != old.to || nv.frac != old.frac || nv.fromBelow != old.fromBelow) {
-            old = nv;
-            dirty |= wheelRect(l, k);
-        }
+        const WheelView nv = viewAt(k, m_phase);
+        if (pictureOf(nv, l.cellH) != pictureOf(m_views[k], l.cellH))
+            dirty += wheelRect(l, k);
+        m_views[k] = nv;
     }
     if (!dirty.isEmpty())
         update(dirty);
+    if (m_roll->state() == QAbstractAnimation::Running)
+        m_roll->requestFrameAt(nextFrameTime(ms, l));
+}
+
+int OdometerWidget::nextFrameTime(int ms, const Layout &l) const
+{
+    // Towards the end of the roll the wheels creep: most of its time moves no wheel by a pixel.
+    const int duration = m_roll->duration();
+    for (int t = ms + kFrameMs; t < duration; t += kProbeMs) {
+        const double phase = m_easing.valueForProgress(double(t) / duration);
+        for (int k = 0; k < m_views.size(); ++k)
+            if (pictureOf(viewAt(k, phase), l.cellH) != pictureOf(m_views[k], l.cellH))
+                return t;
+    }
+    return duration;
 }
 
 void OdometerWidget::onRollFinished()
@@ -422,10 +445,10 @@ void OdometerWidget::onRollFinished()
     m_phase = 1;
     const QVector<WheelView> rest = restingViews();
     const Layout l = layout();
-    QRect dirty;
+    QRegion dirty;
     for (int k = 0; k < rest.size(); ++k)
-        if (k >= m_views.size() || rest[k].from != m_views[k].from || m_views[k].frac != 0)
-            dirty |= wheelRect(l, k);
+        if (k >= m_views.size() || pictureOf(rest[k], l.cellH) != pictureOf(m_views[k], l.cellH))
+            dirty += wheelRect(l, k);
     m_views = rest;
     if (!dirty.isEmpty())
         update(dirty);
@@ -508,6 +531,7 @@ QSize OdometerWidget::minimumSizeHint() const
 void OdometerWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
+        m_strip = QPixmap();
         updateGeometry();
         update();
     }
@@ -516,7 +540,7 @@ void OdometerWidget::changeEvent(QEvent *event)
 
 void OdometerWidget::ensureStrips(const Layout &l)
 {
-    const StripKey key{QSize(l.cellW, l.cellH), devicePixelRatioF(), m_digitColor.rgba(), m_backColor.rgba(), font().key()};
+    const StripKey key{QSize(l.cellW, l.cellH), devicePixelRatioF(), m_digitColor.rgba(), m_backColor.rgba()};
     if (key == m_stripKey && !m_strip.isNull())
         return;
     m_stripKey = key;
@@ -576,7 +600,7 @@ void OdometerWidget::paintEvent(QPaintEvent *event)
     const qreal dpr = m_stripKey.dpr;
     for (int k = 0; k < m_views.size(); ++k) {
         const QRect r = wheelRect(l, k);
-        if (!r.intersects(event->rect()))
+        if (!event->region().intersects(r))
             continue;
         const QPixmap &strip = k < l.decimals ? m_stripInverted : m_strip;
         const WheelView &v = m_views[k];

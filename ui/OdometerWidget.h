@@ -1,18 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QEasingCurve>
 #include <QPixmap>
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
 
-class QVariantAnimation;
+class OdometerRoll;
 
 // A rolling counter: `digits` wheels, the last `decimals` of them drawn in inverted colours after a
 // decimal mark. A value that does not fit shows its lowest digits, as a mechanical counter would; a
 // negative one puts a minus on the leftmost wheel. A new value rolls the wheels to it (a small step
 // turns the carry wheels together like a real odometer); when the shown digits do not change,
-// nothing is repainted and no timer runs.
+// nothing is repainted and no timer runs. A roll wakes only when some wheel's picture will have
+// moved by a whole pixel, at most every kFrameMs, and repaints only the wheels that moved.
 //
 // The meters drive it through numbered properties (setProperty(id, value) / property(id)):
 // 13 value, 6 digits, 4 decimals, 27 display setting (the pace of the roll), 5 digit colour,
@@ -39,6 +41,9 @@ public:
 
     // Wheels actually drawn, whatever digit count is set.
     static constexpr int kMaxWheels = 18;
+    // The shortest time between two frames of a roll: a little over 30 frames a second, so that a
+    // frame the busy event loop delivers a few milliseconds late still keeps to 30.
+    static constexpr int kFrameMs = 30;
 
     explicit OdometerWidget(QWidget *parent = nullptr);
     ~OdometerWidget() override;
@@ -108,6 +113,12 @@ private:
         double frac = 0;
         bool fromBelow = true;
     };
+    // What a wheel's pixels show: two neighbouring symbols split `offset` pixels into the cell.
+    struct WheelPicture {
+        qint8 top = 0, bottom = 0;
+        int offset = 0;
+        bool operator==(const WheelPicture &o) const = default;
+    };
     struct Layout {
         int wheels = 1;
         int decimals = 0;
@@ -124,8 +135,10 @@ private:
     Layout layout() const;
     QRect wheelRect(const Layout &l, int wheel) const;
     QVector<WheelView> restingViews() const;
-    WheelView viewOf(int wheel) const;
-    void onPhase(const QVariant &v);
+    WheelView viewAt(int wheel, double phase) const;
+    static WheelPicture pictureOf(const WheelView &v, int cellH);
+    int nextFrameTime(int ms, const Layout &l) const;
+    void onAdvanced(int ms);
     void onRollFinished();
     void ensureStrips(const Layout &l);
 
@@ -142,7 +155,8 @@ private:
 
     // The roll in progress. In mechanical mode the wheels follow one counter running from
     // m_base + m_x0 by m_span; otherwise each wheel turns on its own from m_fromSymbols to m_face.
-    QVariantAnimation *m_roll = nullptr;
+    OdometerRoll *m_roll = nullptr;
+    QEasingCurve m_easing{QEasingCurve::OutCubic};
     double m_phase = 1;
     bool m_mechanical = false;
     qint64 m_base = 0;
@@ -151,12 +165,12 @@ private:
     QVector<qint8> m_fromSymbols;
     int m_direction = 1;
 
-    // Glyph strips (plain and inverted) and the wheel shading, rebuilt when the size, colours or font change.
+    // Glyph strips (plain and inverted) and the wheel shading, rebuilt when the size or colours
+    // change, and dropped when the font does (a font's key is too dear to build on every frame).
     struct StripKey {
         QSize cell;
         qreal dpr = 0;
         QRgb fg = 0, bg = 0;
-        QString font;
         bool operator==(const StripKey &o) const = default;
     };
     StripKey m_stripKey;

@@ -1,3 +1,4 @@
+#include "ui/OdometerRoll.h"
 #include "ui/OdometerWidget.h"
 
 #include <QAccessible>
@@ -7,25 +8,28 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QVariantAnimation>
+#include <QAbstractAnimation>
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives and gathers what they repainted.
 class PaintCounter : public QObject
 {
 public:
     explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
     int count = 0;
+    QRegion region;
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             ++count;
+            region += static_cast<QPaintEvent *>(e)->region();
+        }
         return false;
     }
 };
@@ -66,10 +70,13 @@ private Q_SLOTS:
     void hiddenWidgetJumps();
     void carryWheelsRollTogether_data();
     void carryWheelsRollTogether();
+    void rollRepaintsOnlyTurningWheels_data();
+    void rollRepaintsOnlyTurningWheels();
     void rolledPictureMatchesRestingPicture_data();
     void rolledPictureMatchesRestingPicture();
     void extremeValuesDoNotBreakIt();
     void sizeFollowsDigitsAndFont();
+    void newFontRedrawsDigits();
 };
 
 void TestOdometer::initTestCase()
@@ -241,7 +248,7 @@ void TestOdometer::carryWheelsRollTogether()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     w.setValue(to);
-    auto *roll = w.findChild<QVariantAnimation *>();
+    auto *roll = w.findChild<OdometerRoll *>();
     QVERIFY(roll);
     QCOMPARE(roll->state(), QAbstractAnimation::Running);
     roll->pause();
@@ -258,6 +265,46 @@ void TestOdometer::carryWheelsRollTogether()
     roll->resume();
     QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);
     QCOMPARE(w.grab().toImage(), b);
+}
+
+void TestOdometer::rollRepaintsOnlyTurningWheels_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QString>("turning"); // per wheel, leftmost first: 'x' turns at some time in the roll
+    QTest::newRow("no carry") << 120.0 << 121.0 << "...x";
+    QTest::newRow("carry over two wheels") << 199.0 << 200.0 << ".xxx";
+    QTest::newRow("carry back") << 200.0 << 199.0 << ".xxx";
+    QTest::newRow("one carry on the way") << 1.0 << 19.0 << "..xx";
+    QTest::newRow("big jump: a still wheel between turning ones") << 1000.0 << 3050.0 << "x.x.";
+}
+
+void TestOdometer::rollRepaintsOnlyTurningWheels()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QString, turning);
+
+    OdometerWidget w;
+    setUp(w, 4, 0, 100);
+    w.resize(160, 40);
+    w.setValue(from);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(50); // the first exposure's paint is over
+    PaintCounter paints(&w);
+
+    w.setValue(to);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);
+    QTRY_VERIFY(paints.count > 0);
+    QRegion turningWheels;
+    for (int k = 0; k < 4; ++k)
+        if (turning.at(3 - k) == QLatin1Char('x'))
+            turningWheels += w.wheelGeometry(k);
+    QVERIFY((paints.region - turningWheels).isEmpty());
+    // Each turning wheel was drawn on its way, not only at the end.
+    for (const QRect &r : turningWheels)
+        QVERIFY(paints.region.intersects(r));
 }
 
 void TestOdometer::rolledPictureMatchesRestingPicture_data()
@@ -329,6 +376,19 @@ void TestOdometer::sizeFollowsDigitsAndFont()
     big.setPixelSize(40);
     w.setFont(big);
     QVERIFY(w.sizeHint().height() > four.height());
+}
+
+void TestOdometer::newFontRedrawsDigits()
+{
+    OdometerWidget w;
+    setUp(w, 4, 0);
+    w.resize(160, 40);
+    w.setValue(1234);
+    const QImage before = w.grab().toImage();
+    QFont bold = w.font();
+    bold.setBold(true);
+    w.setFont(bold);
+    QVERIFY(w.grab().toImage() != before);
 }
 
 QTEST_MAIN(TestOdometer)

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void undecodableSoundIsReported();
     void findsFileInLaterFolder();
     void defaultFoldersStartBesideProgram();
+    void loadsSoundModuleOnlyForASound();
+    void missingSoundModuleTurnsSoundsOffOnce();
 
 private:
     QTemporaryDir m_runtime;
@@ -234,6 +236,38 @@ void TestSound::defaultFoldersStartBesideProgram()
     QVERIFY(folders.size() >= 2);
     QCOMPARE(folders.at(0), QCoreApplication::applicationDirPath());
     QCOMPARE(folders.at(1), QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/stubwatch")));
+}
+
+void TestSound::loadsSoundModuleOnlyForASound()
+{
+    QtSoundPlayer player({QStringLiteral(STUBWATCH_ASSETS_DIR)});
+    QVERIFY(!player.isPrepared());
+    player.playEffect(QStringLiteral("NOSUCHSOUND"));
+    QVERIFY(!player.isPrepared());
+
+    // Loaded ahead of time, the first sound still plays as a loaded one does.
+    player.prepare();
+    QVERIFY(player.isPrepared());
+    QSignalSpy started(&player, &QtSoundPlayer::effectStarted);
+    player.playEffect(QStringLiteral("FANFAR1"));
+    QCOMPARE(started.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+}
+
+void TestSound::missingSoundModuleTurnsSoundsOffOnce()
+{
+    QTemporaryDir noModule;
+    QtSoundPlayer player({QStringLiteral(STUBWATCH_ASSETS_DIR)}, {noModule.path()});
+    QSignalSpy started(&player, &QtSoundPlayer::effectStarted);
+    gMessages.clear();
+    gPreviousHandler = qInstallMessageHandler(collectMessages);
+    for (int i = 0; i < 3; ++i)
+        player.playEffect(QStringLiteral("FANFARE"));
+    QVERIFY(started.isEmpty());
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(gMessages.size(), 1);
+    QVERIFY2(gMessages.first().contains(QLatin1String("stubwatch_sound")), qPrintable(gMessages.first()));
 }
 
 QTEST_GUILESS_MAIN(TestSound)
