@@ -7,7 +7,9 @@
 
 namespace {
 
-const QDate kOrigin(1899, 12, 30);
+// 30 December 1899. A constant: other files' start-up code converts dates before this file's dynamic
+// initialisation would have run.
+constexpr QDate kOrigin = QDate::fromJulianDay(2415019);
 
 qint64 floorDiv(qint64 a, qint64 b)
 {

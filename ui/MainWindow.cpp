@@ -411,10 +411,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         } else if (watched == m_viceList) {
             Q_EMIT inputFocusChanged(Input::ViceList, gained);
         }
-    } else if (watched == m_hotKeyEdit && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+    } else if (watched == m_hotKeyEdit && event->type() == QEvent::InputMethod) {
+        return true; // an input method's text is no key
+    } else if (watched == m_hotKeyEdit && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false; // keep keyboard navigation
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Every key belongs to the box, also one the window has a shortcut for (Alt+Space).
+            key->accept();
+            return true;
+        }
         Q_EMIT hotKeyPressed(VirtualKeyForKeyEvent(*key));
         return true;
     }

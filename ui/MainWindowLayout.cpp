@@ -156,6 +156,8 @@ void MainWindow::buildControls()
     m_hotKeyEdit = place(plain(new QLineEdit(m_hotKeyFrame)), 1200, 360, 855, 375);
     m_hotKeyEdit->setAlignment(Qt::AlignCenter);
     m_hotKeyEdit->setMaxLength(20);
+    // Only the key's name shows: no paste or input method puts text there.
+    m_hotKeyEdit->setReadOnly(true);
     m_hotKeyEdit->setToolTip(QStringLiteral(
         "Enter the key to be used to insert your quit stats into your word processor or e-mail program"));
     m_hotKeyDescription = place(plain(label(m_hotKeyFrame, QString(), false, true)), 2280, 360, 1335, 735);

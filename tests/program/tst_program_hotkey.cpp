@@ -1,16 +1,19 @@
-#include "engine/CaptionText.h"
 // The hotpaste key wired into the whole program: what start-up claims, what the boxes change, the
 // sentence a press hands on, the error box and the tooltip, and what the end stores.
 
 #include "desktop/HotKeyDeliveryTip.h"
 #include "desktop/HotKeyPlatform.h"
+#include "engine/CaptionText.h"
 #include "support/ProgramRig.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
@@ -111,6 +114,32 @@ private Q_SLOTS:
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1")), QStringLiteral("116"));
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("CkShift")), QStringLiteral("1"));
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("CkCtrl")), QStringLiteral("0"));
+    }
+
+    // The key box takes every key, also one the window has a shortcut for (Alt+Space opens the
+    // skin's window menu elsewhere), and no text by any other way.
+    void keyBoxTakesEveryKeyAndNoText()
+    {
+        Rig r(kLaterStart);
+        QLineEdit *keyBox = r.find<QLineEdit>("HotKey");
+        r.w().show();
+        r.w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r.w()));
+        keyBox->setFocus();
+        QTest::keyClick(keyBox, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(r.hotKey.claims.last().vkey, 32);
+        QCOMPARE(keyBox->text(), QStringLiteral("Space"));
+        QVERIFY(!QApplication::activePopupWidget());
+        // Neither the box's context menu nor an input method can put text there.
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        std::unique_ptr<QMenu> menu(keyBox->createStandardContextMenu());
+        for (QAction *a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste"))
+                QVERIFY(!a->isEnabled());
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("typed"));
+        QApplication::sendEvent(keyBox, &composed);
+        QCOMPARE(keyBox->text(), QStringLiteral("Space"));
     }
 
     // A press hands on the sentence built from the labels as the last tick left them.
