@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How long after a milestone its sound begins, now that the sound module is loaded at the first
-# sound: plays one sound into a private PulseAudio server (a null sink) and takes the time from
-# the request to the server's new stream. Runs "cold" (the module loads with the sound) and
+# sound: plays one sound into a private PulseAudio server (a null sink, tests/support/with-pulse)
+# and takes the time from the request to the server's new stream. Runs "cold" (the module loads with the sound) and
 # "prepared" (QtSoundPlayer::prepare() loaded it before), BENCH_SOUND_RUNS times each (5).
 #
 #   bench/first-sound.sh [builddir]
@@ -12,10 +12,13 @@ tool=$build/bench/first_sound
 runs=${BENCH_SOUND_RUNS:-5}
 [ -x "$tool" ] || { echo "first-sound.sh: $tool is missing; build the target first_sound" >&2; exit 2; }
 [ -f "$build/stubwatch_sound.so" ] || { echo "first-sound.sh: the sound module is missing; build stubwatch_sound" >&2; exit 2; }
-command -v pulseaudio >/dev/null || { echo "first-sound.sh: pulseaudio is missing (scripts/install-deps)" >&2; exit 2; }
+
+# On a private server with a null sink, whatever server the caller has.
+if [ -z "${FIRST_SOUND_PRIVATE_SERVER:-}" ]; then
+  FIRST_SOUND_PRIVATE_SERVER=1 exec "$root/tests/support/with-pulse" "$0" "$build"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/stubwatch-sound.XXXXXX")
-chmod 700 "$work"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
@@ -25,19 +28,14 @@ trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-mkdir -p "$work/pulse"
-export XDG_RUNTIME_DIR=$work HOME=$work PULSE_CLIENTCONFIG=/dev/null
-pulseaudio -n --daemonize=no --system=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
-  --log-level=error -F /dev/null -L module-null-sink \
-  -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" >"$work/pulse.log" 2>&1 &
+# Each new stream on the server, stamped as it is announced. Through a named pipe, so that the
+# listener is a process of its own to stop (the server outlives this script).
+mkfifo "$work/events"
+pactl subscribe >"$work/events" 2>/dev/null &
 pids+=("$!")
-for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
-export PULSE_SERVER=unix:$work/pulse/native
-
-# Each new stream on the server, stamped as it is announced.
-pactl subscribe 2>/dev/null | while read -r line; do
+while read -r line; do
   case $line in *"'new' on sink-input"*) echo "$(date +%s%N)" ;; esac
-done >>"$work/streams" &
+done <"$work/events" >>"$work/streams" &
 pids+=("$!")
 sleep 0.5
 

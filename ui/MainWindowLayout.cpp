@@ -3,6 +3,7 @@
 #include "engine/LocaleText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
+#include "ui/TypedSeparators.h"
 #include "ui/TypingLimit.h"
 #include "ui/WrapCheckBox.h"
 
@@ -102,9 +103,11 @@ void MainWindow::buildControls()
     m_quitDateEdit->setDisplayFormat(ShortDateFormat());
     m_quitDateEdit->setMinimumDate(QDate(1900, 1, 1));
     m_quitDateEdit->setToolTip(QStringLiteral("Enter your quit date"));
+    new TypedSeparators(m_quitDateEdit);
     m_quitTimeEdit = place(plain(new QTimeEdit(m_quitFrame)), 2040, 480, 1575, 375);
     m_quitTimeEdit->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat).remove(u't').trimmed());
     m_quitTimeEdit->setToolTip(QStringLiteral("Enter your quit time"));
+    new TypedSeparators(m_quitTimeEdit);
 
     m_amountFrame = place(frame(c, QStringLiteral("Cigarettes smoked")), 4320, 1920, 3855, 855);
     m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);

@@ -11,9 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/prctl.h>
-
 namespace {
 
 // Messages the player lets through while a test listens, and their logging categories.
@@ -40,15 +37,15 @@ int serverStreams()
 
 } // namespace
 
-// Plays the real sound files into a private PulseAudio server with a null sink, so the test needs
-// no sound hardware and leaves the user's own server alone.
+// Plays the real sound files into a private PulseAudio server with a null sink (started by
+// tests/support/with-pulse), so the test needs no sound hardware and leaves the user's own server
+// alone.
 class TestSound : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -61,55 +58,13 @@ private Q_SLOTS:
     void defaultFoldersStartBesideProgram();
     void loadsSoundModuleOnlyForASound();
     void missingSoundModuleTurnsSoundsOffOnce();
-
-private:
-    QTemporaryDir m_runtime;
-    QProcess m_server;
 };
 
 void TestSound::initTestCase()
 {
-    QVERIFY(m_runtime.isValid());
-    const QString dir = m_runtime.path();
-    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(QDir(dir).mkpath(QStringLiteral("pulse")));
-    const QString socket = dir + QStringLiteral("/pulse/native");
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
-    env.insert(QStringLiteral("HOME"), dir);
-    m_server.setProcessEnvironment(env);
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The server goes with us even if this test crashes.
-    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_server.start(QStringLiteral("pulseaudio"),
-                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
-                    QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=-1"),
-                    QStringLiteral("--disallow-exit"), QStringLiteral("--log-level=error"),
-                    QStringLiteral("-F"), QStringLiteral("/dev/null"),
-                    QStringLiteral("-L"), QStringLiteral("module-null-sink"),
-                    QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket});
-    if (!m_server.waitForStarted(10000))
-        QFAIL("cannot start pulseaudio (scripts/install-deps installs it)");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket) || m_server.state() == QProcess::NotRunning, 30000);
-    QVERIFY2(m_server.state() == QProcess::Running, "pulseaudio exited at start-up");
-
-    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + socket).toLocal8Bit());
-    qputenv("PULSE_CLIENTCONFIG", "/dev/null");
+    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run through tests/support/with-pulse");
     QTRY_VERIFY_WITH_TIMEOUT(serverStreams() == 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::defaultAudioOutput().isNull(), 30000);
-}
-
-void TestSound::cleanupTestCase()
-{
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(10000)) {
-            m_server.kill();
-            m_server.waitForFinished(10000);
-        }
-    }
 }
 
 void TestSound::init()
