@@ -270,15 +270,29 @@ void Program::startUp(StartKind kind)
     // 27-30
     ApplyShowMeters();
     // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
-    // it waits in the tray.
+    // it waits in the tray, and a while for a tray that has not come yet.
     const bool shown = kind == StartKind::Normal && m_options.gCurrentVisible == QLatin1String("True");
-    m_visibility.showAtStart(shown || !m_trayHooked);
+    const bool waitForTray = kind == StartKind::AtLogin && !m_trayHooked && m_tray;
+    m_visibility.showAtStart(shown || (!m_trayHooked && !waitForTray));
+    if (waitForTray)
+        waitForTrayAtLogin();
     m_alwaysOnTop.setOn(m_options.gCurrentAlwaysOnTop == QLatin1String("True"));
     m_placement.applyFoldState();
     m_started = true;
     // A failure during start-up waited for the tray, the desktop's place to tell it.
     if (!m_untoldSaveFailure.isEmpty())
         UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
+}
+
+void Program::waitForTrayAtLogin()
+{
+    m_trayWait = std::make_unique<TrayWait>(*m_tray);
+    connect(m_trayWait.get(), &TrayWait::trayCame, this, [this] {
+        m_trayHooked = true;
+        m_visibility.setTrayHooked(true);
+    });
+    connect(m_trayWait.get(), &TrayWait::gaveUp, &m_visibility, &WindowVisibility::show);
+    m_trayWait->start(TrayWait::kAtLoginMs);
 }
 
 void Program::tellSaveFailed(const QString &path, const QString &reason)
@@ -330,6 +344,7 @@ void Program::unload()
         return;
     m_unloaded = true;
     m_mainTimer.setEnabled(false);
+    m_trayWait.reset();
     m_vices.SaveViceSettings();
     if (m_trayHooked && m_tray) {
         m_tray->ShellTrayDelete();

@@ -12,6 +12,7 @@
 #include "ui/HotPasteKey.h"
 #include "ui/MainWindow.h"
 #include "ui/StartAtLogin.h"
+#include "ui/TrayWait.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowVisibility.h"
 #include "ui/skin/Skinner.h"
@@ -104,6 +105,8 @@ private:
     // The custom vice command: save, select the custom vice, edit it modally.
     void editCustomVice();
     void showAbout();
+    // Started at login before the desktop's tray: hidden while a tray may still come.
+    void waitForTrayAtLogin();
     // A save that failed: told to the user in the desktop's way, once start-up is done.
     void tellSaveFailed(const QString &path, const QString &reason);
     void ApplyShowMeters();
@@ -143,6 +146,7 @@ private:
     std::unique_ptr<OptionsMenu> m_menu;
     // The Options menu's entries of the program's own, and what they switch.
     StartAtLogin m_startAtLogin;
+    std::unique_ptr<TrayWait> m_trayWait; // started at login before the tray
     std::unique_ptr<DesktopNotifier> m_silentNotifier; // when the desktop gave none
     std::unique_ptr<MilestoneNotifications> m_notifications;
     HealthTimelineEntry m_healthTimeline;

@@ -78,19 +78,17 @@ private Q_SLOTS:
         QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
     }
 
-    // Started by the session at login, the program waits in the tray whatever was stored, unless
-    // there is no tray to bring it back from.
+    // Started by the session at login, the program waits in the tray whatever was stored; before
+    // the desktop's tray has come, it waits for it hidden.
     void startAtLogin_data()
     {
         QTest::addColumn<bool>("trayAvailable");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("tray") << true << false;
-        QTest::newRow("no tray") << false << true;
+        QTest::newRow("tray") << true;
+        QTest::newRow("tray still to come") << false;
     }
     void startAtLogin()
     {
         QFETCH(bool, trayAvailable);
-        QFETCH(bool, shown);
         QTemporaryDir dir;
         SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
         file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("FirstStarted"), QStringLiteral("x"));
@@ -100,10 +98,18 @@ private Q_SLOTS:
         tray.trayAvailable = trayAvailable;
         Program program(ProgramServices{&file, &clock, nullptr, &tray});
         program.startUp(Program::StartKind::AtLogin);
-        QCOMPARE(program.window().isVisible(), shown);
-        QCOMPARE(named<QAction>(program.optionsMenu(), "mOptsShowHide")->text(),
-                 shown ? QStringLiteral("Hide Stubwatch") : QStringLiteral("Show Stubwatch"));
+        QVERIFY(!program.window().isVisible());
+        QCOMPARE(named<QAction>(program.optionsMenu(), "mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
         QCOMPARE(program.trayHooked(), trayAvailable);
+        if (!trayAvailable) {
+            tray.trayAvailable = true;
+            QTRY_VERIFY(program.trayHooked());
+            QVERIFY(!program.window().isVisible());
+            // Hidden now hides to the tray, not to the task bar.
+            program.visibility().show();
+            program.window().close();
+            QVERIFY(!program.window().isVisible());
+        }
     }
 
     void visibilityMustBeExactlyTrue()
