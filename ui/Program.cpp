@@ -88,7 +88,7 @@ void Program::wireWindow()
     connect(w, &MainWindow::periodChosen, this, [this] { m_engine.onPeriodClicked(); });
     connect(w, &MainWindow::viceChosen, this, [this] {
         m_vices.onPoisonClicked();
-        m_healthTimeline.followVice(m_vices.gCurrentPoison);
+        m_healthTimeline.followVice(m_vices.viceName());
     });
     connect(w, &MainWindow::timeUnitChosen, this, [this](int i) {
         if (i >= 0)
@@ -211,7 +211,7 @@ void Program::startUp(StartKind kind)
     const bool firstStart = !HasFirstStartRecord(m_settings);
     if (firstStart) {
         WriteFirstStartRecord(m_settings, m_clock.now());
-        m_vices.gCurrentPoison = QStringLiteral("Smoking");
+        m_vices.setViceName(QStringLiteral("Smoking"));
     }
     m_placement.setFold(firstStart, firstStart);
 
@@ -225,19 +225,19 @@ void Program::startUp(StartKind kind)
     const StoredPlace centre = m_placement.centredPlace();
     m_options.gCurrentTop = centre.top;
     m_options.gCurrentLeft = centre.left;
-    m_options.gCurrentPoison = m_vices.gCurrentPoison;
+    m_options.gCurrentPoison = m_vices.viceName();
 
     // 11: the program-wide options.
     ReadProgramSettings(m_settings, m_options);
     w.setSoundEffectsChecked(m_options.SoundEffects);
     m_hotKeyBox.load(m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift);
-    m_vices.gCurrentPoison = m_options.gCurrentPoison;
+    m_vices.setViceName(m_options.gCurrentPoison);
     m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
                         ReadTruth(m_options.gMaxedUpDown).value_or(m_placement.tall()));
     m_notifications->setEnabled(m_options.MilestoneNotifications);
 
     // 12-13: select the stored vice (its handling only sets the caption now).
-    w.selectVice(m_vices.gCurrentPoison);
+    w.selectVice(m_vices.viceName());
     m_engine.setSoundsPaused(true);
 
     // 14-17: apply and load the vice.
@@ -245,7 +245,7 @@ void Program::startUp(StartKind kind)
     m_vices.LoadViceSettings(QString());
     m_engine.ReadPeriodFactor();
     m_startingUp = false;
-    m_healthTimeline.followVice(m_vices.gCurrentPoison);
+    m_healthTimeline.followVice(m_vices.viceName());
 
     // 18-23
     m_engine.ShowLastMilestones();
@@ -316,7 +316,7 @@ ProgramOptions Program::optionsToSave() const
     o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.gIconSpeed = qint16(m_animation.gIconSpeed());
     o.SoundEffects = m_window->soundEffectsChecked();
-    o.gCurrentPoison = m_vices.gCurrentPoison;
+    o.gCurrentPoison = m_vices.viceName();
     const StoredPlace place = m_placement.place();
     o.gCurrentTop = place.top;
     o.gCurrentLeft = place.left;

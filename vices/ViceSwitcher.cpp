@@ -17,18 +17,18 @@ void ViceSwitcher::ApplyVicePreset(int index)
 
     if (index >= 0 && index < int(ViceCatalogue().size())) {
         const VicePreset &row = ViceCatalogue()[size_t(index)];
-        current.gCurrentvice = row.vice;
-        current.gCurrentverb = row.verb;
-        current.gCurrentperDay = row.perDay;
-        current.gCurrentperWeek = row.perWeek;
-        current.gCurrentcontainer = row.container;
-        current.gCurrentpackof20 = row.packof20;
-        current.gCurrentpackof25 = row.packof25;
-        current.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
-        current.gCurrentquantity = row.quantity;
-        current.gCurrentslippage = QStringLiteral("0");
+        m_current.gCurrentvice = row.vice;
+        m_current.gCurrentverb = row.verb;
+        m_current.gCurrentperDay = row.perDay;
+        m_current.gCurrentperWeek = row.perWeek;
+        m_current.gCurrentcontainer = row.container;
+        m_current.gCurrentpackof20 = row.packof20;
+        m_current.gCurrentpackof25 = row.packof25;
+        m_current.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
+        m_current.gCurrentquantity = row.quantity;
+        m_current.gCurrentslippage = QStringLiteral("0");
     } else {
-        gCurrentPoison = kCustomViceName;
+        m_viceName = kCustomViceName;
         LoadCustomVice();
         m_view.setSecondPeriodVisible(false);
         m_view.setPackVisible(1, false);
@@ -37,15 +37,15 @@ void ViceSwitcher::ApplyVicePreset(int index)
     const QString stored = ReadStoredViceName(m_settings);
     if (stored.isEmpty())
         return;
-    gCurrentPoison = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
+    m_viceName = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
 
-    const QString vice = current.gCurrentvice, verb = current.gCurrentverb;
+    const QString vice = m_current.gCurrentvice, verb = m_current.gCurrentverb;
     m_view.setUnitsFrameCaption(DoubleAmpersands(vice + u' ' + verb));
     m_view.setUnitsHeading(DoubleAmpersands(vice + QStringLiteral(" not ") + verb));
     m_view.setSlippageCaption(QStringLiteral("Additional ") + DoubleAmpersands((vice + u' ' + verb).toLower()));
 
-    m_view.setPeriodCaption(0, current.gCurrentperDay);
-    m_view.setPeriodCaption(1, current.gCurrentperWeek);
+    m_view.setPeriodCaption(0, m_current.gCurrentperDay);
+    m_view.setPeriodCaption(1, m_current.gCurrentperWeek);
     for (int which = 0; which < 2; ++which) {
         const QString caption = m_view.periodCaption(which);
         for (size_t i = 0; i < gPeriodCaptions().size(); ++i) {
@@ -54,13 +54,13 @@ void ViceSwitcher::ApplyVicePreset(int index)
         }
     }
 
-    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(current.gCurrentcontainer));
-    m_view.setPackCaption(0, current.gCurrentpackof20);
-    m_view.setPackCaption(1, current.gCurrentpackof25);
+    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.gCurrentcontainer));
+    m_view.setPackCaption(0, m_current.gCurrentpackof20);
+    m_view.setPackCaption(1, m_current.gCurrentpackof25);
 
-    m_view.setPriceText(current.gCurrentPricePerPack);
-    m_view.setAmountText(current.gCurrentquantity);
-    m_view.setSlippageText(current.gCurrentslippage);
+    m_view.setPriceText(m_current.gCurrentPricePerPack);
+    m_view.setAmountText(m_current.gCurrentquantity);
+    m_view.setSlippageText(m_current.gCurrentslippage);
 
     const bool onePackSize = m_view.packCaption(0) == m_view.packCaption(1);
     m_view.setPackVisible(0, !onePackSize);
@@ -89,7 +89,7 @@ void ViceSwitcher::SwitchVice()
 
 void ViceSwitcher::LoadCustomVice()
 {
-    current = LoadCustomViceDefinition(m_settings, gCurrentPoison);
+    m_current = LoadCustomViceDefinition(m_settings, m_viceName);
 }
 
 void ViceSwitcher::UpdateViceCaptions()
@@ -99,8 +99,8 @@ void ViceSwitcher::UpdateViceCaptions()
     in.quitTime = OleDate::fromTime(m_view.quitTime());
     in.metersShown = m_view.metersShown();
     in.timeUnitText = m_view.timeUnitText();
-    in.vice = current.gCurrentvice;
-    in.verb = current.gCurrentverb;
+    in.vice = m_current.gCurrentvice;
+    in.verb = m_current.gCurrentverb;
     const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
     m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
 }
@@ -113,17 +113,17 @@ void ViceSwitcher::setSoundsPaused(bool paused)
 
 void ViceSwitcher::SaveViceSettings()
 {
-    ::SaveViceSettings(m_settings, gCurrentPoison, m_view, m_state);
+    ::SaveViceSettings(m_settings, m_viceName, m_view, m_state);
 }
 
 ViceDefaults ViceSwitcher::defaults() const
 {
-    return {current.gCurrentquantity, current.gCurrentslippage, current.gCurrentPricePerPack};
+    return {m_current.gCurrentquantity, m_current.gCurrentslippage, m_current.gCurrentPricePerPack};
 }
 
 void ViceSwitcher::LoadViceSettings(const QString &section)
 {
-    ::LoadViceSettings(m_settings, section, gCurrentPoison, m_view, m_state, defaults(), m_clock);
+    ::LoadViceSettings(m_settings, section, m_viceName, m_view, m_state, defaults(), m_clock);
 }
 
 void ViceSwitcher::onPoisonClicked()
@@ -151,7 +151,7 @@ CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFil
 CustomViceFields CustomViceEditorLogic::open()
 {
     m_switcher.LoadCustomVice();
-    const CurrentVice &c = m_switcher.current;
+    const CurrentVice &c = m_switcher.currentVice();
     return {c.gCurrentvice, c.gCurrentverb, c.gCurrentperDay, c.gCurrentcontainer,
             c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
 }

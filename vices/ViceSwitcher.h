@@ -53,8 +53,12 @@ public:
     ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
                  const Clock &clock);
 
-    CurrentVice current;
-    QString gCurrentPoison = QStringLiteral("Smoking");
+    // The words, periods, pack sizes and defaults of the vice on the window.
+    const CurrentVice &currentVice() const { return m_current; }
+    // The vice on the window, as its section in the settings file is named.
+    const QString &viceName() const { return m_viceName; }
+    // The vice the next ApplyVicePreset and save go to (start-up, before the window shows it).
+    void setViceName(const QString &name) { m_viceName = name; }
 
     // Puts a vice's words, periods, pack sizes and default inputs on the window; 0..8 a built-in
     // vice, anything else the custom vice.
@@ -84,6 +88,8 @@ private:
     ViceMeterHooks &m_hooks;
     MeterState &m_state;
     const Clock &m_clock;
+    CurrentVice m_current;
+    QString m_viceName = QStringLiteral("Smoking");
 };
 
 // The custom vice editor's fields.

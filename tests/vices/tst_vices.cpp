@@ -92,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, amount);
         Rig r;
-        r.switcher.gCurrentPoison = kCustomViceName; // the vice being left
+        r.switcher.setViceName(kCustomViceName); // the vice being left
         r.pick(index);
         QCOMPARE(r.view.unitsFrame, unitsFrame);
         QCOMPARE(r.view.unitsHeading, QString(ViceCatalogue()[size_t(index)].vice).replace(u'&', QStringLiteral("&&"))
@@ -118,7 +118,7 @@ private Q_SLOTS:
     void switchingBackRestoresTheVice()
     {
         Rig r;
-        r.switcher.gCurrentPoison = QStringLiteral("Smoking");
+        r.switcher.setViceName(QStringLiteral("Smoking"));
         r.view.date = QDate(2003, 1, 15);
         r.view.time = QTime(8, 30);
         r.view.amount = QStringLiteral("25");
@@ -131,7 +131,7 @@ private Q_SLOTS:
         r.state.milestones.unitsMilestoneTime = QStringLiteral("7/12/2003 9:50:29 PM");
 
         r.pick(1); // Beer, never used: its defaults and a quit moment of now
-        QCOMPARE(r.switcher.gCurrentPoison, QStringLiteral("Beer"));
+        QCOMPARE(r.switcher.viceName(), QStringLiteral("Beer"));
         QCOMPARE(r.view.date, QDate(2003, 7, 12));
         QCOMPARE(r.view.time, QTime(21, 50, 29));
         QCOMPARE(r.view.amount, QStringLiteral("6"));
@@ -177,7 +177,7 @@ private Q_SLOTS:
         f.write("[SMOKING]\ncigarettes = \"15\"\nDTPicker1=1/15/2003\nDTPicker2=8:30:00 AM\ngAsWeeks=9\n"
                 "PricePerPack='$2.70'\npackof20=false\npackof25=-1\n");
         f.close();
-        r.switcher.gCurrentPoison = QStringLiteral("Smoking");
+        r.switcher.setViceName(QStringLiteral("Smoking"));
         r.state.timeUnit = 2;
         r.switcher.ApplyVicePreset(0);
         r.switcher.LoadViceSettings(QString());
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[Smoking]\nCigarettes=\nPricePerPack=\ngAsWeeks=\ngCigaretteHuzzahs=\ngMoneyHuzzahIncrement=x\n");
         f.close();
-        r.switcher.gCurrentPoison = QStringLiteral("Smoking");
+        r.switcher.setViceName(QStringLiteral("Smoking"));
         r.state.timeUnit = 4;
         r.state.milestones.unitsMilestones = 7;
         r.switcher.ApplyVicePreset(0);
@@ -215,7 +215,7 @@ private Q_SLOTS:
         r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QStringLiteral("Custom"));
         r.file.WriteValue(kCustomViceName, QStringLiteral("Cigarettes"), QStringLiteral("7"));
         r.switcher.ApplyVicePreset(-1);
-        QCOMPARE(r.switcher.gCurrentPoison, kCustomViceName);
+        QCOMPARE(r.switcher.viceName(), kCustomViceName);
         r.switcher.LoadViceSettings(QString());
         QCOMPARE(r.view.amount, QStringLiteral("7"));
         QVERIFY(!r.view.secondPeriodVisible);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QString());
         r.view.unitsFrame = QStringLiteral("before");
         r.switcher.ApplyVicePreset(1);
-        QCOMPARE(r.switcher.current.gCurrentvice, QStringLiteral("Beers"));
+        QCOMPARE(r.switcher.currentVice().gCurrentvice, QStringLiteral("Beers"));
         QCOMPARE(r.view.unitsFrame, QStringLiteral("before"));
     }
 
@@ -282,7 +282,7 @@ private Q_SLOTS:
     {
         Rig r;
         CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
-        r.switcher.gCurrentPoison = kCustomViceName;
+        r.switcher.setViceName(kCustomViceName);
         const CustomViceFields f = editor.open();
         QCOMPARE(QStringList({f.vice, f.verb, f.quantity, f.perDay, f.container, f.packof20, f.PricePerPack}),
                  QStringList({"Grams", "consumed", "1", "per day", "gram", "1", "50.00"}));
@@ -306,7 +306,7 @@ private Q_SLOTS:
         f.quantity = QStringLiteral("3");
         f.PricePerPack = QStringLiteral("$10.00");
         editor.ok(f);
-        QCOMPARE(r.switcher.gCurrentPoison, kCustomViceName);
+        QCOMPARE(r.switcher.viceName(), kCustomViceName);
         QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
         QCOMPARE(r.view.periodCaptions[0], QStringLiteral("per week"));
         QCOMPARE(r.view.periodTags[0], QStringLiteral("7"));
