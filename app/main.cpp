@@ -16,7 +16,17 @@
 
 int main(int argc, char **argv)
 {
+    // Qt 6.4 sends window contents to an X server through shared memory and then waits on the
+    // server for every flush: for the few small odometer updates a second that doubles the
+    // wakeups of both the program and the server (measured: about a third less CPU for each
+    // without it). Asked of Qt's X11 connection only while it is made, so that programs started
+    // from here (the web browser) keep their own choice; a user's own setting stands.
+    const bool sharedMemoryChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (!sharedMemoryChosen)
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    if (!sharedMemoryChosen)
+        qunsetenv("QT_XCB_NO_MITSHM");
     QApplication::setApplicationName(QStringLiteral("Stubwatch"));
     QApplication::setApplicationVersion(ProgramInfo::versionText());
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));

@@ -30,6 +30,8 @@ void SecondTimer::schedule()
 {
     if (!m_enabled)
         return;
-    const int ms = QTime::currentTime().msec();
+    // The system clock's milliseconds are local time's too (offsets are whole seconds), and
+    // reading them asks nothing of the time-zone rules.
+    const int ms = int(((QDateTime::currentMSecsSinceEpoch() % 1000) + 1000) % 1000);
     m_timer.start(1000 - ms + kPastTheSecondMs);
 }

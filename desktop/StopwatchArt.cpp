@@ -1,10 +1,8 @@
 #include "desktop/StopwatchArt.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSvgGenerator>
 #include <QtMath>
 
 #include <algorithm>
@@ -189,22 +187,9 @@ QIcon programIcon()
     return icon;
 }
 
-QByteArray programSvg()
+void paintProgramIcon(QPainter &painter, int size)
 {
-    constexpr int size = 48;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(size, size));
-    svg.setViewBox(QRect(0, 0, size, size));
-    svg.setTitle(QStringLiteral("Stubwatch"));
-    svg.setDescription(QStringLiteral("A stopwatch"));
-    {
-        QPainter p(&svg);
-        paintStopwatch(p, size, programStyle(), kProgramHandDegrees);
-    }
-    return buffer.data();
+    paintStopwatch(painter, size, programStyle(), kProgramHandDegrees);
 }
 
 } // namespace StopwatchArt

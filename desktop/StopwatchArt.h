@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QList>
+
+class QPainter;
 
 // The stopwatch, drawn in code at each icon size so that the small sizes stay crisp: the six
 // tray frames (dark outline, light face, so they read on light and dark panels alike) and the
@@ -23,7 +24,8 @@ QIcon frameIcon(int frame);
 QImage programImage(int size);
 QIcon programIcon();
 
-// The program icon as an SVG document, painted by the same code (what assets/stubwatch.svg holds).
-QByteArray programSvg();
+// Paints the program icon at a size in pixels on any paint device (packaging/StopwatchSvg.h makes
+// the SVG document of it).
+void paintProgramIcon(QPainter &painter, int size);
 
 } // namespace StopwatchArt

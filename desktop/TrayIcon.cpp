@@ -26,8 +26,6 @@ QString LayOutTrayTip(const QString &text)
 TrayIcon::TrayIcon(QObject *parent)
     : TrayService(parent)
 {
-    for (int i = 0; i < int(m_frames.size()); ++i)
-        m_frames[i] = StopwatchArt::frameIcon(i + 1);
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
 }
 
@@ -58,7 +56,11 @@ void TrayIcon::ShellTrayModifyImage(int frame)
     if (frame < 1 || frame > int(m_frames.size()) || frame == m_frame)
         return;
     m_frame = frame;
-    m_icon.setIcon(m_frames[frame - 1]);
+    // Each frame is drawn when first shown: a program that is never animated draws one.
+    QIcon &icon = m_frames[size_t(frame - 1)];
+    if (icon.isNull())
+        icon = StopwatchArt::frameIcon(frame);
+    m_icon.setIcon(icon);
 }
 
 void TrayIcon::ShellTrayDelete()

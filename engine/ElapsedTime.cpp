@@ -17,21 +17,64 @@ void AppendTimeUnit(QString &text, qint64 value, const QString &name, bool short
 {
     if (value == 0)
         return;
+    // Appended piece by piece: this runs a dozen times a second.
     if (shortForm) {
         if (!text.isEmpty())
             text += u' ';
-        text += FormatGroupedNoZero(value) + name.at(0);
+        text += FormatGroupedNoZero(value);
+        text += name.at(0);
         return;
     }
     if (!text.isEmpty())
-        text += QStringLiteral(", ");
-    text += FormatGroupedNoZero(value) + u' ' + name;
+        text += QLatin1String(", ");
+    text += FormatGroupedNoZero(value);
+    text += u' ';
+    text += name;
     if (value > 1)
         text += u's';
 }
 
+namespace {
+
+void countParts(ElapsedParts &p)
+{
+    p.counts = {};
+    const int unit = p.unit;
+    if (unit >= 2 && unit <= 6) {
+        qint64 rest = p.later.seconds() - p.earlier.seconds();
+        if (unit <= 2) {
+            p.counts[2] = rest / 604800;
+            rest %= 604800;
+        }
+        if (unit <= 3) {
+            p.counts[3] = rest / 86400;
+            rest %= 86400;
+        }
+        if (unit <= 4) {
+            p.counts[4] = rest / 3600;
+            rest %= 3600;
+        }
+        if (unit <= 5) {
+            p.counts[5] = rest / 60;
+            rest %= 60;
+        }
+        p.counts[6] = rest;
+    } else if (unit == 0 || unit == 1) {
+        OleDate from = p.earlier;
+        for (int i = unit + 1; i <= 7; ++i) {
+            qint64 n = BoundaryCount(i, from, p.later);
+            if (AddInterval(i, n, from) > p.later)
+                --n;
+            from = AddInterval(i, n, from);
+            p.counts[size_t(i - 1)] = n;
+        }
+    }
+}
+
+} // namespace
+
 QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
-                    ElapsedTextSink *sink)
+                    ElapsedTextSink *sink, ElapsedParts *parts)
 {
     if (first < second)
         std::swap(first, second);
@@ -45,44 +88,25 @@ QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, boo
         sink->setElapsedSeconds(secs);
     }
 
+    ElapsedParts own;
+    ElapsedParts &p = parts ? *parts : own;
+    if (p.unit != unit || p.later != first || p.earlier != second) {
+        p.later = first;
+        p.earlier = second;
+        p.unit = unit;
+        countParts(p);
+    }
+
     QString text;
-    if (unit >= 2 && unit <= 6) {
-        qint64 rest = secs;
-        qint64 weeks = 0, days = 0, hours = 0, minutes = 0;
-        if (unit <= 2) {
-            weeks = rest / 604800;
-            rest %= 604800;
-        }
-        if (unit <= 3) {
-            days = rest / 86400;
-            rest %= 86400;
-        }
-        if (unit <= 4) {
-            hours = rest / 3600;
-            rest %= 3600;
-        }
-        if (unit <= 5) {
-            minutes = rest / 60;
-            rest %= 60;
-        }
-        AppendTimeUnit(text, weeks, kIntervalNames[2], shortForm);
-        AppendTimeUnit(text, days, kIntervalNames[3], shortForm);
-        AppendTimeUnit(text, hours, kIntervalNames[4], shortForm);
-        AppendTimeUnit(text, minutes, kIntervalNames[5], shortForm);
-        AppendTimeUnit(text, rest, kIntervalNames[6], shortForm);
-    } else if (unit == 0 || unit == 1) {
-        for (int i = unit + 1; i <= 7; ++i) {
-            qint64 n = BoundaryCount(i, second, first);
-            if (AddInterval(i, n, second) > first)
-                --n;
-            second = AddInterval(i, n, second);
-            AppendTimeUnit(text, n, kIntervalNames[i - 1], shortForm);
-        }
+    text.reserve(96); // room for the usual texts, so the appends rarely move it
+    if (unit >= 0 && unit <= 6) {
+        for (int i = unit <= 1 ? unit : 2; i <= 6; ++i)
+            AppendTimeUnit(text, p.counts[size_t(i)], kIntervalNames[size_t(i)], shortForm);
     }
 
     const qsizetype comma = text.lastIndexOf(QStringLiteral(", "));
     if (comma >= 0)
-        text = text.left(comma) + QStringLiteral(" and") + text.mid(comma + 1);
+        text.replace(comma, 1, QLatin1String(" and"));
     if (text.isEmpty())
         text = QStringLiteral("-");
     return text;

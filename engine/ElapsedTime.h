@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 // What a non-quiet elapsed-time text touches besides its result.
 class ElapsedTextSink
 {
@@ -20,10 +22,20 @@ public:
 // Display units, the index of the time-unit list.
 enum TimeUnit : int { Years = 0, Months, Weeks, Days, Hours, Minutes, Seconds };
 
+// The calendar parts of one elapsed time: what a second text of the same moments and unit reuses.
+struct ElapsedParts
+{
+    OleDate later;
+    OleDate earlier;
+    int unit = -1;
+    std::array<qint64, 7> counts{}; // years, months, weeks, days, hours, minutes, seconds
+};
+
 // The time between two moments in words (long form) or letters (short form), largest unit as
-// chosen. A quiet call (or one without a sink) has no side effects.
+// chosen. A quiet call (or one without a sink) has no side effects. Given `parts`, a call reuses
+// the parts it holds when they are of the same moments and unit, and leaves its own there.
 QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
-                    ElapsedTextSink *sink);
+                    ElapsedTextSink *sink, ElapsedParts *parts = nullptr);
 
 // Appends "n name(s)" (long) or "nX" (short) to text; 0 appends nothing.
 void AppendTimeUnit(QString &text, qint64 value, const QString &name, bool shortForm);

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -49,12 +50,9 @@ QString fourDigitYear(const QString &format)
     return out;
 }
 
-} // namespace
-
-int CurrencyDigits()
+// QLocale has no direct query; the digits of a formatted 1 tell.
+int countCurrencyDigits(const QLocale &locale)
 {
-    // QLocale has no direct query; the digits of a formatted 1 tell.
-    const QLocale locale;
     const QString one = locale.toCurrencyString(1.0);
     const QString dec = locale.decimalPoint();
     const qsizetype at = one.lastIndexOf(dec);
@@ -70,32 +68,101 @@ int CurrencyDigits()
     return digits;
 }
 
+// The counts of seconds, minutes, hours and days the time texts show every second.
+constexpr qint64 kSmallNumbers = 100;
+
+// What the texts ask of one default locale.
+struct LocaleFacts
+{
+    bool valid = false;
+    QLocale locale;
+    QLocale::Language language = QLocale::AnyLanguage;
+    QLocale::Script script = QLocale::AnyScript;
+    QLocale::Territory territory = QLocale::AnyTerritory;
+    int currencyDigits = 0;
+    LocaleSymbols symbols;
+    std::array<QString, kSmallNumbers> grouped; // filled as asked
+    // The last money text: the amount changes far less often than it is shown.
+    bool moneyValid = false;
+    double money = 0;
+    QString moneyText;
+};
+
+// The facts of the default locale as it is now; each thread keeps its own.
+LocaleFacts &facts()
+{
+    thread_local LocaleFacts f;
+    const QLocale locale;
+    // Equal locales share their data; the names also follow a system locale that changed.
+    if (f.valid && locale == f.locale && locale.language() == f.language && locale.script() == f.script
+        && locale.territory() == f.territory)
+        return f;
+    f = LocaleFacts();
+    f.valid = true;
+    f.locale = locale;
+    f.language = locale.language();
+    f.script = locale.script();
+    f.territory = locale.territory();
+    f.currencyDigits = countCurrencyDigits(locale);
+    f.symbols = {locale.decimalPoint(),
+                 locale.groupSeparator(),
+                 locale.zeroDigit(),
+                 locale.negativeSign(),
+                 locale.positiveSign(),
+                 locale.currencySymbol(QLocale::CurrencySymbol),
+                 locale.currencySymbol(QLocale::CurrencyIsoCode)};
+    return f;
+}
+
+} // namespace
+
+int CurrencyDigits()
+{
+    return facts().currencyDigits;
+}
+
 QString CurrencySymbol()
 {
-    return QLocale().currencySymbol(QLocale::CurrencySymbol);
+    return facts().symbols.currencySymbol;
+}
+
+LocaleSymbols DefaultLocaleSymbols()
+{
+    return facts().symbols;
 }
 
 QString FormatCurrency(double amount)
 {
-    const QLocale locale;
+    LocaleFacts &f = facts();
     if (!std::isfinite(amount))
         amount = 0.0;
-    const int digits = CurrencyDigits();
+    const int digits = f.currencyDigits;
     double rounded = RoundDecimalsHalfEven(amount, digits);
     if (rounded == 0.0)
         rounded = 0.0; // no "-$0.00"
+    if (f.moneyValid && rounded == f.money)
+        return f.moneyText;
     // Qt carries the locale's own negative form: ($1.35) in en_US, -1,35 € in de_DE.
-    return locale.toCurrencyString(rounded, QString(), digits);
+    f.moneyText = f.locale.toCurrencyString(rounded, QString(), digits);
+    f.money = rounded;
+    f.moneyValid = true;
+    return f.moneyText;
 }
 
 QString FormatGrouped(qint64 value)
 {
-    return QLocale().toString(value);
+    LocaleFacts &f = facts();
+    if (value < 0 || value >= kSmallNumbers)
+        return f.locale.toString(value);
+    QString &text = f.grouped[size_t(value)];
+    if (text.isEmpty())
+        text = f.locale.toString(value);
+    return text;
 }
 
 QString FormatGroupedNoZero(qint64 value)
 {
-    return value == 0 ? QString() : QLocale().toString(value);
+    return value == 0 ? QString() : FormatGrouped(value);
 }
 
 QString GeneralDate(OleDate moment)

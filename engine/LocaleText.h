@@ -5,7 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// Texts in the user's locale: always the default QLocale, so that a test can pin one.
+// Texts in the user's locale: always the default QLocale, so that a test can pin one. What they
+// ask of the locale is asked once and kept until the default locale changes: the system locale
+// answers every question anew, at a cost the once-a-second texts would pay every second.
 
 // The named format "Currency": symbol and its place, grouping, the currency's decimals and the
 // locale's negative form ($162.00, ($1.35) in en_US).
@@ -13,6 +15,20 @@ QString FormatCurrency(double amount);
 // The locale's number of currency decimals (2 for dollars and euros, 0 for yen).
 int CurrencyDigits();
 QString CurrencySymbol();
+
+// The default locale's signs and symbols, as the readers of typed amounts compare them.
+struct LocaleSymbols
+{
+    QString decimalPoint;
+    QString groupSeparator;
+    QString zeroDigit;
+    QString negativeSign;
+    QString positiveSign;
+    QString currencySymbol;  // QLocale::CurrencySymbol
+    QString currencyIsoCode; // QLocale::CurrencyIsoCode
+    bool operator==(const LocaleSymbols &) const = default;
+};
+LocaleSymbols DefaultLocaleSymbols();
 
 // "##,##0" and "#,##0": grouped digits, at least one digit, a minus sign for negatives.
 QString FormatGrouped(qint64 value);

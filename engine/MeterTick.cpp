@@ -48,9 +48,11 @@ void MeterEngine::tickBody()
     m_host.updateViceCaptions();
     const OleDate now = m_clock.now();
 
-    const QString longText = ElapsedText(now, s.quitMoment, s.timeUnit, false, false, &m_sink);
+    // The two texts share their calendar parts; each call still has its own effects.
+    ElapsedParts parts;
+    const QString longText = ElapsedText(now, s.quitMoment, s.timeUnit, false, false, &m_sink, &parts);
     m_view.setTimeResult(longText);
-    const QString shortText = ElapsedText(now, s.quitMoment, s.timeUnit, true, false, &m_sink);
+    const QString shortText = ElapsedText(now, s.quitMoment, s.timeUnit, true, false, &m_sink, &parts);
 
     const double elapsedDays = std::fabs(now - s.quitMoment);
     const qint32 units = UnitsNotConsumed(elapsedDays, m_view.amountText(), m_view.slippageText(),

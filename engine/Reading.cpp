@@ -1,5 +1,6 @@
 #include "engine/Reading.h"
 
+#include "engine/LocaleText.h"
 #include "engine/Rounding.h"
 
 #include <QLocale>
@@ -254,16 +255,11 @@ std::optional<qint64> tenThousandths(const QString &plain)
     return value;
 }
 
-} // namespace
-
-std::optional<CurrencyAmount> ReadCurrencyAmount(const QString &text)
+std::optional<CurrencyAmount> readCurrencyAmount(const QString &text, const LocaleSymbols &locale)
 {
-    if (text.size() > kMaxNumberText)
-        return std::nullopt;
     QString t = amountForm(text).trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    const QLocale locale;
     bool parenthesised = false;
     if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')')) {
         parenthesised = true;
@@ -272,10 +268,9 @@ std::optional<CurrencyAmount> ReadCurrencyAmount(const QString &text)
 
     // The symbol (or the ISO code, which some write) and one sign, before or after the number in
     // any order, each at most once.
-    const QStringList symbols = {amountForm(locale.currencySymbol(QLocale::CurrencySymbol)).trimmed(),
-                                 amountForm(locale.currencySymbol(QLocale::CurrencyIsoCode)).trimmed()};
-    const QStringList minus = {QStringLiteral("-"), QStringLiteral("\u2212"), amountForm(locale.negativeSign()).trimmed()};
-    const QStringList plus = {QStringLiteral("+"), amountForm(locale.positiveSign()).trimmed()};
+    const QStringList symbols = {amountForm(locale.currencySymbol).trimmed(), amountForm(locale.currencyIsoCode).trimmed()};
+    const QStringList minus = {QStringLiteral("-"), QStringLiteral("\u2212"), amountForm(locale.negativeSign).trimmed()};
+    const QStringList plus = {QStringLiteral("+"), amountForm(locale.positiveSign).trimmed()};
     bool symbol = false;
     int sign = 0;
     for (auto take : {takePrefix, takeSuffix}) {
@@ -297,10 +292,10 @@ std::optional<CurrencyAmount> ReadCurrencyAmount(const QString &text)
 
     // The locale's form first; the plain form with "." (such as the custom vice's "50.00") where
     // that does not read.
-    const QString zero = locale.zeroDigit();
+    const QString &zero = locale.zeroDigit;
     const char32_t localZero = zero.isEmpty() ? U'0' : zero.toUcs4().value(0, U'0');
-    std::optional<QString> plain = plainDigits(t, localZero, amountForm(locale.decimalPoint()),
-                                               amountForm(locale.groupSeparator()));
+    std::optional<QString> plain = plainDigits(t, localZero, amountForm(locale.decimalPoint),
+                                               amountForm(locale.groupSeparator));
     if (!plain)
         plain = plainDigits(t, U'0', u".", {});
     if (!plain)
@@ -311,4 +306,29 @@ std::optional<CurrencyAmount> ReadCurrencyAmount(const QString &text)
     CurrencyAmount a;
     a.tenThousandths = (parenthesised || sign < 0) ? -*value : *value;
     return a;
+}
+
+} // namespace
+
+std::optional<CurrencyAmount> ReadCurrencyAmount(const QString &text)
+{
+    if (text.size() > kMaxNumberText)
+        return std::nullopt;
+    // The price is read every second and seldom changes: the last reading stands while the text
+    // and the locale's symbols do.
+    thread_local struct
+    {
+        bool valid = false;
+        QString text;
+        LocaleSymbols symbols;
+        std::optional<CurrencyAmount> amount;
+    } last;
+    LocaleSymbols symbols = DefaultLocaleSymbols();
+    if (!last.valid || text != last.text || symbols != last.symbols) {
+        last.amount = readCurrencyAmount(text, symbols);
+        last.text = text;
+        last.symbols = std::move(symbols);
+        last.valid = true;
+    }
+    return last.amount;
 }

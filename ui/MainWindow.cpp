@@ -42,27 +42,6 @@ QString captionDisplayText(const QString &caption)
     return out;
 }
 
-// Labels keep their caption as the program wrote it; the screen shows it as a button would.
-void setCaption(QLabel *label, const QString &caption)
-{
-    label->setProperty("caption", caption);
-    // A carriage return breaks the line on screen.
-    const QString shown = captionDisplayText(caption).replace(u'\r', u'\n');
-    // A label that names another control takes "&" for a mnemonic mark.
-    label->setText(label->buddy() ? QString(shown).replace(u'&', QLatin1String("&&")) : shown);
-    // Assistive tools read a label's text as its name but drop a lone "&" from it: such a text
-    // is named as shown.
-    const QString name = !label->buddy() && shown.contains(u'&') ? shown : QString();
-    if (label->accessibleName() != name)
-        label->setAccessibleName(name);
-}
-
-QString caption(const QLabel *label)
-{
-    const QVariant c = label->property("caption");
-    return c.isValid() ? c.toString() : label->text();
-}
-
 // Option buttons come in pairs: 0 the first, any other the second.
 size_t option(int which) { return which == 0 ? 0 : 1; }
 
@@ -79,6 +58,27 @@ void setOption(QRadioButton *r, bool selected)
 }
 
 } // namespace
+
+// Labels keep their caption as the program wrote it; the screen shows it as a button would.
+void MainWindow::setCaption(QLabel *label, const QString &caption)
+{
+    m_captions.insert(label, caption);
+    // A carriage return breaks the line on screen.
+    const QString shown = captionDisplayText(caption).replace(u'\r', u'\n');
+    // A label that names another control takes "&" for a mnemonic mark.
+    label->setText(label->buddy() ? QString(shown).replace(u'&', QLatin1String("&&")) : shown);
+    // Assistive tools read a label's text as its name but drop a lone "&" from it: such a text
+    // is named as shown.
+    const QString name = !label->buddy() && shown.contains(u'&') ? shown : QString();
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
+}
+
+QString MainWindow::caption(const QLabel *label) const
+{
+    const auto c = m_captions.constFind(label);
+    return c != m_captions.cend() ? *c : label->text();
+}
 
 // A rolling counter as the meter engine drives it.
 class MainWindow::Odometer final : public OdometerControl

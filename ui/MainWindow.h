@@ -6,6 +6,7 @@
 #include "ui/HotPasteKey.h"
 #include "vices/ViceSwitcher.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -171,6 +172,9 @@ private:
     void buildControls();
     void wireControls();
     QToolButton *foldButton(FoldButton which) const;
+    // A label's caption as the program wrote it ("&&" for "&"), kept beside what the label shows.
+    void setCaption(QLabel *label, const QString &caption);
+    QString caption(const QLabel *label) const;
 
     std::array<QPixmap, 4> m_arrows;
     // The controls' area, inside the contents margins (a drawn title bar's among them).
@@ -217,6 +221,7 @@ private:
     QLabel *m_hotKeyDescription;
 
     std::unique_ptr<Odometer> m_timeOdometer, m_unitsOdometer, m_moneyOdometer;
+    QHash<const QLabel *, QString> m_captions;
     // The input that had the focus when it went outside the window (another program, a popup).
     QPointer<QObject> m_focusKeptAway;
 };

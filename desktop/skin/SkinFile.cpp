@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -47,9 +46,15 @@ const QHash<QString, Key> &keys()
 
 std::optional<QColor> colourValue(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (!form.match(text).hasMatch())
+    // "#RRGGBB" read by hand: a regular expression here would bring in, at every start, the
+    // compiler of regular expressions and about half a megabyte of its code.
+    if (text.size() != 7 || text.front() != u'#')
         return std::nullopt;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return std::nullopt;
+    }
     return QColor::fromString(text);
 }
 
@@ -255,9 +260,11 @@ QList<Skin> ScanSkinFolders(const QStringList &folders)
     QList<Skin> skins;
     QSet<QString> seen;
     for (const QString &folder : folders) {
-        const QStringList files =
-            QDir(folder).entryList({QLatin1Char('*') + kSuffix}, QDir::Files | QDir::Readable, QDir::Name);
+        // Filtered by hand: a name filter is a regular expression for QDir (see colourValue).
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Name);
         for (const QString &f : files) {
+            if (!f.endsWith(kSuffix, Qt::CaseInsensitive))
+                continue;
             const QString id = f.chopped(kSuffix.size());
             if (seen.contains(id))
                 continue;

@@ -104,6 +104,27 @@ private Q_SLOTS:
         QCOMPARE(ElapsedText(first, second, unit, false, true, nullptr), text);
     }
 
+    // Parts kept from one text are used only for the same moments and unit.
+    void sharedPartsFollowMomentsAndUnit()
+    {
+        const OleDate quit = at(2003, 1, 15, 8, 30, 0);
+        const OleDate now = at(2003, 7, 12, 21, 50, 29);
+        const struct
+        {
+            OleDate first, second;
+            int unit;
+        } texts[] = {{now, quit, 1},  {now, quit, 2},  {now, quit, 6}, {now.addSeconds(1), quit, 6},
+                     {quit, now, 0},  {now, quit, 9},  {now, quit, 1}, {now, now, 1},
+                     {at(2005, 3, 1), at(2004, 2, 29), 0}};
+        ElapsedParts parts;
+        for (const auto &t : texts) {
+            for (const bool shortForm : {false, true}) {
+                QCOMPARE(ElapsedText(t.first, t.second, t.unit, shortForm, true, nullptr, &parts),
+                         ElapsedText(t.first, t.second, t.unit, shortForm, true, nullptr));
+            }
+        }
+    }
+
     void futureQuitMomentIsNegativeInUnit()
     {
         const OleDate now = at(2003, 1, 1);

@@ -111,6 +111,25 @@ private Q_SLOTS:
         QCOMPARE(FormatGroupedNoZero(4285), QStringLiteral("4,285"));
     }
 
+    // Texts already given once are given anew in a locale set later, and again in the first.
+    void textsFollowTheDefaultLocale()
+    {
+        const QLocale us(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany);
+        for (int round = 0; round < 2; ++round) {
+            QLocale::setDefault(us);
+            QCOMPARE(FormatCurrency(1500.0), QStringLiteral("$1,500.00"));
+            QCOMPARE(FormatGrouped(7), QStringLiteral("7"));
+            QCOMPARE(ReadCurrencyAmount(QStringLiteral("1.500"))->tenThousandths, qint64(15000));
+            QLocale::setDefault(de);
+            QCOMPARE(FormatCurrency(1500.0), QString::fromUtf8("1.500,00\u00a0€"));
+            QCOMPARE(ReadCurrencyAmount(QStringLiteral("1.500"))->tenThousandths, qint64(15000000));
+            QCOMPARE(CurrencySymbol(), QString::fromUtf8("€"));
+            QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+            QCOMPARE(FormatGrouped(7), QString(QChar(0x0667))); // its own digits
+            QCOMPARE(CurrencyDigits(), 2);
+        }
+    }
+
     void currencyNeverShowsMinusZeroOrJunk()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

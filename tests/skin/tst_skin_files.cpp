@@ -85,6 +85,12 @@ private Q_SLOTS:
         QTest::newRow("kind not a number") << QByteArray(kColourSkin).replace("kind = 99", "kind = ninety")
                                            << "bad kind \"ninety\"";
         QTest::newRow("colour by name") << QByteArray(kColourSkin).replace("#D93A22", "red") << "bad title-colour \"red\"";
+        QTest::newRow("colour with a letter past F") << QByteArray(kColourSkin).replace("#D93A22", "#D93A2G")
+                                                     << "bad title-colour \"#D93A2G\"";
+        QTest::newRow("colour with seven digits") << QByteArray(kColourSkin).replace("#D93A22", "#D93A221")
+                                                  << "bad title-colour \"#D93A221\"";
+        QTest::newRow("colour without its mark") << QByteArray(kColourSkin).replace("#D93A22", "D93A221")
+                                                 << "bad title-colour \"D93A221\"";
         QTest::newRow("unknown key") << QByteArray(kColourSkin).replace("border-colour", "border-color")
                                      << "line 10: unknown key \"border-color\"";
         QTest::newRow("line without =") << kColourSkin + "oops\n" << "line 11: expected";

@@ -1,4 +1,5 @@
 #include "desktop/StopwatchArt.h"
+#include "packaging/StopwatchSvg.h"
 
 #include <QFile>
 #include <QPainter>

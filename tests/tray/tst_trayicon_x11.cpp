@@ -80,6 +80,13 @@ private Q_SLOTS:
         QTRY_VERIFY(grabIcon() != first);
         tray->ShellTrayModifyImage(1);
         QTRY_COMPARE(grabIcon(), first);
+
+        // Each frame, drawn when it is first shown, is that frame's stopwatch.
+        for (const int frame : {3, 6, 1, 3, 2, 5}) {
+            tray->ShellTrayModifyImage(frame);
+            QCOMPARE(tray->systemTrayIcon().icon().pixmap(QSize(22, 22)).toImage(),
+                     StopwatchArt::frameIcon(frame).pixmap(QSize(22, 22)).toImage());
+        }
     }
 
     void clicksReachTheProgram()
