@@ -80,7 +80,17 @@ void FreedesktopNotifier::notify(const QString &title, const QString &body)
         qCDebug(lcNotify) << "no D-Bus connection; not shown:" << title;
         return;
     }
-    const Notice notice{title, body};
+    m_waiting.enqueue(Notice{title, body});
+    if (!m_preparing)
+        prepareNext();
+}
+
+void FreedesktopNotifier::prepareNext()
+{
+    if (m_waiting.isEmpty())
+        return;
+    m_preparing = true;
+    const Notice notice = m_waiting.dequeue();
     call(busMethod(QStringLiteral("GetNameOwner")) << kService, [this, notice](const QDBusMessage &reply) {
         if (isReply(reply)) {
             withCapabilities(reply.arguments().value(0).toString(), notice);
@@ -88,16 +98,25 @@ void FreedesktopNotifier::notify(const QString &title, const QString &body)
         }
         if (reply.errorName() != kNoOwner) {
             qCWarning(lcNotify) << "cannot ask the bus for the notification service:" << reply.errorMessage();
+            prepared();
             return;
         }
         // Nobody owns the name yet; the bus may still start a service for it on the first call.
         call(busMethod(QStringLiteral("ListActivatableNames")), [this, notice](const QDBusMessage &names) {
-            if (isReply(names) && names.arguments().value(0).toStringList().contains(kService))
+            if (isReply(names) && names.arguments().value(0).toStringList().contains(kService)) {
                 withCapabilities(QString(), notice);
-            else
+            } else {
                 qCDebug(lcNotify) << "no notification service; not shown:" << notice.title;
+                prepared();
+            }
         });
     });
+}
+
+void FreedesktopNotifier::prepared()
+{
+    m_preparing = false;
+    prepareNext();
 }
 
 void FreedesktopNotifier::call(const QDBusMessage &message, ReplyHandler handler)
@@ -120,6 +139,7 @@ void FreedesktopNotifier::withCapabilities(const QString &owner, const Notice &n
         if (!isReply(reply)) {
             qCWarning(lcNotify) << "the notification service does not answer; not shown:" << notice.title
                                 << reply.errorMessage();
+            prepared();
             return;
         }
         m_bodyMarkup = reply.arguments().value(0).toStringList().contains(QStringLiteral("body-markup"));
@@ -148,4 +168,5 @@ void FreedesktopNotifier::send(const Notice &notice)
         if (!isReply(reply))
             qCWarning(lcNotify) << "notification not shown:" << title << reply.errorMessage();
     });
+    prepared();
 }

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QImage>
+#include <QQueue>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,10 @@ private:
     using ReplyHandler = std::function<void(const QDBusMessage &reply)>;
 
     void call(const QDBusMessage &message, ReplyHandler handler);
+    // Notices are prepared one at a time (the service's owner, then its capabilities) so that they
+    // reach the service in the order they were given; a sent notice does not wait for its answer.
+    void prepareNext();
+    void prepared();
     void withCapabilities(const QString &owner, const Notice &notice);
     void send(const Notice &notice);
 
@@ -57,4 +62,6 @@ private:
     // markup in the body needs the vice's words ("M&Ms") escaped.
     QString m_capabilitiesOwner;
     bool m_bodyMarkup = false;
+    QQueue<Notice> m_waiting;
+    bool m_preparing = false;
 };
