@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "desktop/VirtualKey.h"
+#include "engine/CaptionText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
 
@@ -25,23 +26,6 @@ const QColor MainWindow::kBackground(237, 253, 254);
 
 namespace {
 
-// A caption as a button or frame shows it: "&&" as "&", a lone "&" dropped.
-QString captionDisplayText(const QString &caption)
-{
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&') {
-            if (i + 1 < caption.size() && caption.at(i + 1) == u'&')
-                ++i;
-            else
-                continue;
-        }
-        out.append(caption.at(i));
-    }
-    return out;
-}
-
 // Option buttons come in pairs: 0 the first, any other the second.
 size_t option(int which) { return which == 0 ? 0 : 1; }
 
@@ -64,7 +48,7 @@ void MainWindow::setCaption(QLabel *label, const QString &caption)
 {
     m_captions.insert(label, caption);
     // A carriage return breaks the line on screen.
-    const QString shown = captionDisplayText(caption).replace(u'\r', u'\n');
+    const QString shown = ShownCaptionText(caption).replace(u'\r', u'\n');
     // A label that names another control takes "&" for a mnemonic mark.
     label->setText(label->buddy() ? QString(shown).replace(u'&', QLatin1String("&&")) : shown);
     // Assistive tools read a label's text as its name but drop a lone "&" from it: such a text

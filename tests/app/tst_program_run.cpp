@@ -138,6 +138,18 @@ void start(QProcess &program, const QString &configHome, const QString &sessionM
     program.start(kBinary, arguments);
 }
 
+// The settings file under configHome, as earlier runs left it holding text; its path, or empty when
+// it could not be written.
+QString writeSettings(const QString &configHome, const QByteArray &text)
+{
+    const QString path = configHome + QStringLiteral("/stubwatch/stubwatch.ini");
+    QFile f(path);
+    if (!QDir().mkpath(configHome + QStringLiteral("/stubwatch")) || !f.open(QIODevice::WriteOnly)
+        || f.write(text) != text.size())
+        return QString();
+    return path;
+}
+
 // Sends the signal and waits for a clean end.
 bool endWith(QProcess &program, int signalNumber)
 {
@@ -232,13 +244,8 @@ private Q_SLOTS:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString file = home.filePath(QStringLiteral("stubwatch/stubwatch.ini"));
-        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("stubwatch"))));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n");
-        }
+        const QString file = writeSettings(home.path(), "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n");
+        QVERIFY(!file.isEmpty());
 
         QProcess program;
         start(program, home.path());
@@ -272,13 +279,8 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString file = home.filePath(QStringLiteral("stubwatch/stubwatch.ini"));
-        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("stubwatch"))));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=True\n");
-        }
+        const QString file = writeSettings(home.path(), "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=True\n");
+        QVERIFY(!file.isEmpty());
 
         QProcess program;
         start(program, home.path(), QString(), arguments);
@@ -331,14 +333,9 @@ private Q_SLOTS:
         QVERIFY2(!session.address().isEmpty(), "cannot listen for session clients");
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString file = home.filePath(QStringLiteral("stubwatch/stubwatch.ini"));
-        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("stubwatch"))));
         const QByteArray before = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n";
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(before + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=7\n");
-        }
+        const QString file = writeSettings(home.path(), before + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=7\n");
+        QVERIFY(!file.isEmpty());
 
         QProcess program;
         start(program, home.path(), session.address());

@@ -1,6 +1,7 @@
 #include "desktop/x11/X11HotKeyControl.h"
 #include "desktop/x11/X11SummaryOutput.h"
 #include "desktop/VirtualKey.h"
+#include "support/ReceivingWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -108,18 +109,16 @@ class TestHotKeyX11 : public QObject
 {
     Q_OBJECT
 
-    QProcess receiver;
-    QString received;      // the receiving window's text, as it last reported it
-    int returns = 0;       // Enter keys it saw
+    ReceivingWindow *receiver = new ReceivingWindow(this);
+    QString &received = receiver->received;
+    int &returns = receiver->returns;
     std::unique_ptr<X11HotKeyControl> control;
     std::unique_ptr<X11SummaryOutput> output;
     QString sentence = kSentence;
 
     void clearReceiver()
     {
-        received = QStringLiteral("<not cleared>");
-        receiver.write("CLEAR\n");
-        QTRY_COMPARE(received, QString());
+        QVERIFY(receiver->clear());
     }
 
     // xdotool runs beside the event loop, which has to hear the key and type.
@@ -139,21 +138,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        receiver.setParent(this);
-        connect(&receiver, &QProcess::readyReadStandardOutput, this, [this] {
-            while (receiver.canReadLine()) {
-                const QByteArray line = receiver.readLine().trimmed();
-                if (line.startsWith("TEXT"))
-                    received = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
-                else if (line == "RETURN")
-                    ++returns;
-                else if (line == "READY")
-                    received = QStringLiteral("<ready>");
-            }
-        });
-        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QStringLiteral(HOTKEY_RECEIVER), {});
-        QTRY_COMPARE_WITH_TIMEOUT(received, QStringLiteral("<ready>"), 10000);
+        QVERIFY(receiver->start(QStringLiteral(HOTKEY_RECEIVER)));
 
         control = std::make_unique<X11HotKeyControl>();
         output = std::make_unique<X11SummaryOutput>();
@@ -165,9 +150,7 @@ private Q_SLOTS:
     {
         control.reset();
         output.reset();
-        receiver.closeWriteChannel();
-        if (!receiver.waitForFinished(3000))
-            receiver.kill();
+        delete receiver;
     }
 
     void init()

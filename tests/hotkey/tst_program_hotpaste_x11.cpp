@@ -6,6 +6,7 @@
 #include "engine/ElapsedTime.h"
 #include "engine/HotPasteSentence.h"
 #include "support/ProgramRig.h"
+#include "support/ReceivingWindow.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -111,23 +112,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(program.processId()), 20000);
         QDeadlineTimer firstTick(1500);
 
-        QProcess receiver;
-        QString received;
-        int returns = 0;
-        connect(&receiver, &QProcess::readyReadStandardOutput, this, [&] {
-            while (receiver.canReadLine()) {
-                const QByteArray line = receiver.readLine().trimmed();
-                if (line.startsWith("TEXT"))
-                    received = QString::fromUtf8(QByteArray::fromBase64(line.mid(5)));
-                else if (line == "RETURN")
-                    ++returns;
-                else if (line == "READY")
-                    received = QStringLiteral("<ready>");
-            }
-        });
-        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QStringLiteral(HOTKEY_RECEIVER), {});
-        QTRY_COMPARE_WITH_TIMEOUT(received, QStringLiteral("<ready>"), 10000);
+        ReceivingWindow receiver;
+        QString &received = receiver.received;
+        QVERIFY(receiver.start(QStringLiteral(HOTKEY_RECEIVER)));
 
         QTest::qWait(int(firstTick.remainingTime()));
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}), 0);
@@ -147,11 +134,8 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(arrived(), qPrintable(received + QStringLiteral(" / ") + expected(0)), 15000);
         QTest::qWait(300);
         QVERIFY2(arrived(), qPrintable(received)); // nothing followed it
-        QCOMPARE(returns, 0);
+        QCOMPARE(receiver.returns, 0);
 
-        receiver.closeWriteChannel();
-        if (!receiver.waitForFinished(3000))
-            receiver.kill();
         ::kill(pid_t(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(storedValue(file, "VBHotKey1"), storedKey.isEmpty() ? QStringLiteral("81") : QStringLiteral("13"));

@@ -1,9 +1,9 @@
+#include "support/X11Probe.h"
 #include "ui/skin/Skinner.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -13,63 +13,9 @@ namespace {
 const QString kShipped = QStringLiteral(STUBWATCH_SOURCE_DIR "/assets/skins");
 const QColor kWindowBackground(237, 253, 254);
 
-QString xprop(WId id, const char *property)
-{
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QLatin1String(property)});
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-// The four numbers of _NET_FRAME_EXTENTS (left, right, top, bottom); empty while unset.
-QList<int> frameExtents(WId id)
-{
-    const QString text = xprop(id, "_NET_FRAME_EXTENTS");
-    const qsizetype eq = text.indexOf(QLatin1Char('='));
-    QList<int> out;
-    if (eq < 0)
-        return out;
-    for (const QString &n : text.mid(eq + 1).split(QLatin1Char(','))) {
-        bool ok = false;
-        out.append(n.trimmed().toInt(&ok));
-        if (!ok)
-            return {};
-    }
-    return out;
-}
-
-bool xdotool(const QStringList &args)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
-}
-
-bool movePointer(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                    QString::number(global.y())});
-}
-
-// What the screen shows where the window is.
-QImage onScreen(const QWidget &window)
-{
-    const QRect r = window.frameGeometry();
-    return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
-}
-
-int pixelsLike(const QImage &img, const QRect &area, const QColor &colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                     + std::abs(c.blue() - colour.blue()) < 60;
-        }
-    }
-    return n;
-}
-
 } // namespace
+
+using namespace X11Probe;
 
 class TestSkinX11 : public QObject
 {
@@ -134,7 +80,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(window.pos(), start + QPoint(120, 70), 10000);
 
         // The toggle keeps the window above others, and lets it go again.
-        const auto above = [&id] { return xprop(id(), "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_ABOVE")); };
+        const auto above = [&id] { return keptAbove(id()); };
         QVERIFY(!above());
         const QPoint pin = bar->button(TitleBar::AlwaysOnTopButton)->mapToGlobal(QPoint(8, 8));
         QVERIFY(movePointer(pin));
