@@ -52,7 +52,7 @@ QStringList QtSoundPlayer::defaultModuleFolders()
     const QString appDir = QCoreApplication::applicationDirPath();
     if (appDir.isEmpty())
         return {};
-    return {appDir, QDir::cleanPath(appDir + QStringLiteral("/../lib/stubwatch"))};
+    return {appDir, QDir::cleanPath(appDir + QStringLiteral("/" STUBWATCH_MODULES_FROM_BINARY))};
 }
 
 void QtSoundPlayer::prepare()

@@ -42,7 +42,7 @@ public:
     // The program's own folder, then the installed data folder beside it (../share/stubwatch),
     // then "stubwatch" in each generic data location.
     static QStringList defaultFolders();
-    // The program's own folder (as built), then ../lib/stubwatch beside it (as installed).
+    // The program's own folder (as built), then the installed modules' folder beside it.
     static QStringList defaultModuleFolders();
 
 Q_SIGNALS:

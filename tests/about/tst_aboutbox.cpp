@@ -93,7 +93,11 @@ private Q_SLOTS:
         QLabel *link = child<QLabel>(box, "lblLink");
         QVERIFY(link->text().contains(QStringLiteral("href=\"%1\"").arg(address)));
         QVERIFY(link->text().contains(QStringLiteral("See %1 for updates and a free online version. ").arg(address)));
-        QCOMPARE(child<QLabel>(box, "lblCopright")->text(), QString::fromUtf8(ProgramInfo::kLegalNotice) + u' ');
+        const QString notice = child<QLabel>(box, "lblCopright")->text();
+        QVERIFY(notice.startsWith(QString::fromUtf8(ProgramInfo::kLegalNotice) + u' '));
+        QVERIFY2(notice.contains(QStringLiteral("GNU General Public License")) && notice.contains(QStringLiteral("version 3"))
+                     && notice.contains(QStringLiteral("any later version")),
+                 qPrintable(notice));
         QCOMPARE(child<QPushButton>(box, "cmdOK")->text(), QStringLiteral("OK"));
         QVERIFY(child<QPushButton>(box, "cmdOK")->isDefault());
         QCOMPARE(child<QPushButton>(box, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
