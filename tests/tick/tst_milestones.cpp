@@ -124,7 +124,7 @@ private Q_SLOTS:
         QList<qint32> recorded;
         for (int k = 1; k <= 2200; ++k) {
             rig.tickAfter(4320); // one unit at 20 a day
-            QCOMPARE(rig.state.lastUnits, k);
+            QCOMPARE(rig.state.lastUnits.value_or(-1), k);
             if (recorded.isEmpty() || recorded.last() != rig.state.milestones.unitsMilestones)
                 recorded << rig.state.milestones.unitsMilestones;
         }
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(rig.state.milestones.timeMilestones, 24);
 
         rig.tickAfter(20); // the units change recomputes the step
-        QCOMPARE(rig.state.lastUnits, 25);
+        QCOMPARE(rig.state.lastUnits.value_or(-1), 25);
         QCOMPARE(rig.state.milestones.timeMilestoneStep, 10800.0);
         QCOMPARE(rig.state.milestones.timeMilestones, 8);
         QCOMPARE(rig.state.milestones.timeMilestoneTime, GeneralDate(rig.clock.now()));
