@@ -8,7 +8,6 @@
 #include "support/ProgramRig.h"
 #include "support/ReceivingWindow.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -107,16 +106,13 @@ private Q_SLOTS:
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(kBinary, {});
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-        // Its tray icon comes after the key is claimed; the labels are written by the first tick,
-        // a second after.
+        // Its tray icon comes after the first figures are shown and the key is claimed.
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(program.processId()), 20000);
-        QDeadlineTimer firstTick(1500);
 
         ReceivingWindow receiver;
         QString &received = receiver.received;
         QVERIFY(receiver.start(QStringLiteral(HOTKEY_RECEIVER)));
 
-        QTest::qWait(int(firstTick.remainingTime()));
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}), 0);
         // The sentence of a tick shortly before the press.
         auto expected = [&](int secondsAgo) {
