@@ -71,7 +71,9 @@ private Q_SLOTS:
         QTest::newRow("money 10^8") << 5 << 1e8 << 4 << 12;
         QTest::newRow("money 0.50") << 5 << 0.5 << 4 << 4;
         QTest::newRow("money 12,345.67") << 5 << 12345.67 << 4 << 8;
-        QTest::newRow("negative units") << -30 << -2.0 << 4 << 4;
+        // A negative reading needs the wheels of its size; the sign sits beside them.
+        QTest::newRow("negative, small") << -30 << -2.0 << 4 << 4;
+        QTest::newRow("negative, every digit") << -1234 << -129.2 << 5 << 6;
     }
 
     void odometerDigitsFollowTheMagnitude()
