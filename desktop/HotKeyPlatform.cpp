@@ -1,5 +1,6 @@
 #include "desktop/HotKeyPlatform.h"
 
+#include "desktop/wayland/ClipboardSummaryOutput.h"
 #include "desktop/wayland/PortalHotKeyControl.h"
 #include "desktop/wayland/WaylandHotKey.h"
 #include "desktop/x11/X11HotKeyControl.h"
@@ -95,8 +96,14 @@ HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier,
     // XTest typing still work with the programs of Xwayland, and with more on desktops that pass
     // keys to Xwayland, so the key still types, where the portal pair could only copy. Whoever
     // started it on xcb chose X11's ways.
-    if (platform == QStringLiteral("xcb"))
-        return {new X11HotKeyControl(QByteArray(), parent), new X11SummaryOutput(QByteArray(), parent)};
+    if (platform == QStringLiteral("xcb")) {
+        // A press in Stubwatch's own window is copied, not typed into the program's own inputs.
+        auto *typed = new X11SummaryOutput(QByteArray(), parent);
+        auto *copied = new ClipboardSummaryOutput(notifier, trayMessage, parent);
+        copied->setCopiedBody(ClipboardSummaryOutput::kOwnWindowBody);
+        typed->setOwnWindowOutput(copied);
+        return {new X11HotKeyControl(QByteArray(), parent), typed};
+    }
     if (platform.startsWith(QStringLiteral("wayland"))) {
         // Both are parented already; the parent owns them from here.
         return {CreatePortalHotKeyControl(parent).release(),

@@ -10,16 +10,17 @@
 class DesktopNotifier;
 
 // The hot-key control and the sentence output that work in this session, both owned by parent:
-// on X11 (Qt's xcb platform) key grabs and XTest typing; on Wayland the desktop portal's global
-// shortcuts and the clipboard; anywhere else a control that says once, when first enabled, that no
-// system-wide key can be had here, and an output that types nothing.
+// on X11 (Qt's xcb platform) key grabs and XTest typing, or the clipboard when the focus is in
+// Stubwatch's own window; on Wayland the desktop portal's global shortcuts and the clipboard;
+// anywhere else a control that says once, when first enabled, that no system-wide key can be had
+// here, and an output that types nothing.
 struct HotKeyPlatform
 {
     HotKeyControl *control = nullptr;
     SummaryOutput *output = nullptr;
 };
 
-// notifier and trayMessage tell the user that the figures were copied (Wayland); either may be
+// notifier and trayMessage tell the user that the figures were copied; either may be
 // missing, and the notifier is preferred.
 HotKeyPlatform CreateHotKeyPlatform(
     QObject *parent, DesktopNotifier *notifier = nullptr,

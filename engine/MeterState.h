@@ -39,7 +39,8 @@ struct MeterState
     bool tickBusy = false;
     bool soundsPaused = false;               // milestone sounds wait while the user edits
     int pauseTicks = 0;                      // ticks run since the pause began
-    qint32 lastUnits = 0;
+    // Empty until the first tick writes the units, so that a first reading of 0 is shown too.
+    std::optional<qint32> lastUnits;
     double lastMoney = 0.0;
     qint64 lastElapsed = 0;
 

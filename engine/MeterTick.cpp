@@ -68,10 +68,6 @@ void MeterEngine::tickBody()
         m_view.setMoneyResult(moneyText);
     }
 
-    // The units label is still the one of an earlier tick here, so the tooltip trails by one.
-    m_host.ShellTrayModifyImageTip(shortText + QStringLiteral(". ") + m_view.unitsResult()
-                                   + QStringLiteral(". ") + m_view.moneyResult());
-
     const MeterOdometers odometers = m_view.odometers();
 
     if (units != s.lastUnits) {
@@ -84,6 +80,10 @@ void MeterEngine::tickBody()
             CheckUnitsMilestone(s.milestones, units, now, {m_sounds, soundsMayPlay()});
         ShowLastMilestones();
     }
+
+    // After the units: the tooltip carries this tick's figures, from the first tick on.
+    m_host.ShellTrayModifyImageTip(shortText + QStringLiteral(". ") + m_view.unitsResult()
+                                   + QStringLiteral(". ") + m_view.moneyResult());
 
     const double money = s.moneySaved.value_or(0);
     if (money != s.lastMoney) {

@@ -50,8 +50,9 @@ void UpdateMilestoneIncrements(MeterState &state, const MeterOdometers &odometer
 {
     MilestoneState &m = state.milestones;
 
-    ApplyOdometerDigits(odometers.cigs, state.lastUnits, state.cigsMagnitude);
-    m.unitsMilestoneStep = MilestoneIncrement(state.lastUnits);
+    const qint32 units = state.lastUnits.value_or(0);
+    ApplyOdometerDigits(odometers.cigs, units, state.cigsMagnitude);
+    m.unitsMilestoneStep = MilestoneIncrement(units);
 
     ApplyOdometerDigits(odometers.money, state.lastMoney, state.moneyMagnitude, state.currencyDigits);
     m.moneyMilestoneStep = MilestoneIncrement(state.lastMoney);

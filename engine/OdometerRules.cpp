@@ -24,7 +24,8 @@ int OdometerDigits(int magnitude, int decimals)
 bool ApplyOdometerDigits(OdometerControl *odometer, double reading, int &rememberedMagnitude,
                          int decimals)
 {
-    const int m = OdometerMagnitude(reading);
+    // A negative reading needs as many wheels as its size: the counter shows its sign beside them.
+    const int m = OdometerMagnitude(std::fabs(reading));
     if (m == rememberedMagnitude)
         return false;
     if (odometer)

@@ -36,8 +36,8 @@ int OdometerMagnitude(double reading);
 // Digits for a magnitude: two more than it (plus the decimals shown), at least 4 and at most 12.
 int OdometerDigits(int magnitude, int decimals = 0);
 
-// Sets the digit count when the reading's magnitude differs from the remembered one, and remembers
-// it. Returns whether the magnitude changed.
+// Sets the digit count when the magnitude of the reading's size (a negative reading counts as its
+// absolute value) differs from the remembered one, and remembers it. Returns whether it changed.
 bool ApplyOdometerDigits(OdometerControl *odometer, double reading, int &rememberedMagnitude,
                          int decimals = 0);
 

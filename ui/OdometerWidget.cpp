@@ -255,6 +255,8 @@ QString OdometerWidget::displayedText() const
     const int n = m_face.symbols.size();
     const int dec = shownDecimals();
     QString out;
+    if (m_face.negative)
+        out += QLatin1Char('-');
     for (int k = n - 1; k >= 0; --k) {
         if (k == dec - 1 && dec < n)
             out += QLatin1Char('.');
@@ -283,19 +285,14 @@ OdometerWidget::Face OdometerWidget::faceFor(double value) const
         digits = QString::number(std::fabs(value), 'f', shownDecimals()).remove(QLatin1Char('.'));
     }
     f.negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c != QLatin1Char('0'); });
-    const int m = n - (f.negative ? 1 : 0);
-    for (int k = 0; k < m; ++k) {
+    for (int k = 0; k < n; ++k) {
         const int i = int(digits.size()) - 1 - k;
         const qint8 d = i >= 0 ? qint8(digits.at(i).digitValue()) : 0;
         f.symbols[k] = d;
         f.magnitude += d * kPow10[k];
     }
-    if (f.negative)
-        f.symbols[n - 1] = Minus;
     return f;
 }
-
-int OdometerWidget::magnitudeWheels() const { return int(m_face.symbols.size()) - (m_face.negative ? 1 : 0); }
 
 QVector<OdometerWidget::WheelView> OdometerWidget::restingViews() const
 {
@@ -312,10 +309,7 @@ OdometerWidget::WheelView OdometerWidget::viewAt(int k, double phase) const
     if (phase >= 1)
         return v;
     if (m_mechanical) {
-        const int m = magnitudeWheels();
-        if (k >= m)
-            return v;
-        const qint64 M = kPow10[m];
+        const qint64 M = kPow10[m_face.symbols.size()];
         const double off = m_x0 + m_span * phase;
         const double whole = std::floor(off);
         const qint64 x = (((m_base + qint64(whole)) % M) + M) % M;
@@ -349,6 +343,8 @@ void OdometerWidget::showFace(const Face &next, bool increasing)
         return;
     const bool animate = isVisible() && rollDuration() > 0 && next.symbols.size() == m_face.symbols.size();
     if (!animate) {
+        if (next.negative != m_face.negative)
+            updateGeometry();
         m_roll->stop();
         m_face = next;
         m_phase = 1;
@@ -364,7 +360,7 @@ void OdometerWidget::showFace(const Face &next, bool increasing)
     if (rolling && m_mechanical) {
         const double off = m_x0 + m_span * m_phase;
         const double whole = std::floor(off);
-        const qint64 M = kPow10[magnitudeWheels()];
+        const qint64 M = kPow10[m_face.symbols.size()];
         base = (((m_base + qint64(whole)) % M) + M) % M;
         frac = off - whole;
     }
@@ -377,7 +373,7 @@ void OdometerWidget::showFace(const Face &next, bool increasing)
     bool mechanical = false;
     double span = 0;
     if ((!rolling || m_mechanical) && m_face.finite && next.finite && m_face.negative == next.negative) {
-        const qint64 M = kPow10[int(next.symbols.size()) - (next.negative ? 1 : 0)];
+        const qint64 M = kPow10[next.symbols.size()];
         double forward = double(((next.magnitude - base) % M + M) % M) - frac;
         if (forward < 0)
             forward += double(M);
@@ -386,6 +382,11 @@ void OdometerWidget::showFace(const Face &next, bool increasing)
         mechanical = std::fabs(span) <= double(kMechanicalSpan);
     }
 
+    // The sign plate coming or going moves every wheel.
+    if (next.negative != m_face.negative) {
+        updateGeometry();
+        update();
+    }
     m_mechanical = mechanical;
     m_base = base;
     m_x0 = frac;
@@ -489,11 +490,26 @@ OdometerWidget::Layout OdometerWidget::layout() const
     l.border = 1;
     l.gap = 1;
     l.pointGap = (l.decimals > 0 && l.decimals < l.wheels) ? 3 : 0;
-    const int inner = width() - 2 * l.border - (l.wheels - 1) * l.gap - l.pointGap;
-    l.cellW = qMax(1, inner / l.wheels);
+    int inner = width() - 2 * l.border - (l.wheels - 1) * l.gap - l.pointGap;
+    if (m_face.negative) {
+        // The plate is two thirds of a wheel wide, one gap before the wheels.
+        inner -= l.gap;
+        l.cellW = qMax(1, inner * 3 / (3 * l.wheels + 2));
+        l.sign = qMax(1, l.cellW * 2 / 3);
+        inner -= l.sign;
+    } else {
+        l.cellW = qMax(1, inner / l.wheels);
+    }
     l.cellH = qMax(1, height() - 2 * l.border);
-    l.x0 = l.border + qMax(0, inner - l.cellW * l.wheels) / 2;
+    l.x0 = l.border + qMax(0, inner - l.cellW * l.wheels) / 2 + (l.sign > 0 ? l.sign + l.gap : 0);
     return l;
+}
+
+QRect OdometerWidget::signRect(const Layout &l) const
+{
+    if (l.sign == 0)
+        return {};
+    return QRect(l.x0 - l.gap - l.sign, l.border, l.sign, l.cellH);
 }
 
 QRect OdometerWidget::wheelRect(const Layout &l, int k) const
@@ -511,6 +527,8 @@ QRect OdometerWidget::wheelGeometry(int wheel) const
     return wheel >= 0 && wheel < l.wheels ? wheelRect(l, wheel) : QRect();
 }
 
+QRect OdometerWidget::signGeometry() const { return signRect(layout()); }
+
 QSize OdometerWidget::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
@@ -519,7 +537,8 @@ QSize OdometerWidget::sizeHint() const
     const int cellW = fm.horizontalAdvance(QLatin1Char('0')) + 6;
     const int cellH = fm.height() + 6;
     const int pointGap = (decimals > 0 && decimals < wheels) ? 3 : 0;
-    return QSize(2 + wheels * cellW + (wheels - 1) + pointGap, 2 + cellH);
+    const int sign = m_face.negative ? cellW * 2 / 3 + 1 : 0;
+    return QSize(2 + wheels * cellW + (wheels - 1) + pointGap + sign, 2 + cellH);
 }
 
 QSize OdometerWidget::minimumSizeHint() const
@@ -618,6 +637,13 @@ void OdometerWidget::paintEvent(QPaintEvent *event)
             p.drawPixmap(QRectF(r.x(), r.y(), l.cellW, off), strip, source(v.to, l.cellH - off, off));
         }
         p.drawPixmap(r.topLeft(), m_shade);
+    }
+    if (const QRect sign = signRect(l); sign.isValid() && event->region().intersects(sign)) {
+        p.fillRect(sign, m_backColor);
+        p.fillRect(QRectF(sign.x() + sign.width() * 0.12, sign.y() + l.cellH * 0.47, sign.width() * 0.76,
+                          qMax(1.0, l.cellH * 0.06)),
+                   m_digitColor);
+        p.drawPixmap(sign.topLeft(), m_shade, QRectF(0, 0, sign.width() * m_stripKey.dpr, l.cellH * m_stripKey.dpr));
     }
     if (l.pointGap > 0) {
         const QRect first = wheelRect(l, l.decimals - 1);

@@ -11,7 +11,7 @@ class OdometerRoll;
 
 // A rolling counter: `digits` wheels, the last `decimals` of them drawn in inverted colours after a
 // decimal mark. A value that does not fit shows its lowest digits, as a mechanical counter would; a
-// negative one puts a minus on the leftmost wheel. A new value rolls the wheels to it (a small step
+// negative one shows a minus on a narrow plate left of the wheels, which keep every digit. A new value rolls the wheels to it (a small step
 // turns the carry wheels together like a real odometer); when the shown digits do not change,
 // nothing is repainted and no timer runs. A roll wakes only when some wheel's picture will have
 // moved by a whole pixel, at most every kFrameMs, and repaints only the wheels that moved.
@@ -73,13 +73,16 @@ public:
 
     // The shown value as assistive technology reads it: in the default locale with `decimals` decimals.
     QString valueText() const;
-    // What the wheels show once still, leftmost first, with "." before the decimal wheels:
-    // "0012.34", "-045" for -12345 on four wheels, "----" for a value that is not a number.
+    // What the counter shows once still, leftmost first, with "." before the decimal wheels and
+    // "-" for the sign plate: "0012.34", "-2345" for -12345 on four wheels, "----" for a value
+    // that is not a number.
     QString displayedText() const;
     bool isRolling() const;
     int rollDuration() const;
     // Where a wheel is drawn; wheel 0 is the rightmost.
     QRect wheelGeometry(int wheel) const;
+    // Where the minus is drawn; empty while the value is not negative.
+    QRect signGeometry() const;
 
     static QColor colorFromRgbValue(quint32 rgb);
 
@@ -103,7 +106,7 @@ private:
         QVector<qint8> symbols;
         bool finite = true;
         bool negative = false;
-        qint64 magnitude = 0; // the number on the wheels right of any minus
+        qint64 magnitude = 0; // the number on the wheels
         bool operator==(const Face &o) const { return symbols == o.symbols; }
     };
     // One wheel in motion: `from` leaving, `to` coming in from below (or above when !fromBelow).
@@ -123,17 +126,18 @@ private:
         int wheels = 1;
         int decimals = 0;
         int x0 = 0, cellW = 1, cellH = 1, gap = 1, border = 1, pointGap = 0;
+        int sign = 0; // the width of the sign plate, left of the wheels; 0 without one
     };
 
     int wheelCount() const;
     int shownDecimals() const;
-    int magnitudeWheels() const;
     Face faceFor(double value) const;
     void showFace(const Face &next, bool increasing);
     void relayout(bool sizeChanged);
     void refreshValueText();
     Layout layout() const;
     QRect wheelRect(const Layout &l, int wheel) const;
+    QRect signRect(const Layout &l) const;
     QVector<WheelView> restingViews() const;
     WheelView viewAt(int wheel, double phase) const;
     static WheelPicture pictureOf(const WheelView &v, int cellH);

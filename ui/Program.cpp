@@ -62,10 +62,7 @@ Program::Program(const ProgramServices &services, QObject *parent)
 
     m_healthTimeline.setWindowDresser(
         [this](QWidget *w) { m_skinner.addWindow(w, TitleBar::MinimiseButton | TitleBar::CloseButton); });
-    connect(&m_mainTimer, &SecondTimer::timeout, this, [this] {
-        m_engine.MeterTick();
-        m_healthTimeline.refresh();
-    });
+    connect(&m_mainTimer, &SecondTimer::timeout, this, &Program::tick);
     wireWindow();
     wireSkin();
     wireMenu();
@@ -250,21 +247,25 @@ void Program::startUp(StartKind kind)
     // 18-23
     m_engine.ShowLastMilestones();
     m_engine.setSoundsPaused(false);
-    m_state.lastUnits = 0;
+    m_state.lastUnits.reset();
     m_state.lastMoney = 0;
     m_hotKeyBox.showStoredKey();
-    // Claimed only now, once the stored combination is complete.
-    m_hotPaste.start(m_options.HotKeyUnavailableTold);
     m_vices.UpdateViceCaptions();
     m_mainTimer.setEnabled(true);
 
     // 24: the stored place.
     m_placement.moveTo({m_options.gCurrentLeft, m_options.gCurrentTop});
 
-    // 25-26: the icon's pace and the tray.
+    // 25-26: the icon's pace and the tray. The first tick runs now rather than a second later, so
+    // that the window, the tooltip and the hotpaste sentence never show empty figures; the key is
+    // claimed only then, once the stored combination is complete, and before the icon appears.
     m_animation.chooseSpeed(m_options.gIconSpeed);
-    if (m_tray)
-        m_trayHooked = m_tray->ShellTrayAdd(QStringLiteral(" "));
+    tick();
+    m_hotPaste.start(m_options.HotKeyUnavailableTold);
+    if (m_tray) {
+        m_trayHooked = m_tray->ShellTrayAdd(m_trayTip);
+        m_trayAdded = true;
+    }
     m_visibility.setTrayHooked(m_trayHooked);
 
     // 27-30
@@ -282,6 +283,12 @@ void Program::startUp(StartKind kind)
     // A failure during start-up waited for the tray, the desktop's place to tell it.
     if (!m_untoldSaveFailure.isEmpty())
         UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
+}
+
+void Program::tick()
+{
+    m_engine.MeterTick();
+    m_healthTimeline.refresh();
 }
 
 void Program::waitForTrayAtLogin()
@@ -400,7 +407,9 @@ void Program::ApplyShowMeters()
 
 void Program::ShellTrayModifyImageTip(const QString &tip)
 {
-    if (m_tray)
+    m_trayTip = tip;
+    // The first tick's comes with the icon.
+    if (m_tray && m_trayAdded)
         m_tray->ShellTrayModifyImageTip(tip);
 }
 

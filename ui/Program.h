@@ -102,6 +102,8 @@ private:
     void wireMenu();
     void wireTray();
     void onInputFocus(MainWindow::Input input, bool gained);
+    // mainTimer's second: the meters, and the health timeline with them.
+    void tick();
     // The custom vice command: save, select the custom vice, edit it modally.
     void editCustomVice();
     void showAbout();
@@ -156,6 +158,9 @@ private:
     bool m_started = false;
     bool m_trayHooked = false;
     bool m_unloaded = false;
+    // The tooltip of the last tick, which the icon starts with; a blank before any tick.
+    QString m_trayTip = QStringLiteral(" ");
+    bool m_trayAdded = false;
     // A save failure of start-up, told when it ends.
     QString m_untoldSaveFailure;
 };

@@ -33,6 +33,9 @@ protected:
 
 const QString ClipboardSummaryOutput::kCopiedTitle = QStringLiteral("Your figures are on the clipboard");
 const QString ClipboardSummaryOutput::kCopiedBody = QStringLiteral("Paste them with Ctrl+V.");
+const QString ClipboardSummaryOutput::kOwnWindowBody =
+    QStringLiteral("Stubwatch's own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V "
+                   "where you want them.");
 const QString ClipboardSummaryOutput::kNoClipboard =
     QStringLiteral("This desktop session gives Stubwatch no clipboard, so your figures could not be copied.");
 const QString ClipboardSummaryOutput::kSource = QStringLiteral("Clipboard");
@@ -85,7 +88,7 @@ void ClipboardSummaryOutput::copy()
         return;
     }
     if (m_notifier)
-        m_notifier->notify(kCopiedTitle, kCopiedBody);
+        m_notifier->notify(kCopiedTitle, m_copiedBody);
     else if (m_trayMessage)
-        m_trayMessage(kCopiedTitle, kCopiedBody);
+        m_trayMessage(kCopiedTitle, m_copiedBody);
 }

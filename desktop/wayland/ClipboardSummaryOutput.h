@@ -14,7 +14,8 @@ class DesktopNotifier;
 class QWindow;
 
 // The hotpaste sentence in a Wayland session, where no program may type into another: it goes
-// to the clipboard, and a notification tells the user to paste it with Ctrl+V.
+// to the clipboard, and a notification tells the user to paste it with Ctrl+V. On X11 it takes
+// the sentences that must not be typed, those of a press in Stubwatch's own window.
 //
 // Wayland gives the clipboard to the program the keyboard is in: a selection must carry the serial
 // of an input event the program received, and KWin and mutter keep one only from the focused
@@ -42,9 +43,13 @@ public:
 
     // How long a copy waits for the focus before it is made without it.
     void setFocusWait(std::chrono::milliseconds wait) { m_focusWait.setInterval(wait); }
+    // What the notice says beside its title; kCopiedBody unless told otherwise.
+    void setCopiedBody(const QString &body) { m_copiedBody = body; }
 
     static const QString kCopiedTitle;
     static const QString kCopiedBody;
+    // The notice when the key was pressed in Stubwatch's own window, where nothing is typed.
+    static const QString kOwnWindowBody;
     static const QString kNoClipboard;
     static const QString kSource;
 
@@ -53,6 +58,7 @@ private:
 
     QPointer<DesktopNotifier> m_notifier;
     TrayMessage m_trayMessage;
+    QString m_copiedBody = kCopiedBody;
     QString m_pending;
     std::unique_ptr<QWindow> m_focusWindow;
     QTimer m_focusWait;

@@ -7,9 +7,12 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -71,6 +74,7 @@ struct X11SummaryOutput::Private
     X11Keyboard keyboard;
     bool hasXTest = false;
     bool hasXInput2 = false;
+    QPointer<SummaryOutput> ownWindowOutput;
 
     QStringList queue;
     bool busy = false;
@@ -128,12 +132,65 @@ struct X11SummaryOutput::Private
         }
         releasePoll.stop();
         const QString sentence = queue.takeFirst();
+        if (focusInOwnWindow()) {
+            if (ownWindowOutput)
+                ownWindowOutput->deliver(sentence);
+            else
+                fail(QStringLiteral("the keyboard focus is in Stubwatch's own window."));
+            startNext();
+            return;
+        }
         const auto ucs = sentence.toUcs4();
         rest = QList<char32_t>(ucs.begin(), ucs.end());
         if (rest.isEmpty())
             startNext();
         else
             typeRound();
+    }
+
+    // Whether the keys would reach a window of this program: typed there, the sentence would
+    // become the program's own input. Asked of the server, whose focus stays where it was while
+    // the hot key's grab holds the keyboard.
+    bool focusInOwnWindow() const
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return false;
+        QSet<xcb_window_t> own;
+        for (QWindow *w : QGuiApplication::allWindows())
+            if (w->handle())
+                own.insert(xcb_window_t(w->winId()));
+        if (own.isEmpty())
+            return false;
+        xcb_connection_t *c = conn.get();
+        auto *focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        if (!focus)
+            return false;
+        xcb_window_t w = focus->focus;
+        std::free(focus);
+        if (w == XCB_INPUT_FOCUS_POINTER_ROOT) {
+            // Keys go to the window under the pointer.
+            for (xcb_window_t parent = conn.root(); parent != XCB_NONE;) {
+                auto *pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, parent), nullptr);
+                if (!pointer)
+                    return false;
+                parent = pointer->child;
+                std::free(pointer);
+                if (own.contains(parent))
+                    return true;
+            }
+            return false;
+        }
+        // The focus may be on a window inside one of ours.
+        for (int depth = 0; w != XCB_NONE && w != conn.root() && depth < 64; ++depth) {
+            if (own.contains(w))
+                return true;
+            auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (!tree)
+                return false;
+            w = tree->parent;
+            std::free(tree);
+        }
+        return false;
     }
 
     // The keys that choose a level, with their modifier masks in XKB's terms.
@@ -405,6 +462,15 @@ X11SummaryOutput::X11SummaryOutput(const QByteArray &displayName, QObject *paren
 X11SummaryOutput::~X11SummaryOutput()
 {
     d->unbindAll();
+}
+
+void X11SummaryOutput::setOwnWindowOutput(SummaryOutput *output)
+{
+    if (d->ownWindowOutput)
+        disconnect(d->ownWindowOutput, nullptr, this, nullptr);
+    d->ownWindowOutput = output;
+    if (output)
+        connect(output, &SummaryOutput::failed, this, &SummaryOutput::failed);
 }
 
 QString X11SummaryOutput::sourceText()

@@ -13,6 +13,10 @@
 // still holds them. A character that no key of the current layout gives is typed through a spare
 // key code bound to it for the moment; the binding is undone seconds later, when the receiving
 // program has read the keys. Sentences that come while one is being typed wait their turn.
+//
+// Nothing is typed while the focus is in a window of this program itself, where the keys would
+// land in its own inputs: the sentence goes to the own-window output instead (the clipboard), or,
+// without one, fails.
 class X11SummaryOutput : public SummaryOutput
 {
     Q_OBJECT
@@ -22,6 +26,9 @@ public:
     ~X11SummaryOutput() override;
 
     void deliver(const QString &sentence) override;
+    // Where a sentence goes when the focus is in this program's own window; its failures are
+    // told through this output's failed().
+    void setOwnWindowOutput(SummaryOutput *output);
     static QString sourceText();
 
 private:

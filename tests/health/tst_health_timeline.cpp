@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(before.next, 4);
 
         rig.view.typeSlippage(QStringLiteral("100"));
-        QVERIFY(rig.state.lastUnits < 0);
+        QVERIFY(rig.state.lastUnits.value_or(0) < 0);
         const HealthTimeline after = HealthTimelineAt(rig.state.quitMoment, rig.clock.now());
         QCOMPARE(after.next, 4);
         QCOMPARE(after.stages.at(3).begins, before.stages.at(3).begins);

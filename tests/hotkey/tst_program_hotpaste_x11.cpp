@@ -1,14 +1,19 @@
 // The hotpaste key of the whole program on a private virtual display with openbox and a tray host
 // (tests/support/with-xvfb --tray --wm): the real program, started as a process with settings of
-// its own, types its figures into a window of another program that has the focus; and the key box
-// of the main window takes the key pressed, not the character it makes.
+// its own, types its figures into a window of another program that has the focus; pressed in a
+// window of the program itself, the key copies them instead; and the key box of the main window
+// takes the key pressed, not the character it makes.
 
+#include "desktop/HotKeyPlatform.h"
+#include "desktop/wayland/ClipboardSummaryOutput.h"
 #include "engine/ElapsedTime.h"
 #include "engine/HotPasteSentence.h"
 #include "support/ProgramRig.h"
 #include "support/ReceivingWindow.h"
+#include "support/RecordingNotifier.h"
 
-#include <QDeadlineTimer>
+#include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -107,16 +112,13 @@ private Q_SLOTS:
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(kBinary, {});
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-        // Its tray icon comes after the key is claimed; the labels are written by the first tick,
-        // a second after.
+        // Its tray icon comes after the first figures are shown and the key is claimed.
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(program.processId()), 20000);
-        QDeadlineTimer firstTick(1500);
 
         ReceivingWindow receiver;
         QString &received = receiver.received;
         QVERIFY(receiver.start(QStringLiteral(HOTKEY_RECEIVER)));
 
-        QTest::qWait(int(firstTick.remainingTime()));
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}), 0);
         // The sentence of a tick shortly before the press.
         auto expected = [&](int secondsAgo) {
@@ -140,6 +142,64 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(storedValue(file, "VBHotKey1"), storedKey.isEmpty() ? QStringLiteral("81") : QStringLiteral("13"));
         QCOMPARE(storedValue(file, "HotKeyUnavailableTold"), QString());
+    }
+
+    // Pressed while a window of Stubwatch itself has the focus, the key types nothing into it
+    // (typed there, the sentence would become the quit details): the sentence goes to the
+    // clipboard and the user is told, and the input keeps what it held.
+    void pressInItsOwnWindowCopiesInstead_data()
+    {
+        QTest::addColumn<bool>("inDialog");
+        QTest::newRow("the amount input") << false;
+        QTest::newRow("a dialog of its own") << true;
+    }
+    void pressInItsOwnWindowCopiesInstead()
+    {
+        QFETCH(bool, inDialog);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
+        {
+            QFile f(file.path());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngMaxed=True\ngMaxedUpDown=True\n"
+                    "[Smoking]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\nPricePerPack=$5.00\n");
+        }
+        ManualClock clock(OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)));
+        RecordingNotifier notifier;
+        QObject platformOwner;
+        const HotKeyPlatform platform = CreateHotKeyPlatform(&platformOwner, &notifier);
+        ProgramServices services{&file, &clock, nullptr, nullptr, nullptr, &notifier, platform.control,
+                                 platform.output};
+        services.skinFolders = {ShippedSkinsFolder()};
+        Program program(services);
+        program.startUp();
+        MainWindow &w = program.window();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QLineEdit *input = named<QLineEdit>(w, "Cigarettes");
+        std::unique_ptr<QDialog> dialog;
+        if (inDialog) {
+            dialog = std::make_unique<QDialog>(&w);
+            input = new QLineEdit(QStringLiteral("kept"), dialog.get());
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        }
+        input->setFocus();
+        QTRY_VERIFY(input->hasFocus());
+        const QString before = input->text();
+
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}), 0);
+        const QString notice = ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kOwnWindowBody;
+        // Beside the milestones of the first tick.
+        QTRY_COMPARE_WITH_TIMEOUT(notifier.shown.filter(ClipboardSummaryOutput::kCopiedTitle), QStringList{notice}, 15000);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("1 day. 20 cigarettes not smoked. $5.00 saved."));
+        QCOMPARE(input->text(), before);
+
+        dialog.reset();
+        program.unload();
+        QCOMPARE(file.ReadValue(QStringLiteral("Smoking"), QStringLiteral("Cigarettes"), QString()), QStringLiteral("20"));
     }
 
     // The key box on a real keyboard map: the code of the key itself, whatever Shift makes of it;

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void propertiesReadBack();
     void showsDigits_data();
     void showsDigits();
+    void signSitsBesideTheWheels();
     void exposesValueToAccessibility();
     void rollEndsStill();
     void hiddenWidgetJumps();
@@ -123,14 +124,16 @@ void TestOdometer::showsDigits_data()
     QTest::newRow("decimals rounded") << 6 << 2 << 12.346 << "0012.35";
     QTest::newRow("time in years") << 8 << 7 << 0.0000317 << "0.0000317";
     QTest::newRow("too big keeps lowest digits") << 4 << 0 << 12345.0 << "2345";
-    QTest::newRow("negative") << 4 << 0 << -12.0 << "-012";
-    QTest::newRow("negative too big") << 4 << 1 << -1234.5 << "-34.5";
+    QTest::newRow("negative") << 4 << 0 << -12.0 << "-0012";
+    // The sign takes no wheel: -129.20 keeps every digit.
+    QTest::newRow("negative money") << 6 << 2 << -129.2 << "-0129.20";
+    QTest::newRow("negative too big") << 4 << 1 << -1234.5 << "-234.5";
     QTest::newRow("rounds to zero: no minus") << 4 << 2 << -0.001 << "00.00";
     QTest::newRow("only decimal wheels") << 3 << 5 << 0.1234 << "123";
-    QTest::newRow("one wheel negative") << 1 << 0 << -7.0 << "-";
+    QTest::newRow("one wheel negative") << 1 << 0 << -7.0 << "-7";
     QTest::newRow("not a number") << 4 << 0 << std::nan("") << "----";
     QTest::newRow("infinity") << 4 << 0 << inf << "9999";
-    QTest::newRow("minus infinity") << 4 << 1 << -inf << "-99.9";
+    QTest::newRow("minus infinity") << 4 << 1 << -inf << "-999.9";
 }
 
 void TestOdometer::showsDigits()
@@ -143,6 +146,35 @@ void TestOdometer::showsDigits()
     setUp(w, digits, decimals);
     w.setProperty(OdometerWidget::ValueProperty, value);
     QCOMPARE(w.displayedText(), shown);
+}
+
+// The minus sits on a plate of its own left of the wheels, all of them inside the counter, and
+// goes again with the sign.
+void TestOdometer::signSitsBesideTheWheels()
+{
+    OdometerWidget w;
+    setUp(w, 6, 2, 0);
+    w.resize(90, 37); // the main window's money counter
+    w.setBackColor(QColor(Qt::black));
+    w.setDigitColor(QColor(Qt::white));
+    w.setValue(-129.2);
+    const QRect sign = w.signGeometry();
+    QVERIFY(sign.isValid());
+    QVERIFY(w.rect().contains(sign));
+    for (int k = 0; k < 6; ++k) {
+        QVERIFY(w.rect().contains(w.wheelGeometry(k)));
+        QVERIFY(w.wheelGeometry(k).left() > sign.right());
+    }
+    const QImage shown = w.grab().toImage();
+    int lit = 0;
+    for (int y = sign.top(); y <= sign.bottom(); ++y)
+        for (int x = sign.left(); x <= sign.right(); ++x)
+            lit += qGray(shown.pixel(x, y)) > 200;
+    QVERIFY(lit > 0); // the minus is drawn there
+
+    w.setValue(129.2);
+    QVERIFY(w.signGeometry().isNull());
+    QCOMPARE(w.displayedText(), QStringLiteral("0129.20"));
 }
 
 void TestOdometer::exposesValueToAccessibility()
@@ -353,11 +385,12 @@ void TestOdometer::extremeValuesDoNotBreakIt()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     for (double v : values) {
         w.setValue(v);
-        QCOMPARE(w.displayedText().size(), 13);
+        const int sign = v < 0 ? 1 : 0;
+        QCOMPARE(w.displayedText().size(), 13 + sign);
         QVERIFY(!w.valueText().isEmpty());
         QVERIFY(!w.grab().isNull());
         w.setProperty(OdometerWidget::DigitsProperty, 40);
-        QCOMPARE(w.displayedText().size(), OdometerWidget::kMaxWheels + 1);
+        QCOMPARE(w.displayedText().size(), OdometerWidget::kMaxWheels + 1 + sign);
         w.setProperty(OdometerWidget::DigitsProperty, 12);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);

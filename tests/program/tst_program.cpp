@@ -53,7 +53,8 @@ private Q_SLOTS:
         QCOMPARE(r.find<QTimeEdit>("DTPicker2")->time(), QTime(21, 50, 29));
         QCOMPARE(r.find<QComboBox>("dTimeAs")->currentText(), QStringLiteral("Months"));
         QCOMPARE(r.program->animation().gIconSpeed(), 2);
-        QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral(" "));
+        // The icon comes with the figures of the first tick, at the quit moment itself.
+        QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral("-. 0. $0.00"));
         QVERIFY(r.program->trayHooked());
         QVERIFY(r.program->mainTimer().isEnabled());
     }
@@ -174,11 +175,13 @@ private Q_SLOTS:
     void pickingHours()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
+        // A second after start-up's own tick: the counter is rewritten when the seconds move on.
+        r.clock.advanceSeconds(1);
         r.find<QComboBox>("dTimeAs")->setCurrentIndex(4);
         QCOMPARE(r.program->state().timeUnit, qint16(4));
         QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Hours passed")); // the tick ran at once
         QCOMPARE(r.find<OdometerWidget>("OdometerSeconds")->decimals(), 4);
-        QVERIFY(qAbs(r.find<OdometerWidget>("OdometerSeconds")->value() - 4285.341389) < 1e-5);
+        QVERIFY(qAbs(r.find<OdometerWidget>("OdometerSeconds")->value() - 4285.341667) < 1e-5);
     }
 
     void minimisingAndClosingHide()

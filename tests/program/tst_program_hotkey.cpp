@@ -171,6 +171,35 @@ private Q_SLOTS:
             QCOMPARE(ShownCaptionText(r.find<QLabel>("LblCigarettesNotSmoked")->text()), QStringLiteral("M&Ms not eaten"));
     }
 
+    // The figures are there from the start, before the timer's first second: a press at once hands
+    // on a whole sentence, and the window and the tooltip show the units even while there are none.
+    void figuresAreThereFromTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("sentence");
+        // The clock stands at 2003-07-12 21:50:29.
+        QTest::newRow("no unit yet") << kLaterStart + "[Smoking]\nDTPicker1=2003-07-12\nDTPicker2=21:50:04\n"
+                                     << "0" << "25s. 0. $0.00"
+                                     << "25 seconds. 0 cigarettes not smoked. $0.00 saved.";
+        QTest::newRow("a day") << kLaterStart + "[Smoking]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n"
+                                                "PricePerPack=$5.00\n"
+                               << "20" << "1d. 20. $5.00" << "1 day. 20 cigarettes not smoked. $5.00 saved.";
+    }
+    void figuresAreThereFromTheStart()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, units);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, sentence);
+        Rig r(stored);
+        r.hotKey.press();
+        QCOMPARE(r.typed.delivered, QStringList{sentence});
+        QCOMPARE(r.find<QLabel>("notSmokedResult")->text(), units);
+        QCOMPARE(r.tray.tip, tooltip);
+    }
+
     // A failure of the control or of the output is shown in the error box, after the setter that
     // raised it has returned, and again each time it happens.
     void failuresShowTheErrorBox()

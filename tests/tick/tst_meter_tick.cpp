@@ -137,17 +137,40 @@ private Q_SLOTS:
         QCOMPARE(rig.view.odoSeconds.valueWrites, 6);
     }
 
-    void tooltipTrailsTheUnitsByOneTick()
+    // The first tick shows the units whatever they are, also none yet (72 minutes at 20 a day),
+    // and the tooltip carries the units of its own tick.
+    void firstTickShowsTheUnits_data()
+    {
+        QTest::addColumn<qint64>("quitAgo");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("none yet") << qint64(25) << "0" << "25s. 0. $0.00";
+        QTest::newRow("twenty") << kDay << "20" << "1d. 20. $5.00";
+    }
+    void firstTickShowsTheUnits()
+    {
+        QFETCH(qint64, quitAgo);
+        QFETCH(QString, units);
+        QFETCH(QString, tooltip);
+        MeterRig rig;
+        rig.quitSecondsAgo(quitAgo);
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.unitsText, units);
+        QCOMPARE(rig.view.odoCigs.valueWrites, 1);
+        QCOMPARE(rig.view.odoCigs.value(), units.toDouble());
+        QCOMPARE(rig.view.tooltip, tooltip);
+        rig.tickAfter(1);
+        QCOMPARE(rig.view.unitsWrites, 1);
+    }
+
+    void tooltipFollowsTheUnitsInTheSameTick()
     {
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.engine.MeterTick();
-        QCOMPARE(rig.view.tooltip, QStringLiteral("1d. . $5.00"));
         rig.view.typeAmount(QStringLiteral("30"));
         QCOMPARE(rig.view.unitsText, QStringLiteral("30"));
-        QCOMPARE(rig.view.tooltip, QStringLiteral("1d. 20. $7.50"));
-        rig.tickAfter(1);
-        QCOMPARE(rig.view.tooltip, QStringLiteral("1d 1s. 30. $7.50"));
+        QCOMPARE(rig.view.tooltip, QStringLiteral("1d. 30. $7.50"));
     }
 
     void nothingHappensWhenTimerOffOrTickBusy_data()
@@ -173,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(rig.state.quitMoment, OleDate());
         QVERIFY(!rig.state.elapsedSeconds);
         QVERIFY(!rig.state.moneySaved);
-        QCOMPARE(rig.state.lastUnits, 0);
+        QVERIFY(!rig.state.lastUnits);
         QCOMPARE(rig.view.tooltipCount, 0);
         QVERIFY(rig.view.timeResult.isEmpty());
         QCOMPARE(rig.view.moneyWrites + rig.view.unitsWrites, 0);

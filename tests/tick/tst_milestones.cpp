@@ -71,7 +71,9 @@ private Q_SLOTS:
         QTest::newRow("money 10^8") << 5 << 1e8 << 4 << 12;
         QTest::newRow("money 0.50") << 5 << 0.5 << 4 << 4;
         QTest::newRow("money 12,345.67") << 5 << 12345.67 << 4 << 8;
-        QTest::newRow("negative units") << -30 << -2.0 << 4 << 4;
+        // A negative reading needs the wheels of its size; the sign sits beside them.
+        QTest::newRow("negative, small") << -30 << -2.0 << 4 << 4;
+        QTest::newRow("negative, every digit") << -1234 << -129.2 << 5 << 6;
     }
 
     void odometerDigitsFollowTheMagnitude()
@@ -124,7 +126,7 @@ private Q_SLOTS:
         QList<qint32> recorded;
         for (int k = 1; k <= 2200; ++k) {
             rig.tickAfter(4320); // one unit at 20 a day
-            QCOMPARE(rig.state.lastUnits, k);
+            QCOMPARE(rig.state.lastUnits.value_or(-1), k);
             if (recorded.isEmpty() || recorded.last() != rig.state.milestones.unitsMilestones)
                 recorded << rig.state.milestones.unitsMilestones;
         }
@@ -185,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(rig.state.milestones.timeMilestones, 24);
 
         rig.tickAfter(20); // the units change recomputes the step
-        QCOMPARE(rig.state.lastUnits, 25);
+        QCOMPARE(rig.state.lastUnits.value_or(-1), 25);
         QCOMPARE(rig.state.milestones.timeMilestoneStep, 10800.0);
         QCOMPARE(rig.state.milestones.timeMilestones, 8);
         QCOMPARE(rig.state.milestones.timeMilestoneTime, GeneralDate(rig.clock.now()));
