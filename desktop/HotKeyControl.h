@@ -3,11 +3,27 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // How a press of the hotpaste key reaches the user in this session.
 enum class HotKeyDelivery {
     Typed,       // the sentence is typed into the program that has the keyboard focus (X11)
     Copied,      // the sentence goes to the clipboard, to be pasted by the user (Wayland portal)
     Unavailable, // no system-wide key can be had here
+};
+
+// A key as the desktop holds it for the program, where the desktop rather than the program decides
+// which key that is (a portal's desktop may keep the user's earlier choice, or let the user pick
+// another): the desktop's own words for it, and the same as a key code with its modifiers when the
+// words name a key the settings can hold (vkey 0 when they do not).
+struct HeldHotKey
+{
+    QString words;
+    int vkey = 0;
+    bool alt = false;
+    bool ctrl = false;
+    bool shift = false;
+    bool operator==(const HeldHotKey &) const = default;
 };
 
 // The global hot-key control: claims one key combination for the whole desktop and reports each
@@ -47,6 +63,9 @@ public:
 
     // How a press is delivered in this session; a control that cannot work here says Unavailable.
     virtual HotKeyDelivery delivery() const = 0;
+    // The key the desktop holds for the combination, when the desktop decides it; none while
+    // nothing is held, and none where what is held is the combination itself (X11).
+    virtual std::optional<HeldHotKey> heldKey() const { return std::nullopt; }
 
 Q_SIGNALS:
     // The combination was pressed somewhere on the desktop.
@@ -55,6 +74,8 @@ Q_SIGNALS:
     void error(const QString &description, const QString &source);
     // delivery() gives another answer now (a control that claims its key asynchronously).
     void deliveryChanged();
+    // The desktop has answered a claim, or changed the key it holds: heldKey() says what it holds.
+    void heldKeyChanged();
 
 protected:
     // Lets go of whatever is held; then, when enabled, claims the current combination. Failures

@@ -23,6 +23,12 @@ void HotKeyBox::showStoredKey()
     DescribeHotKey(key);
 }
 
+void HotKeyBox::showHeldKey(const QString &name, const QString &description)
+{
+    m_view.showHotKeyName(name);
+    m_view.showHotKeyDescription(description);
+}
+
 void HotKeyBox::keyPressed(int vkey)
 {
     DescribeHotKey(vkey);

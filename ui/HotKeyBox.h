@@ -34,9 +34,13 @@ public:
     // Start-up: the stored key code and modifiers; the boxes show the modifiers, nothing is
     // described yet.
     void load(int vkey, bool alt, bool ctrl, bool shift);
-    // Start-up: the key box shows the stored key's name (empty for a code without one), and the
-    // combination is described.
+    // The key box shows the chosen key's name (empty for a code without one), and the combination
+    // is described: at start-up, and when the desktop no longer holds a key of its own choice.
     void showStoredKey();
+    // The desktop holds another key than the chosen one (it kept the user's earlier choice): the
+    // key box shows name and the words beside it description. The chosen combination stays the
+    // one asked for and stored.
+    void showHeldKey(const QString &name, const QString &description);
 
     // A key pressed in the key box, as the virtual-key code it stands for (0 for a key the box
     // does not take).

@@ -4,6 +4,7 @@
 #include "desktop/HotKeyDeliveryTip.h"
 #include "desktop/HotKeyPlatform.h"
 #include "desktop/SummaryOutput.h"
+#include "engine/HotKeyNames.h"
 #include "engine/HotPasteSentence.h"
 #include "ui/HotKeyBox.h"
 #include "ui/ProgramInfo.h"
@@ -27,6 +28,7 @@ HotPasteKey::HotPasteKey(HotKeyBox &box, HotPasteView &view, HotKeyControl *cont
         connect(m_control, &HotKeyControl::keyPressed, this, &HotPasteKey::TypeSummary);
         connect(m_control, &HotKeyControl::error, this, &HotPasteKey::onControlError);
         connect(m_control, &HotKeyControl::deliveryChanged, this, &HotPasteKey::showTip);
+        connect(m_control, &HotKeyControl::heldKeyChanged, this, &HotPasteKey::showHeldKey);
     }
     if (m_output)
         connect(m_output, &SummaryOutput::failed, this, &HotPasteKey::tell);
@@ -95,4 +97,19 @@ void HotPasteKey::showTip()
 {
     if (m_control)
         m_view.showHotKeyTip(HotKeyDeliveryTip(m_control->delivery(), m_lastError));
+}
+
+void HotPasteKey::showHeldKey()
+{
+    const std::optional<HeldHotKey> held = m_control ? m_control->heldKey() : std::nullopt;
+    if (!held) {
+        m_box.showStoredKey();
+        return;
+    }
+    const QString name = held->vkey > 0 && held->vkey < 256 ? gKeyNames()[size_t(held->vkey)] : QString();
+    // Words that name no key of the box are shown as the desktop says them.
+    if (name.isEmpty())
+        m_box.showHeldKey(QString(), held->words);
+    else
+        m_box.showHeldKey(name, DescribeHotKeyText(held->alt, held->ctrl, held->shift, name));
 }

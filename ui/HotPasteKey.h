@@ -28,7 +28,8 @@ public:
 
 // The hotpaste key at work: the combination of the hot-key box reaches the system-wide control at
 // every change, a press of it hands the sentence to the output (TypeSummary), and a failure of
-// either is told in the error box. Nothing is claimed before start().
+// either is told in the error box. Nothing is claimed before start(). Where the desktop decides
+// the key (a portal), the key box and its description show the key the desktop holds.
 //
 // That the key cannot be had in this kind of session at all is told once, not at every start:
 // the kind of session it was told for is kept (toldUnavailable(), stored by the program), and a
@@ -62,6 +63,7 @@ private:
     void onControlError(const QString &description, const QString &source);
     void tell(const QString &description, const QString &source);
     void showTip();
+    void showHeldKey();
 
     HotKeyBox &m_box;
     HotPasteView &m_view;

@@ -23,7 +23,7 @@ constexpr const char *kSessionInterface = "org.freedesktop.portal.Session";
 const QString kShortcutId = QStringLiteral("hotpaste");
 const QString kShortcutDescription = QStringLiteral("Type your quit figures");
 
-// One entry of BindShortcuts' a(sa{sv}).
+// One entry of the portal's a(sa{sv}).
 struct PortalShortcut {
     QString id;
     QVariantMap properties;
@@ -66,7 +66,7 @@ QString pathText(const QVariant &v)
     return v.toString();
 }
 
-// The shortcuts of a BindShortcuts answer; a value that is not a list of them gives none.
+// The shortcuts of an answer or a signal; a value that is not a list of them gives none.
 QList<PortalShortcut> shortcutsOf(const QVariant &v)
 {
     QList<PortalShortcut> list;
@@ -78,6 +78,18 @@ QList<PortalShortcut> shortcutsOf(const QVariant &v)
     arg >> list;
     return list;
 }
+
+// Our shortcut in such a list: whether it is listed, and the desktop's words for its trigger.
+std::optional<QString> ourTrigger(const QVariant &shortcuts)
+{
+    for (const PortalShortcut &s : shortcutsOf(shortcuts)) {
+        if (s.id == kShortcutId)
+            return s.properties.value(QStringLiteral("trigger_description")).toString();
+    }
+    return std::nullopt;
+}
+
+const QString kShortcutsKey = QStringLiteral("shortcuts");
 } // namespace
 
 const QString PortalHotKeyControl::kNoPortal = QStringLiteral(
@@ -91,6 +103,14 @@ const QString PortalHotKeyControl::kNoAnswer = QStringLiteral(
 const QString PortalHotKeyControl::kSessionEnded = QStringLiteral(
     "The desktop ended the hotpaste key's global shortcut. Choose the key again to claim it once more.");
 const QString PortalHotKeyControl::kSource = QStringLiteral("Desktop portal (global shortcuts)");
+const QString PortalHotKeyControl::kSessionToken = QStringLiteral("stubwatch");
+
+QString PortalHotKeyControl::notTakenText(const QString &held, const QString &asked)
+{
+    return QStringLiteral("The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the "
+                          "desktop's own settings for keyboard shortcuts.")
+        .arg(held, asked);
+}
 
 QString PortalTrigger(int vkey, bool alt, bool ctrl, bool shift)
 {
@@ -126,6 +146,47 @@ QString PortalTrigger(int vkey, bool alt, bool ctrl, bool shift)
     return trigger + key;
 }
 
+HeldHotKey HeldKeyOfTrigger(const QString &words)
+{
+    // Key names as Qt's key sequences (what KDE shows) and the keyboard library spell them.
+    static const QHash<QString, int> named = {
+        {QStringLiteral("space"), 32},    {QStringLiteral("pgup"), 33},     {QStringLiteral("page_up"), 33},
+        {QStringLiteral("pgdown"), 34},   {QStringLiteral("page_down"), 34}, {QStringLiteral("end"), 35},
+        {QStringLiteral("home"), 36},     {QStringLiteral("left"), 37},     {QStringLiteral("up"), 38},
+        {QStringLiteral("right"), 39},    {QStringLiteral("down"), 40},     {QStringLiteral("print"), 42},
+        {QStringLiteral("ins"), 45},      {QStringLiteral("insert"), 45},   {QStringLiteral("del"), 46},
+        {QStringLiteral("delete"), 46},   {QStringLiteral("backspace"), 8}, {QStringLiteral("tab"), 9},
+        {QStringLiteral("return"), 13},   {QStringLiteral("enter"), 13},    {QStringLiteral("esc"), 27},
+        {QStringLiteral("escape"), 27},
+    };
+    const QStringList parts = words.toLower().split(u'+');
+    HeldHotKey key{words};
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        const QString modifier = parts.at(i).trimmed();
+        if (modifier == QLatin1String("ctrl") || modifier == QLatin1String("control"))
+            key.ctrl = true;
+        else if (modifier == QLatin1String("alt"))
+            key.alt = true;
+        else if (modifier == QLatin1String("shift"))
+            key.shift = true;
+        else
+            return HeldHotKey{words};
+    }
+    const QString name = parts.last().trimmed();
+    const QChar first = name.isEmpty() ? QChar() : name.at(0);
+    bool isNumber = false;
+    const int fn = name.startsWith(u'f') ? name.mid(1).toInt(&isNumber) : 0;
+    if (name.size() == 1 && ((first >= u'0' && first <= u'9') || (first >= u'a' && first <= u'z')))
+        key.vkey = first.toUpper().unicode();
+    else if (isNumber && fn >= 1 && fn <= 16 && name.mid(1) == QString::number(fn))
+        key.vkey = 111 + fn;
+    else if (named.contains(name))
+        key.vkey = named.value(name);
+    else
+        return HeldHotKey{words};
+    return key;
+}
+
 PortalHotKeyControl::PortalHotKeyControl(const QDBusConnection &bus, QObject *parent)
     : PortalHotKeyControl(bus, Waits{}, parent)
 {
@@ -153,6 +214,8 @@ PortalHotKeyControl::PortalHotKeyControl(const QDBusConnection &bus, Waits waits
             });
     m_bus.connect(QLatin1String(kPortalService), QLatin1String(kPortalPath), QLatin1String(kShortcutsInterface),
                   QStringLiteral("Activated"), this, SLOT(onActivated(QDBusMessage)));
+    m_bus.connect(QLatin1String(kPortalService), QLatin1String(kPortalPath), QLatin1String(kShortcutsInterface),
+                  QStringLiteral("ShortcutsChanged"), this, SLOT(onShortcutsChanged(QDBusMessage)));
 }
 
 PortalHotKeyControl::~PortalHotKeyControl()
@@ -165,6 +228,13 @@ PortalHotKeyControl::~PortalHotKeyControl()
 HotKeyDelivery PortalHotKeyControl::delivery() const
 {
     return m_stage == Stage::Bound ? HotKeyDelivery::Copied : HotKeyDelivery::Unavailable;
+}
+
+std::optional<HeldHotKey> PortalHotKeyControl::heldKey() const
+{
+    if (m_stage != Stage::Bound || m_boundTrigger.isEmpty())
+        return std::nullopt;
+    return HeldKeyOfTrigger(m_boundTrigger);
 }
 
 void PortalHotKeyControl::reclaim()
@@ -182,8 +252,12 @@ void PortalHotKeyControl::reclaim()
             bind();
         break;
     case Stage::Probing:
+        break; // the session is made with the combination as it is then
     case Stage::Opening:
-        break; // the binding that follows takes the combination as it is then
+    case Stage::Listing:
+        // What the desktop lists for the session was asked for with the combination before.
+        m_changedWhileOpening = true;
+        break;
     case Stage::Binding:
     case Stage::Bound:
         bind();
@@ -240,10 +314,21 @@ void PortalHotKeyControl::onProbed(QDBusPendingCallWatcher *watcher)
     openSession();
 }
 
+QVariant PortalHotKeyControl::shortcuts() const
+{
+    QVariantMap properties{{QStringLiteral("description"), kShortcutDescription}};
+    // A key the desktop has no name for is left to the user to choose in the desktop's dialog.
+    const QString trigger = PortalTrigger(vkey(), altKey(), ctrlKey(), shiftKey());
+    if (!trigger.isEmpty())
+        properties.insert(QStringLiteral("preferred_trigger"), trigger);
+    return QVariant::fromValue(QList<PortalShortcut>{{kShortcutId, properties}});
+}
+
 void PortalHotKeyControl::openSession()
 {
     setStage(Stage::Opening);
     dropRequest();
+    m_changedWhileOpening = false;
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.reply, this);
     m_request = request;
     connect(request, &PortalRequest::timedOut, this, [this] { fail(kNoAnswer); });
@@ -261,21 +346,63 @@ void PortalHotKeyControl::openSession()
         m_session = session;
         m_bus.connect(QLatin1String(kPortalService), m_session, QLatin1String(kSessionInterface),
                       QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
-        bind();
+        // Plasma 5.27 answers with what it bound from the options; the others list nothing here.
+        if (results.contains(kShortcutsKey))
+            settleOrBind(results.value(kShortcutsKey));
+        else
+            list();
     });
     auto call = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
                                                QLatin1String(kShortcutsInterface), QStringLiteral("CreateSession"));
     call << QVariantMap{{QStringLiteral("handle_token"), request->token()},
-                        {QStringLiteral("session_handle_token"), PortalRequest::newToken("stubwatch_session")}};
+                        {QStringLiteral("session_handle_token"), kSessionToken},
+                        {kShortcutsKey, shortcuts()}};
     request->send(call);
+}
+
+void PortalHotKeyControl::list()
+{
+    setStage(Stage::Listing);
+    dropRequest();
+    auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.reply, this);
+    m_request = request;
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(kNoAnswer); });
+    // A desktop that cannot list is asked to bind.
+    connect(request, &PortalRequest::failed, this, [this](const QString &name, const QString &message) {
+        qCDebug(lcPortal) << "ListShortcuts failed:" << name << message;
+        bind();
+    });
+    connect(request, &PortalRequest::answered, this, [this](uint code, const QVariantMap &results) {
+        if (code != 0) {
+            bind();
+            return;
+        }
+        settleOrBind(results.value(kShortcutsKey));
+    });
+    auto call = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
+                                               QLatin1String(kShortcutsInterface), QStringLiteral("ListShortcuts"));
+    call << QVariant::fromValue(QDBusObjectPath(m_session))
+         << QVariantMap{{QStringLiteral("handle_token"), request->token()}};
+    request->send(call);
+}
+
+void PortalHotKeyControl::settleOrBind(const QVariant &listed)
+{
+    const std::optional<QString> trigger = ourTrigger(listed);
+    if (trigger && !trigger->isEmpty() && !m_changedWhileOpening) {
+        qCDebug(lcPortal) << "the desktop holds the hotpaste key already as" << *trigger;
+        settle(*trigger);
+        return;
+    }
+    bind();
 }
 
 void PortalHotKeyControl::bind()
 {
     // A binding still open for an older combination is withdrawn, with any dialog it opened.
     dropRequest();
+    const QString heldBefore = m_boundTrigger;
     setStage(Stage::Binding);
-    const QString trigger = PortalTrigger(vkey(), altKey(), ctrlKey(), shiftKey());
     const QString combination = combinationText();
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.dialog, this);
     m_request = request;
@@ -284,40 +411,55 @@ void PortalHotKeyControl::bind()
         qCWarning(lcPortal) << "BindShortcuts failed:" << name << message;
         fail(QStringLiteral("The desktop did not accept %1 as the hotpaste key: %2").arg(combination, message));
     });
-    connect(request, &PortalRequest::answered, this, [this, combination](uint code, const QVariantMap &results) {
-        if (code == 1) {
-            fail(kDeclined);
-            return;
-        }
-        const QString key = QStringLiteral("shortcuts");
-        QString boundTrigger;
-        bool bound = code == 0 && !results.contains(key); // a portal that lists nothing bound what it was given
-        for (const PortalShortcut &s : shortcutsOf(results.value(key))) {
-            if (s.id == kShortcutId) {
-                bound = code == 0;
-                boundTrigger = s.properties.value(QStringLiteral("trigger_description")).toString();
-            }
-        }
-        if (!bound) {
-            qCWarning(lcPortal) << "binding refused, response" << code << results;
-            fail(QStringLiteral("The desktop did not accept %1 as the hotpaste key.").arg(combination));
-            return;
-        }
-        qCDebug(lcPortal) << "hotpaste key bound; the desktop calls it" << boundTrigger;
-        m_boundTrigger = boundTrigger;
-        setStage(Stage::Bound);
-    });
+    connect(request, &PortalRequest::answered, this,
+            [this, combination, heldBefore](uint code, const QVariantMap &results) {
+                if (code == 1) {
+                    fail(kDeclined);
+                    return;
+                }
+                // A portal that lists nothing bound what it was given.
+                if (code == 0 && !results.contains(kShortcutsKey)) {
+                    settle(QString());
+                    return;
+                }
+                const std::optional<QString> trigger = ourTrigger(results.value(kShortcutsKey));
+                if (code != 0 || !trigger || trigger->isEmpty()) {
+                    qCWarning(lcPortal) << "binding refused, response" << code << results;
+                    fail(QStringLiteral("The desktop did not accept %1 as the hotpaste key.").arg(combination));
+                    return;
+                }
+                onBound(*trigger, heldBefore, combination);
+            });
 
-    QVariantMap properties{{QStringLiteral("description"), kShortcutDescription}};
-    // A key the desktop has no name for is left to the user to choose in the desktop's dialog.
-    if (!trigger.isEmpty())
-        properties.insert(QStringLiteral("preferred_trigger"), trigger);
-    const QList<PortalShortcut> shortcuts{{kShortcutId, properties}};
     auto call = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
                                                QLatin1String(kShortcutsInterface), QStringLiteral("BindShortcuts"));
-    call << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(shortcuts) << QString()
+    call << QVariant::fromValue(QDBusObjectPath(m_session)) << shortcuts() << QString()
          << QVariantMap{{QStringLiteral("handle_token"), request->token()}};
     request->send(call);
+}
+
+void PortalHotKeyControl::onBound(const QString &trigger, const QString &heldBefore, const QString &asked)
+{
+    settle(trigger);
+    // Where the desktop's words name no key of ours, a trigger it did not change is one it kept.
+    const HeldHotKey held = HeldKeyOfTrigger(trigger);
+    const bool taken = held.vkey != 0
+        ? held == HeldHotKey{trigger, vkey(), altKey(), ctrlKey(), shiftKey()}
+        : heldBefore.isEmpty() || trigger != heldBefore;
+    if (taken || m_toldNotTaken)
+        return;
+    m_toldNotTaken = true;
+    Q_EMIT error(notTakenText(trigger, asked), kSource);
+}
+
+void PortalHotKeyControl::settle(const QString &trigger)
+{
+    qCDebug(lcPortal) << "hotpaste key bound; the desktop calls it" << trigger;
+    m_boundTrigger = trigger;
+    setStage(Stage::Bound);
+    // Also when nothing changed: the window showed the combination asked for meanwhile.
+    m_heldAnnounced = heldKey().has_value();
+    Q_EMIT heldKeyChanged();
 }
 
 void PortalHotKeyControl::onActivated(const QDBusMessage &signal)
@@ -327,6 +469,19 @@ void PortalHotKeyControl::onActivated(const QDBusMessage &signal)
         return;
     if (pathText(args.at(0)) == m_session && args.at(1).toString() == kShortcutId)
         Q_EMIT keyPressed();
+}
+
+void PortalHotKeyControl::onShortcutsChanged(const QDBusMessage &signal)
+{
+    // The user gave the shortcut another key in the desktop's settings: also one the desktop
+    // did not bind before, which makes the key work from now on.
+    const QList<QVariant> args = signal.arguments();
+    if (args.size() < 2 || m_session.isEmpty() || pathText(args.at(0)) != m_session
+        || (m_stage != Stage::Bound && m_stage != Stage::Failed))
+        return;
+    const std::optional<QString> trigger = ourTrigger(args.at(1));
+    if (trigger && !trigger->isEmpty() && *trigger != m_boundTrigger)
+        settle(*trigger);
 }
 
 void PortalHotKeyControl::onSessionClosed()
@@ -388,6 +543,10 @@ void PortalHotKeyControl::setStage(Stage stage)
     m_stage = stage;
     if (delivery() != before)
         Q_EMIT deliveryChanged();
+    if (m_heldAnnounced && !heldKey()) {
+        m_heldAnnounced = false;
+        Q_EMIT heldKeyChanged();
+    }
 }
 
 QString PortalHotKeyControl::combinationText() const

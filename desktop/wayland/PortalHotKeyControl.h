@@ -16,13 +16,20 @@ class QDBusPendingCallWatcher;
 
 // The hotpaste key in a Wayland session, where no program may grab keys: the desktop portal's
 // global shortcuts (org.freedesktop.portal.GlobalShortcuts) hold it for us. One session is made
-// with the portal; the combination of the boxes is bound in it as the preferred trigger of one
-// shortcut, and its activations become keyPressed(). The desktop has the last word on the
-// trigger: it may ask the user, and it keeps what the user chose there.
+// with the portal; the combination of the boxes is the preferred trigger of one shortcut, and its
+// activations become keyPressed(). The desktop has the last word on the trigger: it may ask the
+// user, and it keeps what the user chose there; heldKey() is what it holds.
+//
+// The shortcut is given when the session is made as well as in BindShortcuts: Plasma 5.27 binds
+// only what CreateSession brings, and its BindShortcuts opens the system settings instead. So a
+// shortcut the session's answer (or ListShortcuts) already lists with a trigger is not bound again
+// at start. The session's token is fixed: with no app id (a program not run from a sandbox) KDE
+// files the shortcut under the token, and a new token would lose the user's choice.
 //
 // Every portal call is asynchronous. Failures (no portal, no global shortcuts, the user declined,
 // a trigger the desktop rejects, a portal that does not answer) are each told through error()
-// once per run. A portal that goes away and comes back gets the key claimed again.
+// once per run, and so is a changed combination the desktop did not take (it keeps its own). A
+// portal that goes away and comes back gets the key claimed again.
 class PortalHotKeyControl : public HotKeyControl
 {
     Q_OBJECT
@@ -38,10 +45,14 @@ public:
     ~PortalHotKeyControl() override;
 
     HotKeyDelivery delivery() const override;
+    std::optional<HeldHotKey> heldKey() const override;
 
     // The trigger the desktop reports for the bound shortcut, in its words ("Ctrl+Alt+Q"); empty
     // until bound.
     QString boundTrigger() const { return m_boundTrigger; }
+
+    // The token of the portal session, the same at every start.
+    static const QString kSessionToken;
 
     // What error() says and where it says it comes from.
     static const QString kNoPortal;
@@ -50,21 +61,32 @@ public:
     static const QString kNoAnswer;
     static const QString kSessionEnded;
     static const QString kSource;
+    // A changed combination the desktop did not take: "The desktop keeps %1 ... %2" with the
+    // desktop's words for the key it holds and the combination asked for.
+    static QString notTakenText(const QString &held, const QString &asked);
 
 protected:
     void reclaim() override;
 
 private Q_SLOTS:
     void onActivated(const QDBusMessage &signal);
+    void onShortcutsChanged(const QDBusMessage &signal);
     void onSessionClosed();
 
 private:
-    enum class Stage { Idle, Probing, Opening, Binding, Bound, Failed };
+    enum class Stage { Idle, Probing, Opening, Listing, Binding, Bound, Failed };
 
     void probe();
     void onProbed(QDBusPendingCallWatcher *watcher);
+    // Our one shortcut with the combination as its preferred trigger, as the portal's a(sa{sv}).
+    QVariant shortcuts() const;
     void openSession();
+    void list();
+    // Settles on what the desktop lists for the session, or binds when it lists no trigger of ours.
+    void settleOrBind(const QVariant &shortcuts);
     void bind();
+    void settle(const QString &trigger);
+    void onBound(const QString &trigger, const QString &heldBefore, const QString &asked);
     void stop();
     void closeSession();
     void forgetSession();
@@ -80,6 +102,9 @@ private:
     Stage m_stage = Stage::Idle;
     QString m_session;
     QString m_boundTrigger;
+    bool m_changedWhileOpening = false;
+    bool m_toldNotTaken = false;
+    bool m_heldAnnounced = false;
     QPointer<PortalRequest> m_request;
     QPointer<QDBusPendingCallWatcher> m_probe;
     QSet<QString> m_told;
@@ -88,3 +113,8 @@ private:
 // The combination in the portal's trigger form ("CTRL+ALT+Q", "SHIFT+F5", key names as the
 // desktop's keyboard library spells them); empty for a key code with no such name.
 QString PortalTrigger(int vkey, bool alt, bool ctrl, bool shift);
+
+// A trigger as a desktop describes it ("Ctrl+Alt+Q", "Shift+F5", "Ctrl+PgDown", or the portal's
+// own form) as the key it names; vkey 0 for words that name no key with Alt, Ctrl and Shift alone
+// ("Meta+X", a translated "Strg+Alt+Q", several keys).
+HeldHotKey HeldKeyOfTrigger(const QString &words);

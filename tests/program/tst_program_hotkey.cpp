@@ -51,6 +51,7 @@ void settle()
 } // namespace
 
 Q_DECLARE_METATYPE(Claim)
+Q_DECLARE_METATYPE(HeldHotKey)
 
 class TestProgramHotKey : public QObject
 {
@@ -243,6 +244,50 @@ private Q_SLOTS:
         r.find<QCheckBox>("CkAlt")->click();
         QCOMPARE(label->toolTip(), HotKeyDeliveryTip(HotKeyDelivery::Unavailable, r.hotKey.refusal));
         QVERIFY(label->toolTip().contains(r.hotKey.refusal));
+    }
+
+    // Where the desktop decides the key (a portal), the key box and the words beside it show the
+    // key the desktop holds, in the window's words where they have a name for it; the boxes and
+    // what is stored stay the user's choice, which is what a change asks the desktop for.
+    void theKeyTheDesktopHoldsIsShown_data()
+    {
+        QTest::addColumn<HeldHotKey>("held");
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a key of the box") << HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), 116, false, true, true}
+                                          << "F 5" << "Ctrl - Shift - F 5";
+        QTest::newRow("the desktop's words") << HeldHotKey{QStringLiteral("Meta+X")} << "" << "Meta+X";
+        QTest::newRow("a key without a name") << HeldHotKey{QStringLiteral("Ctrl+Return"), 13, false, true, false}
+                                              << "" << "Ctrl+Return";
+    }
+    void theKeyTheDesktopHoldsIsShown()
+    {
+        QFETCH(HeldHotKey, held);
+        QFETCH(QString, keyName);
+        QFETCH(QString, label);
+        Rig r(kLaterStart);
+        QLineEdit *keyBox = r.find<QLineEdit>("HotKey");
+        QLabel *description = r.find<QLabel>("HotKeyLabel");
+        r.hotKey.hold(held);
+        QCOMPARE(keyBox->text(), keyName);
+        QCOMPARE(description->text(), label);
+        QVERIFY(r.find<QCheckBox>("CkAlt")->isChecked());
+
+        // A change shows what is asked for until the desktop answers.
+        r.find<QCheckBox>("CkShift")->click();
+        QCOMPARE(description->text(), QStringLiteral("Alt - Ctrl - Shift - Q"));
+        QCOMPARE(r.hotKey.claims.last(), (Claim{81, true, true, true}));
+        r.hotKey.hold(held);
+        QCOMPARE(description->text(), label);
+        // Held no more: the chosen combination again.
+        r.hotKey.hold(std::nullopt);
+        QCOMPARE(keyBox->text(), QStringLiteral("Q"));
+        QCOMPARE(description->text(), QStringLiteral("Alt - Ctrl - Shift - Q"));
+
+        r.hotKey.hold(held);
+        r.program->unload();
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1")), QStringLiteral("81"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("CkShift")), QStringLiteral("1"));
     }
 
     // That no key can be had in this kind of session is told at the first start, and not again

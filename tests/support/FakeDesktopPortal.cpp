@@ -48,6 +48,16 @@ QVariantMap mapOf(const QVariant &v)
 {
     return qdbus_cast<QVariantMap>(v);
 }
+
+QString preferredTrigger(const QList<BoundShortcut> &shortcuts)
+{
+    return shortcuts.value(0).properties.value(QStringLiteral("preferred_trigger")).toString();
+}
+
+QString tokenOf(const QString &session)
+{
+    return session.section(u'/', -1);
+}
 } // namespace
 
 FakeDesktopPortal::FakeDesktopPortal()
@@ -80,6 +90,7 @@ void FakeDesktopPortal::stop()
     QDBusConnection::disconnectFromBus(m_connectionName);
     m_connectionName.clear();
     liveSessions.clear();
+    m_held.clear();
 }
 
 void FakeDesktopPortal::activate(const QString &shortcutId, const QString &session)
@@ -93,10 +104,32 @@ void FakeDesktopPortal::activate(const QString &shortcutId, const QString &sessi
 void FakeDesktopPortal::endSession(const QString &session)
 {
     liveSessions.removeAll(session);
+    m_held.remove(session);
     auto signal = QDBusMessage::createSignal(session, QStringLiteral("org.freedesktop.portal.Session"),
                                              QStringLiteral("Closed"));
     signal << QVariantMap();
     m_bus.send(signal);
+}
+
+void FakeDesktopPortal::changeTrigger(const QString &trigger)
+{
+    const QString session = liveSessions.value(liveSessions.size() - 1);
+    m_held[session] = trigger;
+    keptTriggers[tokenOf(session)] = trigger;
+    auto signal = QDBusMessage::createSignal(QLatin1String(kPath), QLatin1String(kShortcuts),
+                                             QStringLiteral("ShortcutsChanged"));
+    signal << QVariant::fromValue(QDBusObjectPath(session)) << listed(session);
+    m_bus.send(signal);
+}
+
+QVariant FakeDesktopPortal::listed(const QString &session) const
+{
+    QList<BoundShortcut> list;
+    if (m_held.contains(session))
+        list << BoundShortcut{QStringLiteral("hotpaste"),
+                              {{QStringLiteral("description"), QStringLiteral("Type your quit figures")},
+                               {QStringLiteral("trigger_description"), m_held.value(session)}}};
+    return QVariant::fromValue(list);
 }
 
 void FakeDesktopPortal::respond(const QString &requestPath, uint code, const QVariantMap &results)
@@ -135,35 +168,56 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
         if (member == QLatin1String("CreateSession")) {
             const QVariantMap options = mapOf(args.value(0));
             const QString request = objectPath(sender, "request", options.value(QStringLiteral("handle_token")).toString());
-            const QString session =
-                objectPath(sender, "session", options.value(QStringLiteral("session_handle_token")).toString());
+            const QString token = options.value(QStringLiteral("session_handle_token")).toString();
+            const QString session = objectPath(sender, "session", token);
+            QList<BoundShortcut> shortcuts;
+            if (options.contains(QStringLiteral("shortcuts")))
+                options.value(QStringLiteral("shortcuts")).value<QDBusArgument>() >> shortcuts;
             ++sessionsCreated;
+            sessionTokens << token;
+            createdTriggers << preferredTrigger(shortcuts);
             liveSessions << session;
+            m_held.remove(session);
+            if (bindsAtCreation && !shortcuts.isEmpty() && !keptTriggers.contains(token))
+                keptTriggers.insert(token, preferredTrigger(shortcuts));
+            if (keptTriggers.contains(token))
+                m_held.insert(session, keptTriggers.value(token));
+            QVariantMap results{{QStringLiteral("session_handle"), session}};
+            if (bindsAtCreation)
+                results.insert(QStringLiteral("shortcuts"), listed(session));
             if (mode != Mode::NeverRespond)
-                respond(request, 0, {{QStringLiteral("session_handle"), session}});
+                respond(request, 0, results);
+            return reply({QVariant::fromValue(QDBusObjectPath(request))});
+        }
+        const QString session = args.value(0).value<QDBusObjectPath>().path();
+        if ((member == QLatin1String("ListShortcuts") || member == QLatin1String("BindShortcuts"))
+            && !liveSessions.contains(session)) {
+            connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Invalid session")));
+            return true;
+        }
+        if (member == QLatin1String("ListShortcuts")) {
+            ++listings;
+            const QString request =
+                objectPath(sender, "request", mapOf(args.value(1)).value(QStringLiteral("handle_token")).toString());
+            if (mode != Mode::NeverRespond)
+                respond(request, 0, {{QStringLiteral("shortcuts"), listed(session)}});
             return reply({QVariant::fromValue(QDBusObjectPath(request))});
         }
         if (member == QLatin1String("BindShortcuts")) {
-            const QString session = args.value(0).value<QDBusObjectPath>().path();
-            if (!liveSessions.contains(session)) {
-                connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Invalid session")));
-                return true;
-            }
             QList<BoundShortcut> shortcuts;
             args.value(1).value<QDBusArgument>() >> shortcuts;
             const QVariantMap options = mapOf(args.value(3));
             const QString request = objectPath(sender, "request", options.value(QStringLiteral("handle_token")).toString());
-            const QString trigger =
-                shortcuts.value(0).properties.value(QStringLiteral("preferred_trigger")).toString();
+            const QString trigger = preferredTrigger(shortcuts);
             boundTriggers << trigger;
             if (mode == Mode::Decline) {
                 respond(request, 1, {});
             } else if (rejectedTriggers.contains(trigger)) {
                 respond(request, 2, {});
             } else if (mode == Mode::Answer) {
-                for (BoundShortcut &s : shortcuts)
-                    s.properties.insert(QStringLiteral("trigger_description"), trigger);
-                respond(request, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts)}});
+                if (!bindsAtCreation)
+                    m_held.insert(session, keptTriggers.value(tokenOf(session), trigger));
+                respond(request, 0, {{QStringLiteral("shortcuts"), listed(session)}});
             }
             return reply({QVariant::fromValue(QDBusObjectPath(request))});
         }
@@ -172,6 +226,7 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
     if (iface == QLatin1String("org.freedesktop.portal.Session") && member == QLatin1String("Close")) {
         closedSessions << message.path();
         liveSessions.removeAll(message.path());
+        m_held.remove(message.path());
         return reply({});
     }
     if (iface == QLatin1String("org.freedesktop.portal.Request") && member == QLatin1String("Close"))

@@ -21,6 +21,14 @@ public:
 
     using HotKeyControl::HotKeyControl;
     HotKeyDelivery delivery() const override { return deliveryKind; }
+    std::optional<HeldHotKey> heldKey() const override { return held; }
+
+    // The desktop holds another key (or, with none, holds the combination itself again).
+    void hold(std::optional<HeldHotKey> key)
+    {
+        held = std::move(key);
+        Q_EMIT heldKeyChanged();
+    }
 
     // The user presses the combination: heard only while something is claimed.
     void press()
@@ -34,6 +42,7 @@ public:
     QList<Claim> claims;  // every combination claimed, in order
     int releases = 0;     // how often a held combination was let go
     bool claimed = false; // a combination is held now
+    std::optional<HeldHotKey> held;
 
 protected:
     void reclaim() override

@@ -110,6 +110,42 @@ private Q_SLOTS:
         QCOMPARE(PortalTrigger(vkey, alt, ctrl, shift), trigger);
     }
 
+    void heldKeyOfTrigger_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("vkey");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("KDE") << "Ctrl+Alt+Q" << 81 << true << true << false;
+        QTest::newRow("our own form") << "CTRL+ALT+SHIFT+F16" << 127 << true << true << true;
+        QTest::newRow("shift F5") << "Shift+F5" << 116 << false << false << true;
+        QTest::newRow("digit, small letter") << "ctrl+0" << 48 << false << true << false;
+        QTest::newRow("KDE's page down") << "Ctrl+PgDown" << 34 << false << true << false;
+        QTest::newRow("library's page down") << "CTRL+Page_Down" << 34 << false << true << false;
+        QTest::newRow("space") << "Alt+Space" << 32 << true << false << false;
+        QTest::newRow("print alone") << "Print" << 42 << false << false << false;
+        QTest::newRow("KDE's delete") << "Ctrl+Alt+Del" << 46 << true << true << false;
+        QTest::newRow("a key without a name here") << "Ctrl+Return" << 13 << false << true << false;
+        QTest::newRow("meta") << "Meta+X" << 0 << false << false << false;
+        QTest::newRow("translated") << "Strg+Alt+Q" << 0 << false << false << false;
+        QTest::newRow("two keys") << "Ctrl+Alt+Q, Ctrl+W" << 0 << false << false << false;
+        QTest::newRow("F0") << "F0" << 0 << false << false << false;
+        QTest::newRow("F17") << "Ctrl+F17" << 0 << false << false << false;
+        QTest::newRow("a plus alone") << "Ctrl++" << 0 << false << false << false;
+        QTest::newRow("empty") << "" << 0 << false << false << false;
+    }
+
+    void heldKeyOfTrigger()
+    {
+        QFETCH(QString, words);
+        QFETCH(int, vkey);
+        QFETCH(bool, alt);
+        QFETCH(bool, ctrl);
+        QFETCH(bool, shift);
+        QCOMPARE(HeldKeyOfTrigger(words), (HeldHotKey{words, vkey, alt, ctrl, shift}));
+    }
+
     void nothingIsClaimedBeforeEnabling()
     {
         QVERIFY(portal->start());
@@ -129,6 +165,10 @@ private Q_SLOTS:
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(portal->sessionsCreated, 1);
+        // The shortcut comes with the session too; the session's token is the same at every start.
+        QCOMPARE(portal->createdTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+        QCOMPARE(portal->sessionTokens, QStringList{PortalHotKeyControl::kSessionToken});
+        QCOMPARE(portal->listings, 1);
         QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
         QCOMPARE(control->boundTrigger(), QStringLiteral("CTRL+ALT+Q"));
 
@@ -142,6 +182,97 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(presses->size(), 2);
         QVERIFY(errors->isEmpty());
+    }
+
+    // A shortcut the desktop already holds for the session is not bound again: Plasma 5.27 binds
+    // it from CreateSession and would open its system settings at each BindShortcuts; another
+    // desktop lists what it kept from an earlier start.
+    void aShortcutTheDesktopHoldsIsNotBoundAgain_data()
+    {
+        QTest::addColumn<bool>("bindsAtCreation");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("listings");
+        QTest::addColumn<QStringList>("bound");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("Plasma 5.27, first start") << true << "" << 0 << QStringList() << "CTRL+ALT+Q";
+        QTest::newRow("Plasma 5.27, its own choice kept") << true << "Ctrl+Shift+F5" << 0 << QStringList()
+                                                          << "Ctrl+Shift+F5";
+        QTest::newRow("listed from an earlier start") << false << "Ctrl+Alt+Q" << 1 << QStringList() << "Ctrl+Alt+Q";
+        QTest::newRow("listed nowhere") << false << "" << 1 << QStringList{QStringLiteral("CTRL+ALT+Q")}
+                                        << "CTRL+ALT+Q";
+    }
+
+    void aShortcutTheDesktopHoldsIsNotBoundAgain()
+    {
+        QFETCH(bool, bindsAtCreation);
+        QFETCH(QString, kept);
+        QFETCH(int, listings);
+        QFETCH(QStringList, bound);
+        QFETCH(QString, held);
+        portal->bindsAtCreation = bindsAtCreation;
+        if (!kept.isEmpty())
+            portal->keptTriggers.insert(PortalHotKeyControl::kSessionToken, kept);
+        QVERIFY(portal->start());
+        makeControl();
+        QSignalSpy heldChanged(control.get(), &HotKeyControl::heldKeyChanged);
+        control->setEnabled(true);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(portal->createdTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+        QCOMPARE(portal->listings, listings);
+        QCOMPARE(portal->boundTriggers, bound);
+        QVERIFY(!heldChanged.isEmpty());
+        QCOMPARE(control->heldKey().value_or(HeldHotKey{}).words, held);
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+        // The desktop's own choice is no failure.
+        QVERIFY(errors->isEmpty());
+    }
+
+    // The user's key lives at the desktop under the session's token: at the next start it is
+    // found there again, and a key changed in the desktop's settings shows at once.
+    void theDesktopsChoiceOutlivesTheSession()
+    {
+        portal->bindsAtCreation = true;
+        QVERIFY(portal->start());
+        bindDefault();
+        QSignalSpy heldChanged(control.get(), &HotKeyControl::heldKeyChanged);
+        portal->changeTrigger(QStringLiteral("Ctrl+Shift+F5"));
+        QTRY_COMPARE(heldChanged.size(), 1);
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), 116, false, true, true}));
+
+        makeControl(); // the next start
+        control->setEnabled(true);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(portal->sessionsCreated, 2);
+        QCOMPARE(portal->sessionTokens.at(0), portal->sessionTokens.at(1));
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), 116, false, true, true}));
+        QVERIFY(portal->boundTriggers.isEmpty());
+        QVERIFY(errors->isEmpty());
+    }
+
+    // Plasma 5.27 keeps its trigger whatever BindShortcuts asks: the key goes on working with the
+    // desktop's trigger, and that the new one was not taken is said once.
+    void aChangedCombinationTheDesktopKeepsIsToldOnce()
+    {
+        portal->bindsAtCreation = true;
+        QVERIFY(portal->start());
+        bindDefault();
+        control->setVkey(116);
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::notTakenText(QStringLiteral("CTRL+ALT+Q"),
+                                                                                 QStringLiteral("Alt - Ctrl - F 5"))});
+        QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+F5")});
+        QCOMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("CTRL+ALT+Q"), 81, true, true, false}));
+        control->setVkey(117);
+        QTRY_COMPARE(portal->boundTriggers.size(), 2);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        // Back to the combination the desktop holds: nothing to say.
+        control->setVkey(81);
+        QTRY_COMPARE(portal->boundTriggers.size(), 3);
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(errors->size(), 1);
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
     }
 
     void aChangedCombinationIsBoundAgainInTheSameSession()
@@ -234,6 +365,23 @@ private Q_SLOTS:
         QCOMPARE(errors->size(), 1);
     }
 
+    // A key the desktop did not bind, given to the shortcut in the desktop's settings afterwards,
+    // makes the key work without a word from the program.
+    void aKeyGivenInTheDesktopsSettingsLaterWorks()
+    {
+        portal->rejectedTriggers << QStringLiteral("CTRL+ALT+Q");
+        QVERIFY(portal->start());
+        makeControl();
+        control->setEnabled(true);
+        QTRY_COMPARE(errors->size(), 1);
+        portal->changeTrigger(QStringLiteral("Ctrl+Alt+W"));
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), 87, true, true, false}));
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+        QCOMPARE(errors->size(), 1);
+    }
+
     void aPortalThatLeavesAndReturnsGetsTheKeyAgain()
     {
         QVERIFY(portal->start());
@@ -250,6 +398,7 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 2);
         QCOMPARE(portal->sessionsCreated, 1);
         QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+        QVERIFY(control->heldKey());
         portal->activate();
         QTRY_COMPARE(presses->size(), 1);
         QVERIFY(errors->isEmpty());
