@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 #include <QLocale>
 #include <QTableWidget>
 #include <QTest>
@@ -40,6 +41,17 @@ struct ScratchConfig
     ScratchConfig() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
     ~ScratchConfig() { qputenv("XDG_CONFIG_HOME", saved); }
     QString autostartEntry() const { return dir.filePath(QStringLiteral("autostart/stubwatch.desktop")); }
+};
+
+// How a menu draws the mark of an entry: none, a check mark or a radio mark.
+struct MenuMarks : QMenu
+{
+    static QStyleOptionMenuItem::CheckType of(QMenu &menu, QAction *entry)
+    {
+        QStyleOptionMenuItem option;
+        (menu.*(&MenuMarks::initStyleOption))(&option, entry);
+        return option.checkType;
+    }
 };
 
 QStringList captionsOf(const QMenu &menu)
@@ -309,6 +321,19 @@ private Q_SLOTS:
         QCOMPARE(r.entry("mOptSpeed3")->isChecked(), true);
         r.program->unload();
         QCOMPARE(r.file.ReadValue(kProgramSection, QStringLiteral("gIconSpeed"), QString()), QStringLiteral("3"));
+    }
+
+    // The speeds are one of four, drawn with radio marks as the skins are.
+    void iconSpeedsAreRadioItems()
+    {
+        Rig r;
+        auto *speeds = named<QMenu>(r.menu(), "mOptsIconSpeed");
+        auto *skins = named<QMenu>(r.menu(), "mOptsSkin");
+        Q_EMIT skins->aboutToShow(); // the skins are listed as the submenu opens
+        QCOMPARE(MenuMarks::of(*skins, skins->actions().constFirst()), QStyleOptionMenuItem::Exclusive);
+        QCOMPARE(speeds->actions().size(), 4);
+        for (QAction *a : speeds->actions())
+            QCOMPARE(MenuMarks::of(*speeds, a), QStyleOptionMenuItem::Exclusive);
     }
 
     void webResources()
