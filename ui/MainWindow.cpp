@@ -181,6 +181,7 @@ void MainWindow::selectVice(const QString &name)
 
 void MainWindow::selectVice(int index) { m_viceList->setCurrentIndex(index); }
 void MainWindow::setSoundEffectsChecked(bool checked) { m_soundEffectsBox->setChecked(checked); }
+void MainWindow::setMetersChecked(bool checked) { m_metersBox->setChecked(checked); }
 
 void MainWindow::showMetersOrWords()
 {

@@ -62,6 +62,8 @@ public:
     void selectVice(const QString &name);
     void selectVice(int index);
     void setSoundEffectsChecked(bool checked);
+    // Ticks or clears the Meters box, which runs its handling.
+    void setMetersChecked(bool checked);
     // The Meters box decides: the rolling counters, or the figures in words.
     void showMetersOrWords();
 

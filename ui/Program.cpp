@@ -268,6 +268,7 @@ void Program::startUp(StartKind kind)
     m_visibility.setTrayHooked(m_trayHooked);
 
     // 27-30
+    m_window->setMetersChecked(m_options.ShowMeters);
     ApplyShowMeters();
     // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
     // it waits in the tray, and a while for a tray that has not come yet.
@@ -326,6 +327,7 @@ ProgramOptions Program::optionsToSave() const
     o.gMaxedUpDown = TruthText(m_placement.tall());
     o.MilestoneNotifications = m_notifications->isEnabled();
     o.Skin = m_skinner.skinChoice();
+    o.ShowMeters = m_window->metersShown();
     return o;
 }
 
