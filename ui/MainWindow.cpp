@@ -5,8 +5,10 @@
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -138,6 +140,9 @@ void MainWindow::wireControls()
     for (const auto &[box, which] : modifiers)
         connect(box, &QCheckBox::toggled, this, [this, which = which](bool on) { Q_EMIT modifierToggled(which, on); });
 
+    // Every control, and every part of one that can hold the focus, hands the menu keys on.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
     for (QWidget *w : {static_cast<QWidget *>(m_viceList), static_cast<QWidget *>(m_quitDateEdit),
                        static_cast<QWidget *>(m_quitTimeEdit), static_cast<QWidget *>(m_amountEdit),
                        static_cast<QWidget *>(m_periodOptions[0]), static_cast<QWidget *>(m_periodOptions[1]),
@@ -352,8 +357,30 @@ void MainWindow::setArrowPictures(const std::array<QImage, 4> &arrows)
 
 // ---- Events
 
+bool MainWindow::isOptionsMenuKey(const QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    }
+    return false;
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Before any control's own handling: a line edit's edit menu, a list's, the hot key box's
+    // taking of every key.
+    if (isOptionsMenuKey(event)) {
+        QWidget *at = QApplication::focusWidget();
+        if (!at || !isAncestorOf(at))
+            at = qobject_cast<QWidget *>(watched);
+        if (at) {
+            Q_EMIT optionsMenuKeyPressed(at->mapToGlobal(at->rect().center()));
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool gained = event->type() == QEvent::FocusIn;
         // Focus leaving for another program, a hidden window or a popup menu stays with the

@@ -162,6 +162,9 @@ Q_SIGNALS:
     void inputFocusChanged(MainWindow::Input input, bool gained);
     // The window's size or state changed.
     void geometryChanged();
+    // The Options menu asked for from the keyboard (the Menu key or Shift+F10, from any control):
+    // where it drops down, at the focused control.
+    void optionsMenuKeyPressed(const QPoint &globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -172,6 +175,8 @@ private:
     class Odometer;
 
     void buildControls();
+    // The Menu key (which the platform turns into a context menu request) or Shift+F10.
+    static bool isOptionsMenuKey(const QEvent *event);
     void wireControls();
     QToolButton *foldButton(FoldButton which) const;
     // A label's caption as the program wrote it ("&&" for "&"), kept beside what the label shows.

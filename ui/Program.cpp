@@ -115,6 +115,7 @@ void Program::wireWindow()
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_menu->popup(m_window->mapToGlobal(pos)); });
+    connect(w, &MainWindow::optionsMenuKeyPressed, this, [this](const QPoint &globalPos) { m_menu->popup(globalPos); });
 }
 
 void Program::wireSkin()
