@@ -152,8 +152,13 @@ CustomViceFields CustomViceEditorLogic::open()
 {
     m_switcher.LoadCustomVice();
     const CurrentVice &c = m_switcher.currentVice();
-    return {c.gCurrentvice, c.gCurrentverb, c.gCurrentperDay, c.gCurrentcontainer,
-            c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
+    CustomViceFields f{c.gCurrentvice,     c.gCurrentverb,         c.gCurrentperDay,  c.gCurrentcontainer,
+                       c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
+    if (m_view.poisonIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
+        f.quantity = m_view.amountText();
+        f.PricePerPack = m_view.priceText();
+    }
+    return f;
 }
 
 void CustomViceEditorLogic::ok(const CustomViceFields &f)
@@ -169,10 +174,13 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
     m_switcher.setSoundsPaused(true);
 
+    // The pack chosen stays while its size does: OK without an edit changes no figure.
+    const bool samePackSize = m_view.packCaption(0) == f.packof20;
     m_view.setPriceText(f.PricePerPack);
     m_view.setPackCaption(0, f.packof20);
     m_view.setPackCaption(1, f.packof20);
-    m_view.setPackSelected(0, true);
+    if (!samePackSize)
+        m_view.setPackSelected(0, true);
     m_view.setPriceText(f.PricePerPack);
     m_view.setPeriodCaption(0, f.perDay);
     m_view.setPeriodCaption(1, f.perDay);

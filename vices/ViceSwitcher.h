@@ -110,6 +110,8 @@ class CustomViceEditorLogic
 public:
     CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
                           ViceMeterHooks &hooks);
+    // The stored definition; while the custom vice is on the window, its amount and price as the
+    // window shows them, so that OK without an edit changes no figure.
     CustomViceFields open();
     void ok(const CustomViceFields &fields);
     static QString quantityLabel(const QString &container) { return QStringLiteral("Quantity per ") + container; }
