@@ -256,6 +256,7 @@ void MainWindow::setSlippageCaption(const QString &c) { setCaption(m_slippageLab
 void MainWindow::setPriceFrameCaption(const QString &c) { m_priceFrame->setTitle(c); }
 QString MainWindow::periodCaption(int which) const { return m_periodOptions[option(which)]->text(); }
 void MainWindow::setPeriodCaption(int which, const QString &c) { m_periodOptions[option(which)]->setText(c); }
+QString MainWindow::periodTag(int which) const { return m_periodOptions[option(which)]->property("tag").toString(); }
 void MainWindow::setPeriodTag(int which, const QString &t) { m_periodOptions[option(which)]->setProperty("tag", t); }
 void MainWindow::setSecondPeriodVisible(bool v) { m_periodOptions[1]->setVisible(v); }
 QString MainWindow::packCaption(int which) const { return m_packOptions[option(which)]->text(); }

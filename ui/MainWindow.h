@@ -109,6 +109,7 @@ public:
     void setPriceFrameCaption(const QString &caption) override;
     QString periodCaption(int which) const override;
     void setPeriodCaption(int which, const QString &caption) override;
+    QString periodTag(int which) const override;
     void setPeriodTag(int which, const QString &tag) override;
     void setSecondPeriodVisible(bool visible) override;
     QString packCaption(int which) const override;

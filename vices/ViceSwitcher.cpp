@@ -27,6 +27,7 @@ void ViceSwitcher::ApplyVicePreset(int index)
         m_current.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
         m_current.gCurrentquantity = row.quantity;
         m_current.gCurrentslippage = QStringLiteral("0");
+        m_current.PeriodDays.clear();
     } else {
         m_viceName = kCustomViceName;
         LoadCustomVice();
@@ -47,11 +48,13 @@ void ViceSwitcher::ApplyVicePreset(int index)
     m_view.setPeriodCaption(0, m_current.gCurrentperDay);
     m_view.setPeriodCaption(1, m_current.gCurrentperWeek);
     for (int which = 0; which < 2; ++which) {
-        const QString caption = m_view.periodCaption(which);
-        for (size_t i = 0; i < gPeriodCaptions().size(); ++i) {
-            if (gPeriodCaptions()[i] == caption)
-                m_view.setPeriodTag(which, QString::number(gPeriodDays()[i], 'g', 15));
-        }
+        std::optional<double> days = PeriodLengthInDays(m_view.periodCaption(which));
+        // Words of the user's own: the length they counted with when the editor's OK took them,
+        // so that the figures are the same after a restart.
+        if (!days && which == 0)
+            days = ReadPeriodLength(m_current.PeriodDays);
+        if (days)
+            m_view.setPeriodTag(which, PeriodLengthText(*days));
     }
 
     m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.gCurrentcontainer));
@@ -161,6 +164,22 @@ CustomViceFields CustomViceEditorLogic::open()
     return f;
 }
 
+std::optional<double> CustomViceEditorLogic::countedLength(const QString &period) const
+{
+    if (const std::optional<double> days = PeriodLengthInDays(period))
+        return days;
+    return ReadPeriodLength(m_view.periodTag(0));
+}
+
+QString CustomViceEditorLogic::periodNote(const QString &period) const
+{
+    if (PeriodLengthInDays(period))
+        return QString();
+    const std::optional<double> days = countedLength(period);
+    return QStringLiteral("Unknown period: counts as %1")
+        .arg(days ? DescribePeriodLength(*days) : QStringLiteral("nothing"));
+}
+
 void CustomViceEditorLogic::ok(const CustomViceFields &f)
 {
     ViceDefinition d;
@@ -171,6 +190,8 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     d.gCurrentpackof20 = f.packof20;
     d.gCurrentPricePerPack = f.PricePerPack;
     d.gCurrentquantity = f.quantity;
+    if (const std::optional<double> days = countedLength(f.perDay))
+        d.PeriodDays = PeriodLengthText(*days);
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
     m_switcher.setSoundsPaused(true);
 

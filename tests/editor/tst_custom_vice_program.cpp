@@ -1,10 +1,12 @@
 // The custom vice editor as the program runs it: opened by the Edit button over the window's
-// figures.
+// figures, and what its OK leaves behind for the next start.
 
 #include "support/ProgramRig.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -95,6 +97,67 @@ private Q_SLOTS:
         QCOMPARE(r.read(kCustomViceName, QStringLiteral("PricePerPack")), price);
         QCOMPARE(r.read(kCustomViceName, QStringLiteral("gCurrentquantity")), amount);
         QCOMPARE(r.read(kCustomViceName, QStringLiteral("gCurrentPricePerPack")), price);
+    }
+
+    // A period typed in the editor counts the same after a restart as right after OK, and one
+    // the program does not understand is said so in the editor, with the length it counts.
+    void aTypedPeriodCountsTheSameAfterARestart_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("listed") << "per week" << "";
+        QTest::newRow("a fortnight") << "per fortnight" << "";
+        QTest::newRow("per 2 weeks") << "per 2 weeks" << "";
+        QTest::newRow("not understood") << "per moon" << "Unknown period: counts as 1 day";
+    }
+    void aTypedPeriodCountsTheSameAfterARestart()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, note);
+        ProgramRig r(kCustomCurrent);
+        QString noteShown = QStringLiteral("(not looked at)");
+        onEditor([&](QDialog &d) {
+            QComboBox *list = named<QComboBox>(d, "perDay");
+            list->setFocus();
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), period);
+            auto *shownNote = named<QLabel>(d, "periodNote");
+            noteShown = shownNote->isHidden() ? QString() : shownNote->text();
+            named<QPushButton>(d, "OKButton")->click();
+        });
+        r.find<QPushButton>("Edit")->click();
+        QCOMPARE(noteShown, note);
+        QCOMPARE(r.find<QRadioButton>("perDay")->text(), period);
+        const QStringList afterOk = shown(*r.program);
+        QVERIFY2(afterOk.at(3) != QLatin1String("0"), qPrintable(afterOk.join(u'|')));
+        r.program->unload();
+
+        ProgramServices services{&r.file, &r.clock, nullptr, nullptr};
+        services.skinFolders = {ShippedSkinsFolder()};
+        Program again(services);
+        again.startUp();
+        QCOMPARE(shown(again), afterOk);
+    }
+
+    // The editor's note follows the period as it is typed.
+    void theNoteFollowsTheTypedPeriod()
+    {
+        ProgramRig r(kCustomCurrent + "gCurrentperDay=per week\n");
+        QStringList notes;
+        onEditor([&](QDialog &d) {
+            QComboBox *list = named<QComboBox>(d, "perDay");
+            auto *note = named<QLabel>(d, "periodNote");
+            auto now = [&] { notes << (note->isHidden() ? QStringLiteral("-") : note->text()); };
+            now();
+            list->setEditText(QStringLiteral("per blue moon"));
+            now();
+            QCOMPARE(list->accessibleDescription(), note->text());
+            list->setEditText(QStringLiteral("every 3 days"));
+            now();
+            d.reject();
+        });
+        r.find<QPushButton>("Edit")->click();
+        QCOMPARE(notes, QStringList({"-", "Unknown period: counts as 7 days", "-"}));
     }
 };
 
