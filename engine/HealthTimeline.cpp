@@ -4,23 +4,45 @@
 
 #include <algorithm>
 
+const char *HealthSourceName(HealthSource source)
+{
+    switch (source) {
+    case HealthSource::Nhs:
+        return "NHS";
+    case HealthSource::AmericanCancerSociety:
+        return "American Cancer Society";
+    }
+    return "";
+}
+
 const std::array<HealthStage, 10> &HealthStages()
 {
+    using enum HealthSource;
     static const std::array<HealthStage, 10> stages{{
-        {6, 20, "20 minutes", "Your pulse has slowed back to a normal rate."},
+        {6, 20, "20 minutes", "Your pulse rate is already starting to return to normal.", Nhs},
         {5, 8, "8 hours",
-         "The carbon monoxide in your blood has fallen by half, and your oxygen level is back to normal."},
+         "Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen by half.", Nhs},
         {5, 48, "48 hours",
-         "The carbon monoxide has left your body, and your senses of taste and smell begin to improve."},
-        {5, 72, "72 hours", "Breathing gets easier as the airways in your lungs relax."},
-        {3, 2, "2 to 12 weeks", "Your circulation improves, so walking and exercise come more easily."},
+         "The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of taste and smell "
+         "are improving.",
+         Nhs},
+        {5, 72, "72 hours",
+         "Breathing may feel easier because your bronchial tubes have started to relax, and your energy is "
+         "increasing.",
+         Nhs},
+        {3, 2, "2 to 12 weeks",
+         "Your circulation has improved, so blood pumps through to your heart and muscles much better.", Nhs},
         {2, 3, "3 to 9 months",
-         "Coughing and wheezing ease as your lungs clear, and your lung function rises by as much as a tenth."},
-        {1, 1, "1 year", "Your risk of a heart attack has fallen to half that of a smoker."},
-        {1, 5, "5 years", "Your risk of cancers of the mouth and throat has fallen to half that of a smoker."},
-        {1, 10, "10 years", "Your risk of dying of lung cancer has fallen to half that of a smoker."},
-        {1, 15, "15 years",
-         "Your risk of a heart attack is now the same as that of someone who has never smoked."},
+         "Coughs, wheezing and breathing problems are improving as your lung function increases by up to 10%.",
+         Nhs},
+        {1, 1, "1 year", "Your risk of a heart attack has halved compared with a smoker's.", Nhs},
+        {1, 5, "5 to 10 years",
+         "Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke "
+         "decreases.",
+         AmericanCancerSociety},
+        {1, 10, "10 years", "Your risk of dying of lung cancer has halved compared with a smoker's.", Nhs},
+        {1, 15, "15 years", "Your risk of coronary heart disease is close to that of a non-smoker.",
+         AmericanCancerSociety},
     }};
     return stages;
 }

@@ -8,13 +8,22 @@
 
 #include <array>
 
-// The stages of recovery after the last cigarette, as public-health services describe them.
+// Who says what happens at a stage.
+enum class HealthSource {
+    Nhs,                   // the NHS "Quit smoking" pages (Better Health)
+    AmericanCancerSociety, // the American Cancer Society's "Benefits of quitting smoking over time"
+};
+// The source's name as a stage cites it ("NHS").
+const char *HealthSourceName(HealthSource source);
+
+// The stages of recovery after the last cigarette, each in the words of the source that says it.
 struct HealthStage
 {
     int interval;         // the calendar unit, an AddInterval row: 1 years, 2 months, 3 weeks, 5 hours, 6 minutes
     int count;            // how many of them after the quit moment the stage begins
     const char *after;    // the time after quitting as the timeline shows it ("2 to 12 weeks")
-    const char *sentence; // what happens, in one plain sentence
+    const char *sentence; // what happens, in one plain sentence, claiming no more than the source
+    HealthSource source;
 };
 
 // The ten stages, in order. A stage given as a range begins at the range's start.

@@ -22,6 +22,7 @@ const CustomKey kCustomKeys[] = {
     {"gCurrentPricePerPack", &ViceDefinition::gCurrentPricePerPack, "50.00", true},
     {"gCurrentquantity", &ViceDefinition::gCurrentquantity, "1", true},
     {"gCurrentslippage", &ViceDefinition::gCurrentslippage, "0", false},
+    {"PeriodDays", &ViceDefinition::PeriodDays, "", true},
 };
 
 } // namespace

@@ -18,12 +18,15 @@ struct ViceDefinition
     QString gCurrentPricePerPack; // price of one container, as shown
     QString gCurrentquantity;     // default amount per period
     QString gCurrentslippage;     // default slippage
+    // The length in days that the first period counts, kept with a period typed in words the
+    // program may not know (the custom vice only).
+    QString PeriodDays;
 };
 
 // The custom vice's definition stored in section: every member its default ("Grams", "consumed",
 // ...), replaced by a stored value that is not empty.
 ViceDefinition LoadCustomViceDefinition(const SettingsFile &file, const QString &section);
 
-// Stores what the editor edits, as one replacement of the file. The second period and pack size
-// and the slippage are never written: they keep their defaults.
+// Stores what the editor edits, and the period's length, as one replacement of the file. The second
+// period and pack size and the slippage are never written: they keep their defaults.
 void SaveCustomViceDefinition(SettingsFile &file, const QString &section, const ViceDefinition &definition);

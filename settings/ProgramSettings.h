@@ -27,7 +27,8 @@
     KEY(gMaxed,              QString, QString(),                       HeldText(),            12) \
     KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13) \
     KEY(MilestoneNotifications, bool, true,                            Truth(),               15) \
-    KEY(Skin,                QString, QStringLiteral("harbour-blue"),  ChosenText(),          16)
+    KEY(Skin,                QString, QStringLiteral("harbour-blue"),  ChosenText(),          16) \
+    KEY(ShowMeters,          bool,    true,                            CheckState(),          17)
 
 // How a stored value of the section is taken. A value that is empty, or that its rule cannot read,
 // leaves the member as it was, which is its default.

@@ -70,6 +70,13 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
                             QStringLiteral("per month"), QStringLiteral("per year")});
     m_periodList->setGeometry(twipsRect(960, 360, 1575, 315));
     m_periodList->setAccessibleName(QStringLiteral("Period"));
+    // In the gap between the two frames, as wide as the window, shown only while it has something
+    // to say.
+    m_periodNote = new QLabel(this);
+    m_periodNote->setObjectName(QStringLiteral("periodNote"));
+    m_periodNote->setTextFormat(Qt::PlainText);
+    m_periodNote->setGeometry(twipsRect(120, 1335, 3285, 225));
+    m_periodNote->hide();
 
     m_priceFrame = new QGroupBox(QStringLiteral("Price per"), this);
     m_priceFrame->setObjectName(QStringLiteral("Frame1"));
@@ -108,6 +115,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
         setTabOrder(order[i - 1], order[i]);
 
     connect(m_containerEdit, &QLineEdit::textChanged, this, &CustomizeDialog::onContainerChanged);
+    connect(m_periodList, &QComboBox::editTextChanged, this, &CustomizeDialog::onPeriodChanged);
     connect(m_okButton, &QPushButton::clicked, this, &CustomizeDialog::onOKButtonClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -135,6 +143,7 @@ void CustomizeDialog::fill(const CustomViceFields &f)
     m_unitsEdit->setText(f.vice);
     m_verbEdit->setText(f.verb);
     m_periodList->setEditText(f.perDay);
+    onPeriodChanged(m_periodList->currentText());
     m_containerEdit->setText(f.container);
     // An unchanged text emits no change, yet the label must follow it all the same.
     onContainerChanged(m_containerEdit->text());
@@ -164,6 +173,14 @@ void CustomizeDialog::onContainerChanged(const QString &text)
     const int height = m_quantityLabel->heightForWidth(m_quantityLabel->width());
     m_quantityLabel->resize(m_quantityLabel->width(), std::clamp(height, 1, std::max(room, 1)));
     m_packSizeEdit->setAccessibleName(caption);
+}
+
+void CustomizeDialog::onPeriodChanged(const QString &text)
+{
+    const QString note = m_logic.periodNote(text);
+    m_periodNote->setText(note);
+    m_periodNote->setVisible(!note.isEmpty());
+    m_periodList->setAccessibleDescription(note);
 }
 
 bool CustomizeDialog::eventFilter(QObject *watched, QEvent *event)

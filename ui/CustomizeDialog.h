@@ -30,6 +30,7 @@ public:
 private Q_SLOTS:
     void onOKButtonClicked();
     void onContainerChanged(const QString &text);
+    void onPeriodChanged(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +46,7 @@ private:
     QLineEdit *m_verbEdit;
     QLineEdit *m_quantityEdit;
     QComboBox *m_periodList;
+    QLabel *m_periodNote; // says when a typed period is not understood
     QGroupBox *m_priceFrame;
     QLineEdit *m_containerEdit;
     QLineEdit *m_priceEdit;

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum Column { AfterColumn, WhatColumn, StatusColumn };
+enum Column { AfterColumn, WhatColumn, StatusColumn, SourceColumn };
 
 const QString kReached = QStringLiteral("Reached ");
 const QString kNext = QStringLiteral("Next");
@@ -52,13 +52,14 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
                          "intro", this);
 
     const auto &stages = HealthStages();
-    m_stages = new QTableWidget(int(stages.size()), 3, this);
+    m_stages = new QTableWidget(int(stages.size()), 4, this);
     m_stages->setObjectName(QStringLiteral("stages"));
     m_stages->setAccessibleName(QStringLiteral("Stages of recovery"));
     m_stages->setAccessibleDescription(
-        QStringLiteral("One row a stage: the time after quitting, what happens, and whether it is reached."));
-    m_stages->setHorizontalHeaderLabels(
-        {QStringLiteral("After quitting"), QStringLiteral("What happens"), QStringLiteral("Status")});
+        QStringLiteral("One row a stage: the time after quitting, what happens, whether it is reached, and who "
+                       "says so."));
+    m_stages->setHorizontalHeaderLabels({QStringLiteral("After quitting"), QStringLiteral("What happens"),
+                                         QStringLiteral("Status"), QStringLiteral("Source")});
     m_stages->verticalHeader()->hide();
     m_stages->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_stages->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,12 +73,14 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
         m_stages->setItem(row, AfterColumn, cell(QString::fromLatin1(stages[size_t(row)].after)));
         m_stages->setItem(row, WhatColumn, cell(QString::fromLatin1(stages[size_t(row)].sentence)));
         m_stages->setItem(row, StatusColumn, cell(kAhead));
+        m_stages->setItem(row, SourceColumn, cell(QString::fromLatin1(HealthSourceName(stages[size_t(row)].source))));
     }
     QHeaderView *header = m_stages->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(AfterColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(WhatColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(StatusColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(SourceColumn, QHeaderView::ResizeToContents);
     // Wide enough for the longest moment in this locale, so that the column never jumps.
     const QFontMetrics metrics(m_stages->font());
     const QString widest = kReached + GeneralDate(OleDate::fromDateTime(QDate(2000, 12, 28), QTime(22, 58, 58)));
@@ -100,8 +103,8 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
     m_notes = plainLabel(
         QStringLiteral("A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start "
                        "of its range. These are typical times: everyone recovers at their own pace.\n"
-                       "Sources: the NHS \"Quit smoking\" pages, the American Cancer Society's \"Benefits of "
-                       "quitting smoking over time\" and the CDC's \"Benefits of quitting\"."),
+                       "Each stage is told as its source tells it: NHS, the \"Quit smoking\" pages of NHS Better "
+                       "Health; American Cancer Society, \"Benefits of quitting smoking over time\"."),
         "notes", this);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -119,7 +122,7 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
     layout->addWidget(m_buttons);
 
     // As wide as reads well; as high as the rows need, which fitRows sets once they are measured.
-    resize(760, 400);
+    resize(860, 400);
 }
 
 void HealthTimelineWindow::fitRows()
@@ -157,7 +160,7 @@ void HealthTimelineWindow::showPresent()
         status->setText(s.reached ? kReached + GeneralDate(s.begins) : row == t.next ? kNext : kAhead);
         QFont font = m_stages->font();
         font.setBold(row == t.next);
-        for (int column : {AfterColumn, WhatColumn, StatusColumn})
+        for (int column : {AfterColumn, WhatColumn, StatusColumn, SourceColumn})
             m_stages->item(row, column)->setFont(font);
     }
 
@@ -167,8 +170,9 @@ void HealthTimelineWindow::showPresent()
         m_timeToGo->hide();
     } else {
         const HealthStage &next = stages[size_t(t.next)];
-        m_nextStage->setText(QStringLiteral("Next stage, %1 after quitting: %2")
-                                 .arg(QString::fromLatin1(next.after), QString::fromLatin1(next.sentence)));
+        m_nextStage->setText(QStringLiteral("Next stage, %1 after quitting: %2 (%3)")
+                                 .arg(QString::fromLatin1(next.after), QString::fromLatin1(next.sentence),
+                                      QString::fromLatin1(HealthSourceName(next.source))));
         m_progress->setValue(int(std::lround(t.progress * 1000)));
         m_timeToGo->setText(t.timeToGo + QStringLiteral(" to go"));
         m_progress->setAccessibleDescription(m_timeToGo->text());

@@ -5,8 +5,10 @@
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -138,6 +140,9 @@ void MainWindow::wireControls()
     for (const auto &[box, which] : modifiers)
         connect(box, &QCheckBox::toggled, this, [this, which = which](bool on) { Q_EMIT modifierToggled(which, on); });
 
+    // Every control, and every part of one that can hold the focus, hands the menu keys on.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
     for (QWidget *w : {static_cast<QWidget *>(m_viceList), static_cast<QWidget *>(m_quitDateEdit),
                        static_cast<QWidget *>(m_quitTimeEdit), static_cast<QWidget *>(m_amountEdit),
                        static_cast<QWidget *>(m_periodOptions[0]), static_cast<QWidget *>(m_periodOptions[1]),
@@ -181,6 +186,7 @@ void MainWindow::selectVice(const QString &name)
 
 void MainWindow::selectVice(int index) { m_viceList->setCurrentIndex(index); }
 void MainWindow::setSoundEffectsChecked(bool checked) { m_soundEffectsBox->setChecked(checked); }
+void MainWindow::setMetersChecked(bool checked) { m_metersBox->setChecked(checked); }
 
 void MainWindow::showMetersOrWords()
 {
@@ -250,6 +256,7 @@ void MainWindow::setSlippageCaption(const QString &c) { setCaption(m_slippageLab
 void MainWindow::setPriceFrameCaption(const QString &c) { m_priceFrame->setTitle(c); }
 QString MainWindow::periodCaption(int which) const { return m_periodOptions[option(which)]->text(); }
 void MainWindow::setPeriodCaption(int which, const QString &c) { m_periodOptions[option(which)]->setText(c); }
+QString MainWindow::periodTag(int which) const { return m_periodOptions[option(which)]->property("tag").toString(); }
 void MainWindow::setPeriodTag(int which, const QString &t) { m_periodOptions[option(which)]->setProperty("tag", t); }
 void MainWindow::setSecondPeriodVisible(bool v) { m_periodOptions[1]->setVisible(v); }
 QString MainWindow::packCaption(int which) const { return m_packOptions[option(which)]->text(); }
@@ -351,8 +358,30 @@ void MainWindow::setArrowPictures(const std::array<QImage, 4> &arrows)
 
 // ---- Events
 
+bool MainWindow::isOptionsMenuKey(const QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    }
+    return false;
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Before any control's own handling: a line edit's edit menu, a list's, the hot key box's
+    // taking of every key.
+    if (isOptionsMenuKey(event)) {
+        QWidget *at = QApplication::focusWidget();
+        if (!at || !isAncestorOf(at))
+            at = qobject_cast<QWidget *>(watched);
+        if (at) {
+            Q_EMIT optionsMenuKeyPressed(at->mapToGlobal(at->rect().center()));
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool gained = event->type() == QEvent::FocusIn;
         // Focus leaving for another program, a hidden window or a popup menu stays with the

@@ -62,6 +62,8 @@ public:
     void selectVice(const QString &name);
     void selectVice(int index);
     void setSoundEffectsChecked(bool checked);
+    // Ticks or clears the Meters box, which runs its handling.
+    void setMetersChecked(bool checked);
     // The Meters box decides: the rolling counters, or the figures in words.
     void showMetersOrWords();
 
@@ -107,6 +109,7 @@ public:
     void setPriceFrameCaption(const QString &caption) override;
     QString periodCaption(int which) const override;
     void setPeriodCaption(int which, const QString &caption) override;
+    QString periodTag(int which) const override;
     void setPeriodTag(int which, const QString &tag) override;
     void setSecondPeriodVisible(bool visible) override;
     QString packCaption(int which) const override;
@@ -160,6 +163,9 @@ Q_SIGNALS:
     void inputFocusChanged(MainWindow::Input input, bool gained);
     // The window's size or state changed.
     void geometryChanged();
+    // The Options menu asked for from the keyboard (the Menu key or Shift+F10, from any control):
+    // where it drops down, at the focused control.
+    void optionsMenuKeyPressed(const QPoint &globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -170,6 +176,8 @@ private:
     class Odometer;
 
     void buildControls();
+    // The Menu key (which the platform turns into a context menu request) or Shift+F10.
+    static bool isOptionsMenuKey(const QEvent *event);
     void wireControls();
     QToolButton *foldButton(FoldButton which) const;
     // A label's caption as the program wrote it ("&&" for "&"), kept beside what the label shows.

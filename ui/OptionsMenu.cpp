@@ -3,6 +3,8 @@
 #include "desktop/TrayAnimation.h"
 #include "ui/WebResources.h"
 
+#include <QActionGroup>
+
 OptionsMenu::OptionsMenu(TrayAnimation &animation, const SettingsFile &settings, QWidget *parent)
     : QMenu(QStringLiteral("&Options"), parent), m_animation(animation), m_settings(settings)
 {
@@ -15,9 +17,12 @@ OptionsMenu::OptionsMenu(TrayAnimation &animation, const SettingsFile &settings,
     customVice->setObjectName(QStringLiteral("mOptsCustomVice"));
     QMenu *speeds = addMenu(QStringLiteral("Icon Speed"));
     speeds->setObjectName(QStringLiteral("mOptsIconSpeed"));
+    // One of four, drawn with radio marks as the Skin submenu's choices are.
+    auto *speedChoices = new QActionGroup(speeds);
     for (int i = 0; i < TrayAnimation::kSpeedCount; ++i) {
         QAction *a = speeds->addAction(TrayAnimation::speedCaption(i));
         a->setCheckable(true);
+        a->setActionGroup(speedChoices);
         a->setObjectName(QStringLiteral("mOptSpeed%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] {
             // The check mark is the animation's to move.

@@ -112,6 +112,7 @@ void Program::wireWindow()
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_menu->popup(m_window->mapToGlobal(pos)); });
+    connect(w, &MainWindow::optionsMenuKeyPressed, this, [this](const QPoint &globalPos) { m_menu->popup(globalPos); });
 }
 
 void Program::wireSkin()
@@ -269,6 +270,7 @@ void Program::startUp(StartKind kind)
     m_visibility.setTrayHooked(m_trayHooked);
 
     // 27-30
+    m_window->setMetersChecked(m_options.ShowMeters);
     ApplyShowMeters();
     // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
     // it waits in the tray, and a while for a tray that has not come yet.
@@ -333,6 +335,7 @@ ProgramOptions Program::optionsToSave() const
     o.gMaxedUpDown = TruthText(m_placement.tall());
     o.MilestoneNotifications = m_notifications->isEnabled();
     o.Skin = m_skinner.skinChoice();
+    o.ShowMeters = m_window->metersShown();
     return o;
 }
 

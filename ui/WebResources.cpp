@@ -5,19 +5,21 @@
 
 const std::array<WebResource, 6> &WebResources()
 {
+    // Long-standing pages of public-health bodies on the subjects the menu has always offered:
+    // support to quit, quitting help, a guide's quit-smoking section, and help with addictions.
     static const std::array<WebResource, 6> items = {{
-        {"mAS3", QStringLiteral("alt.support.stop-smoking"), QStringLiteral("WebHostUsenetArchive"),
-         QStringLiteral("groups.google.com"), QStringLiteral("/groups"), QStringLiteral("group=alt.support.stop-smoking")},
+        {"mAS3", QStringLiteral("Smokefree.gov (US National Cancer Institute)"), QStringLiteral("WebHostUsenetArchive"),
+         QStringLiteral("smokefree.gov"), QStringLiteral("/"), QString()},
         {"mStubwatch", QStringLiteral("Stubwatch.com"), QStringLiteral("WebHostStubwatch"),
          QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress)).host(), QString(), QString()},
-        {"mQuitNet", QStringLiteral("QuitNet.com"), QStringLiteral("WebHostQuitNet"), QStringLiteral("www.quitnet.com"),
-         QString(), QString()},
-        {"mGuideSite", QStringLiteral("quitsmoking.about.com"), QStringLiteral("WebHostGuideSite"),
-         QStringLiteral("quitsmoking.about.com"), QStringLiteral("/"), QString()},
-        {"mGoogleStopSmoking", QStringLiteral("Google Stop Smoking"), QStringLiteral("WebHostDirectory"),
-         QStringLiteral("www.dmoz-odp.org"), QStringLiteral("/Top/Health/Support_Groups/Smoking_Cessation/"), QString()},
-        {"mGoogleAddictions", QStringLiteral("Google Addictions Directory"), QStringLiteral("WebHostDirectory"),
-         QStringLiteral("www.dmoz-odp.org"), QStringLiteral("/Top/Health/Addictions/"), QString()},
+        {"mQuitNet", QStringLiteral("Quit.org.au (Quitline Australia)"), QStringLiteral("WebHostQuitNet"),
+         QStringLiteral("www.quit.org.au"), QStringLiteral("/"), QString()},
+        {"mGuideSite", QStringLiteral("MedlinePlus: Quitting Smoking"), QStringLiteral("WebHostGuideSite"),
+         QStringLiteral("medlineplus.gov"), QStringLiteral("/quittingsmoking.html"), QString()},
+        {"mGoogleStopSmoking", QStringLiteral("NHS: Quit smoking"), QStringLiteral("WebHostDirectory"),
+         QStringLiteral("www.nhs.uk"), QStringLiteral("/better-health/quit-smoking/"), QString()},
+        {"mGoogleAddictions", QStringLiteral("NHS: Addiction support"), QStringLiteral("WebHostDirectory"),
+         QStringLiteral("www.nhs.uk"), QStringLiteral("/live-well/addiction-support/"), QString()},
     }};
     return items;
 }

@@ -27,6 +27,7 @@ void ViceSwitcher::ApplyVicePreset(int index)
         m_current.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
         m_current.gCurrentquantity = row.quantity;
         m_current.gCurrentslippage = QStringLiteral("0");
+        m_current.PeriodDays.clear();
     } else {
         m_viceName = kCustomViceName;
         LoadCustomVice();
@@ -47,11 +48,13 @@ void ViceSwitcher::ApplyVicePreset(int index)
     m_view.setPeriodCaption(0, m_current.gCurrentperDay);
     m_view.setPeriodCaption(1, m_current.gCurrentperWeek);
     for (int which = 0; which < 2; ++which) {
-        const QString caption = m_view.periodCaption(which);
-        for (size_t i = 0; i < gPeriodCaptions().size(); ++i) {
-            if (gPeriodCaptions()[i] == caption)
-                m_view.setPeriodTag(which, QString::number(gPeriodDays()[i], 'g', 15));
-        }
+        std::optional<double> days = PeriodLengthInDays(m_view.periodCaption(which));
+        // Words of the user's own: the length they counted with when the editor's OK took them,
+        // so that the figures are the same after a restart.
+        if (!days && which == 0)
+            days = ReadPeriodLength(m_current.PeriodDays);
+        if (days)
+            m_view.setPeriodTag(which, PeriodLengthText(*days));
     }
 
     m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.gCurrentcontainer));
@@ -152,8 +155,29 @@ CustomViceFields CustomViceEditorLogic::open()
 {
     m_switcher.LoadCustomVice();
     const CurrentVice &c = m_switcher.currentVice();
-    return {c.gCurrentvice, c.gCurrentverb, c.gCurrentperDay, c.gCurrentcontainer,
-            c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
+    CustomViceFields f{c.gCurrentvice,     c.gCurrentverb,         c.gCurrentperDay,  c.gCurrentcontainer,
+                       c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
+    if (m_view.poisonIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
+        f.quantity = m_view.amountText();
+        f.PricePerPack = m_view.priceText();
+    }
+    return f;
+}
+
+std::optional<double> CustomViceEditorLogic::countedLength(const QString &period) const
+{
+    if (const std::optional<double> days = PeriodLengthInDays(period))
+        return days;
+    return ReadPeriodLength(m_view.periodTag(0));
+}
+
+QString CustomViceEditorLogic::periodNote(const QString &period) const
+{
+    if (PeriodLengthInDays(period))
+        return QString();
+    const std::optional<double> days = countedLength(period);
+    return QStringLiteral("Unknown period: counts as %1")
+        .arg(days ? DescribePeriodLength(*days) : QStringLiteral("nothing"));
 }
 
 void CustomViceEditorLogic::ok(const CustomViceFields &f)
@@ -166,13 +190,18 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     d.gCurrentpackof20 = f.packof20;
     d.gCurrentPricePerPack = f.PricePerPack;
     d.gCurrentquantity = f.quantity;
+    if (const std::optional<double> days = countedLength(f.perDay))
+        d.PeriodDays = PeriodLengthText(*days);
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
     m_switcher.setSoundsPaused(true);
 
+    // The pack chosen stays while its size does: OK without an edit changes no figure.
+    const bool samePackSize = m_view.packCaption(0) == f.packof20;
     m_view.setPriceText(f.PricePerPack);
     m_view.setPackCaption(0, f.packof20);
     m_view.setPackCaption(1, f.packof20);
-    m_view.setPackSelected(0, true);
+    if (!samePackSize)
+        m_view.setPackSelected(0, true);
     m_view.setPriceText(f.PricePerPack);
     m_view.setPeriodCaption(0, f.perDay);
     m_view.setPeriodCaption(1, f.perDay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/ViceSettings.h"
+#include "vices/PeriodLength.h"
 #include "vices/ViceCatalogue.h"
 
 // The main window's vice-dependent controls, beyond the quit details.
@@ -16,6 +17,7 @@ public:
     // Period options: 0 perDay, 1 perWeek. The tag is the period's length in days, as text.
     virtual QString periodCaption(int which) const = 0;
     virtual void setPeriodCaption(int which, const QString &caption) = 0;
+    virtual QString periodTag(int which) const = 0;
     virtual void setPeriodTag(int which, const QString &tag) = 0;
     virtual void setSecondPeriodVisible(bool visible) = 0;
     // Pack options: 0 packof20, 1 packof25.
@@ -110,11 +112,19 @@ class CustomViceEditorLogic
 public:
     CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
                           ViceMeterHooks &hooks);
+    // The stored definition; while the custom vice is on the window, its amount and price as the
+    // window shows them, so that OK without an edit changes no figure.
     CustomViceFields open();
     void ok(const CustomViceFields &fields);
     static QString quantityLabel(const QString &container) { return QStringLiteral("Quantity per ") + container; }
+    // What the editor says under a typed period: empty for one the program understands, else
+    // the length the amount goes on counting with.
+    QString periodNote(const QString &period) const;
 
 private:
+    // The period's length in days: the one the words name, else the one counted with now.
+    std::optional<double> countedLength(const QString &period) const;
+
     ViceSwitcher &m_switcher;
     SettingsFile &m_settings;
     ViceView &m_view;

@@ -274,6 +274,16 @@ private Q_SLOTS:
         QVERIFY(label->geometry().right() < box(d, "packof20")->geometry().left());
         retype(box(d, "container"), QStringLiteral("big ").repeated(40));
         QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+
+        // The note on a period not understood fits its one line between the frames.
+        r.view.periodTags[0] = QStringLiteral("365");
+        child<QComboBox>(d, "perDay")->setEditText(QStringLiteral("per blue moon"));
+        auto *note = child<QLabel>(d, "periodNote");
+        QCOMPARE(note->text(), QStringLiteral("Unknown period: counts as 365 days"));
+        QVERIFY(d.rect().contains(note->geometry()));
+        QVERIFY(note->geometry().bottom() < child<QGroupBox>(d, "Frame1")->geometry().top());
+        QVERIFY(note->geometry().top() > child<QGroupBox>(d, "Frame3")->geometry().bottom());
+        QVERIFY2(note->sizeHint().width() <= note->width(), qPrintable(QString::number(note->sizeHint().width())));
     }
 
     void tabOrderAndFocusSelection()

@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTest::newRow("2 to 12 weeks") << 4 << at(2003, 12, 14, 23, 50);
         QTest::newRow("3 to 9 months") << 5 << at(2004, 2, 29, 23, 50);
         QTest::newRow("1 year") << 6 << at(2004, 11, 30, 23, 50);
-        QTest::newRow("5 years") << 7 << at(2008, 11, 30, 23, 50);
+        QTest::newRow("5 to 10 years") << 7 << at(2008, 11, 30, 23, 50);
         QTest::newRow("10 years") << 8 << at(2013, 11, 30, 23, 50);
         QTest::newRow("15 years") << 9 << at(2018, 11, 30, 23, 50);
     }
@@ -66,6 +66,39 @@ private Q_SLOTS:
         QCOMPARE(reachedCount(on), stage + 1);
         QVERIFY(on.stages.at(stage).reached);
         QCOMPARE(on.next, stage == 9 ? -1 : stage + 1);
+    }
+
+    // Each stage cites the one source that says it, with its time and in its words: the NHS says a
+    // pulse starting to return to normal and oxygen recovering, the American Cancer Society 5 to 10
+    // years for mouth and throat cancers and a heart disease risk close to a non-smoker's.
+    void eachStageSaysWhatItsSourceSays_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("says");
+        const QString nhs = QStringLiteral("NHS"), acs = QStringLiteral("American Cancer Society");
+        QTest::newRow("pulse") << 0 << "20 minutes" << nhs << "pulse rate is already starting to return to normal";
+        QTest::newRow("oxygen") << 1 << "8 hours" << nhs << "oxygen levels are recovering";
+        QTest::newRow("carbon monoxide gone") << 2 << "48 hours" << nhs << "taste and smell";
+        QTest::newRow("breathing") << 3 << "72 hours" << nhs << "bronchial tubes";
+        QTest::newRow("circulation") << 4 << "2 to 12 weeks" << nhs << "circulation has improved";
+        QTest::newRow("lung function") << 5 << "3 to 9 months" << nhs << "by up to 10%";
+        QTest::newRow("heart attack") << 6 << "1 year" << nhs << "heart attack has halved";
+        QTest::newRow("mouth and throat") << 7 << "5 to 10 years" << acs << "mouth, throat and voice box is cut in half";
+        QTest::newRow("lung cancer") << 8 << "10 years" << nhs << "lung cancer has halved";
+        QTest::newRow("heart disease") << 9 << "15 years" << acs << "coronary heart disease is close to that of a non-smoker";
+    }
+    void eachStageSaysWhatItsSourceSays()
+    {
+        QFETCH(int, stage);
+        QFETCH(QString, after);
+        QFETCH(QString, source);
+        QFETCH(QString, says);
+        const HealthStage &s = HealthStages().at(size_t(stage));
+        QCOMPARE(QString::fromLatin1(s.after), after);
+        QCOMPARE(QString::fromLatin1(HealthSourceName(s.source)), source);
+        QVERIFY2(QString::fromLatin1(s.sentence).contains(says), s.sentence);
     }
 
     void theNextStageCountsFromTheQuitMoment()

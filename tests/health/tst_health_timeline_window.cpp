@@ -68,7 +68,13 @@ private Q_SLOTS:
         QCOMPARE(rig.label("timeToGo"), QStringLiteral("1 week to go"));
         QCOMPARE(rig.progress()->value(), 500);
         QCOMPARE(rig.progress()->text(), QStringLiteral("50%"));
-        QVERIFY(rig.label("notes").contains(QStringLiteral("American Cancer Society's \"Benefits of quitting smoking over time\"")));
+        QCOMPARE(rig.label("nextStage").right(6), QStringLiteral(" (NHS)"));
+        // Each row names its source; the notes name only the sources cited.
+        QCOMPARE(rig.stages()->columnCount(), 4);
+        QCOMPARE(rig.stages()->item(0, 3)->text(), QStringLiteral("NHS"));
+        QCOMPARE(rig.stages()->item(9, 3)->text(), QStringLiteral("American Cancer Society"));
+        QVERIFY(rig.label("notes").contains(QStringLiteral("American Cancer Society, \"Benefits of quitting smoking over time\"")));
+        QVERIFY(!rig.label("notes").contains(QStringLiteral("CDC")));
     }
 
     void followsTheQuitMomentWhileShown()
@@ -128,7 +134,7 @@ private Q_SLOTS:
         for (const QLabel *l : rig.window.findChildren<QLabel *>())
             QCOMPARE(l->textFormat(), Qt::PlainText);
 
-        // A row reads as its three cells.
+        // A row reads as its cells.
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(rig.stages());
         QVERIFY(table && table->tableInterface());
         QAccessibleInterface *status = table->tableInterface()->cellAt(1, 2);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 #include <QLocale>
 #include <QTableWidget>
 #include <QTest>
@@ -40,6 +41,17 @@ struct ScratchConfig
     ScratchConfig() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
     ~ScratchConfig() { qputenv("XDG_CONFIG_HOME", saved); }
     QString autostartEntry() const { return dir.filePath(QStringLiteral("autostart/stubwatch.desktop")); }
+};
+
+// How a menu draws the mark of an entry: none, a check mark or a radio mark.
+struct MenuMarks : QMenu
+{
+    static QStyleOptionMenuItem::CheckType of(QMenu &menu, QAction *entry)
+    {
+        QStyleOptionMenuItem option;
+        (menu.*(&MenuMarks::initStyleOption))(&option, entry);
+        return option.checkType;
+    }
 };
 
 QStringList captionsOf(const QMenu &menu)
@@ -311,28 +323,46 @@ private Q_SLOTS:
         QCOMPARE(r.file.ReadValue(kProgramSection, QStringLiteral("gIconSpeed"), QString()), QStringLiteral("3"));
     }
 
+    // The speeds are one of four, drawn with radio marks as the skins are.
+    void iconSpeedsAreRadioItems()
+    {
+        Rig r;
+        auto *speeds = named<QMenu>(r.menu(), "mOptsIconSpeed");
+        auto *skins = named<QMenu>(r.menu(), "mOptsSkin");
+        Q_EMIT skins->aboutToShow(); // the skins are listed as the submenu opens
+        QCOMPARE(MenuMarks::of(*skins, skins->actions().constFirst()), QStyleOptionMenuItem::Exclusive);
+        QCOMPARE(speeds->actions().size(), 4);
+        for (QAction *a : speeds->actions())
+            QCOMPARE(MenuMarks::of(*speeds, a), QStyleOptionMenuItem::Exclusive);
+    }
+
+    // Each entry opens a page of a public-health body or the maker, named by its caption.
     void webResources()
     {
         Rig r;
-        for (QAction *a : named<QMenu>(r.menu(), "mOptsWeb")->actions())
+        QStringList opened;
+        for (QAction *a : named<QMenu>(r.menu(), "mOptsWeb")->actions()) {
             a->trigger();
-        QCOMPARE(r.opened, QList<QUrl>({QUrl("https://groups.google.com/groups?group=alt.support.stop-smoking"),
-                                        QUrl("https://www.stubwatch.com"), QUrl("https://www.quitnet.com"),
-                                        QUrl("https://quitsmoking.about.com/"),
-                                        QUrl("https://www.dmoz-odp.org/Top/Health/Support_Groups/Smoking_Cessation/"),
-                                        QUrl("https://www.dmoz-odp.org/Top/Health/Addictions/")}));
+            opened << a->text() + QStringLiteral(" -> ") + r.opened.value(opened.size()).toString();
+        }
+        QCOMPARE(opened, QStringList({"Smokefree.gov (US National Cancer Institute) -> https://smokefree.gov/",
+                                      "Stubwatch.com -> https://www.stubwatch.com",
+                                      "Quit.org.au (Quitline Australia) -> https://www.quit.org.au/",
+                                      "MedlinePlus: Quitting Smoking -> https://medlineplus.gov/quittingsmoking.html",
+                                      "NHS: Quit smoking -> https://www.nhs.uk/better-health/quit-smoking/",
+                                      "NHS: Addiction support -> https://www.nhs.uk/live-well/addiction-support/"}));
     }
 
     void webHostsAreSettingsButOnlyHosts_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("address");
-        QTest::newRow("a host") << "quit.example.org" << "https://quit.example.org";
-        QTest::newRow("a path smuggled in") << "evil.example/x?y" << "https://www.quitnet.com";
-        QTest::newRow("another scheme") << "file:///etc/passwd" << "https://www.quitnet.com";
-        QTest::newRow("credentials") << "user@evil.example" << "https://www.quitnet.com";
-        QTest::newRow("a port") << "evil.example:8080" << "https://www.quitnet.com";
-        QTest::newRow("blanks") << "a b" << "https://www.quitnet.com";
+        QTest::newRow("a host") << "quit.example.org" << "https://quit.example.org/";
+        QTest::newRow("a path smuggled in") << "evil.example/x?y" << "https://www.quit.org.au/";
+        QTest::newRow("another scheme") << "file:///etc/passwd" << "https://www.quit.org.au/";
+        QTest::newRow("credentials") << "user@evil.example" << "https://www.quit.org.au/";
+        QTest::newRow("a port") << "evil.example:8080" << "https://www.quit.org.au/";
+        QTest::newRow("blanks") << "a b" << "https://www.quit.org.au/";
     }
     void webHostsAreSettingsButOnlyHosts()
     {

@@ -157,6 +157,24 @@ private Q_SLOTS:
         QCOMPARE(again.window().size(), QSize(569, 281));
     }
 
+    // Unticked, the box stays so after the end and a new start; a file without the key shows the meters.
+    void showMetersSurvivesARestart()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
+        QVERIFY(r.find<QCheckBox>("Meters")->isChecked());
+        r.find<QCheckBox>("Meters")->click();
+        r.program->unload();
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("ShowMeters")), QStringLiteral("0"));
+        ProgramServices services{&r.file, &r.clock, nullptr, nullptr};
+        services.skinFolders = {ShippedSkinsFolder()};
+        Program again(services);
+        again.startUp();
+        QVERIFY(!named<QCheckBox>(again.window(), "Meters")->isChecked());
+        QVERIFY(!named<QLabel>(again.window(), "timeResult")->isHidden());
+        QVERIFY(named<OdometerWidget>(again.window(), "OdometerSeconds")->isHidden());
+        QCOMPARE(named<QLabel>(again.window(), "LblTimePassed")->text(), QStringLiteral("Time passed"));
+    }
+
     void odometersOrWords()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");

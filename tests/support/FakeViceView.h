@@ -65,6 +65,7 @@ struct FakeViceView : ViceView
     void setPriceFrameCaption(const QString &c) override { priceFrame = c; }
     QString periodCaption(int w) const override { return periodCaptions[w]; }
     void setPeriodCaption(int w, const QString &c) override { periodCaptions[w] = c; }
+    QString periodTag(int w) const override { return periodTags[w]; }
     void setPeriodTag(int w, const QString &t) override { periodTags[w] = t; }
     void setSecondPeriodVisible(bool v) override { secondPeriodVisible = v; }
     QString packCaption(int w) const override { return packCaptions[w]; }

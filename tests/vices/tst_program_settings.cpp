@@ -34,6 +34,7 @@ private Q_SLOTS:
         QCOMPARE(o.gCurrentPoison, QStringLiteral("Smoking"));
         QCOMPARE(o.gCurrentVisible, QStringLiteral("True"));
         QVERIFY(o.MilestoneNotifications);
+        QVERIFY(o.ShowMeters);
         QVERIFY(!HasFirstStartRecord(file));
         WriteFirstStartRecord(file, OleDate::fromDate(QDate(2026, 12, 15)));
         QVERIFY(HasFirstStartRecord(file));
@@ -157,6 +158,7 @@ private Q_SLOTS:
         o.gMaxed = QStringLiteral("False");
         o.gMaxedUpDown = QStringLiteral("True");
         o.MilestoneNotifications = false;
+        o.ShowMeters = false;
         WriteProgramSettings(file, o);
         QFile f(file.path());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -165,7 +167,7 @@ private Q_SLOTS:
                                    "SoundEffects=1", "gCurrentPoison=Smoking", "gCurrentTop=-120",
                                    "gCurrentLeft= 600", "gCurrentVisible=True", "gCurrentAlwaysOnTop=False",
                                    "gMaxed=False", "gMaxedUpDown=True", "MilestoneNotifications=False",
-                                   "Skin=harbour-blue"};
+                                   "Skin=harbour-blue", "ShowMeters=0"};
         qsizetype at = 0;
         for (const QString &k : order) {
             const qsizetype next = text.indexOf(k, at);
@@ -178,6 +180,7 @@ private Q_SLOTS:
         QCOMPARE(back.gCurrentLeft, QStringLiteral("600"));
         QCOMPARE(back.gMaxedUpDown, QStringLiteral("True"));
         QVERIFY(!back.MilestoneNotifications);
+        QVERIFY(!back.ShowMeters);
     }
 };
 

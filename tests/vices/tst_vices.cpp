@@ -1,5 +1,6 @@
 #include "settings/ValueForms.h"
 #include "support/FakeViceView.h"
+#include "vices/PeriodLength.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QFile>
@@ -242,8 +243,16 @@ private Q_SLOTS:
         QTest::newRow("defaults") << "" << "Grams consumed" << "per day" << "1" << "" << "50.00";
         QTest::newRow("per week") << "gCurrentperDay=per week" << "Grams consumed" << "per week" << "7" << ""
                                   << "50.00";
-        QTest::newRow("unknown period keeps the tag") << "gCurrentperDay=per fortnight" << "Grams consumed"
-                                                      << "per fortnight" << "30" << "" << "50.00";
+        QTest::newRow("a period in words") << "gCurrentperDay=per 2 weeks" << "Grams consumed" << "per 2 weeks"
+                                           << "14" << "" << "50.00";
+        QTest::newRow("unknown period keeps the tag") << "gCurrentperDay=per moon" << "Grams consumed" << "per moon"
+                                                      << "30" << "" << "50.00";
+        QTest::newRow("unknown period with its kept length") << "gCurrentperDay=per moon\nPeriodDays=3"
+                                                             << "Grams consumed" << "per moon" << "3" << "" << "50.00";
+        QTest::newRow("a kept length that is none") << "gCurrentperDay=per moon\nPeriodDays=-2" << "Grams consumed"
+                                                    << "per moon" << "30" << "" << "50.00";
+        QTest::newRow("the words beat a kept length") << "gCurrentperDay=per year\nPeriodDays=3" << "Grams consumed"
+                                                      << "per year" << "365" << "" << "50.00";
         QTest::newRow("twenty a purchase shows two packs") << "gCurrentpackof20=20" << "Grams consumed" << "per day"
                                                            << "1" << "20|1" << "50.00";
         QTest::newRow("cleared noun") << "gCurrentvice=\ngCurrentverb=sniffed & snorted" << "Grams sniffed && snorted"
@@ -276,6 +285,54 @@ private Q_SLOTS:
         QCOMPARE(r.view.price, price);
         QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
         QVERIFY(r.view.editAvailable);
+    }
+
+    void periodLengths_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("days"); // 0: not understood
+        QTest::newRow("listed") << "per week" << 7.0;
+        QTest::newRow("an hour") << "per hour" << 1.0 / 24.0;
+        QTest::newRow("any case") << "Per Month" << 30.0;
+        QTest::newRow("a number of weeks") << "per 2 weeks" << 14.0;
+        QTest::newRow("every") << "every 3 days" << 3.0;
+        QTest::newRow("a fortnight") << "a fortnight" << 14.0;
+        QTest::newRow("months") << "per 6 months" << 180.0;
+        QTest::newRow("a fraction") << "per 1.5 days" << 1.5;
+        QTest::newRow("blanks") << "  per   2  years " << 730.0;
+        QTest::newRow("said alone") << "weekly" << 7.0;
+        QTest::newRow("unknown unit") << "per moon" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("zero") << "per 0 days" << 0.0;
+        QTest::newRow("signed") << "per -2 days" << 0.0;
+        QTest::newRow("no unit") << "per 2" << 0.0;
+        QTest::newRow("exponent") << "per 1e3 days" << 0.0;
+        QTest::newRow("more words") << "per 2 weeks or so" << 0.0;
+    }
+    void periodLengths()
+    {
+        QFETCH(QString, caption);
+        QFETCH(double, days);
+        const std::optional<double> length = PeriodLengthInDays(caption);
+        QCOMPARE(length.value_or(0.0), days);
+    }
+
+    void periodLengthInWords_data()
+    {
+        QTest::addColumn<double>("days");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("an hour") << 1.0 / 24.0 << "1 hour";
+        QTest::newRow("hours") << 0.25 << "6 hours";
+        QTest::newRow("a day") << 1.0 << "1 day";
+        QTest::newRow("days") << 14.0 << "14 days";
+        QTest::newRow("part of a day") << 1.5 << "1.5 days";
+        QTest::newRow("a year") << 365.0 << "365 days";
+    }
+    void periodLengthInWords()
+    {
+        QFETCH(double, days);
+        QFETCH(QString, words);
+        QCOMPARE(DescribePeriodLength(days), words);
     }
 
     void editorOpensWithTheStoredDefinition()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The length in days of the period a caption names: the captions of the period table ("per week"),
+// and the forms a user types for a custom vice: "per 2 weeks", "every 3 days", "a fortnight",
+// "per 6 months". Units are hours, days, weeks, fortnights, months (30 days) and years (365 days),
+// singular or plural, in any letter case. Nothing when the caption names no period of positive
+// length.
+std::optional<double> PeriodLengthInDays(const QString &caption);
+
+// A period length as the settings file keeps it, and back; a text that is no positive length
+// reads as nothing.
+QString PeriodLengthText(double days);
+std::optional<double> ReadPeriodLength(const QString &text);
+
+// A period length in words, as the custom vice editor tells it: "1 hour", "6 hours", "1 day",
+// "14 days", "1.5 days".
+QString DescribePeriodLength(double days);
