@@ -4,6 +4,7 @@
 #include "desktop/MilestoneNotifications.h"
 #include "desktop/TrayService.h"
 #include "desktop/WebBrowser.h"
+#include "settings/SettingsLog.h"
 #include "settings/ValueForms.h"
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
@@ -21,6 +22,8 @@
 namespace {
 
 const QString kSaveFailedTitle = QStringLiteral("Stubwatch cannot save its settings");
+// How long the end waits for the desktop to take its last notice.
+constexpr int kLastNoticeMs = 3000;
 
 // A desktop without notifications: the switch is still kept and stored.
 class SilentNotifier final : public DesktopNotifier
@@ -56,8 +59,8 @@ Program::Program(const ProgramServices &services, QObject *parent)
     m_settings.onWriteFailure = [this](const QString &path, const QString &reason) { tellSaveFailed(path, reason); };
     if (!services.notifier)
         m_silentNotifier = std::make_unique<SilentNotifier>();
-    m_notifications = std::make_unique<MilestoneNotifications>(services.notifier ? *services.notifier
-                                                                                 : *m_silentNotifier);
+    m_notifier = services.notifier ? services.notifier : m_silentNotifier.get();
+    m_notifications = std::make_unique<MilestoneNotifications>(*m_notifier);
     m_notifications->listenTo(m_engine);
 
     m_healthTimeline.setWindowDresser(
@@ -297,6 +300,9 @@ void Program::waitForTrayAtLogin()
 
 void Program::tellSaveFailed(const QString &path, const QString &reason)
 {
+    // The end's own saves are told once they are all over (tellUnsavedAtEnd).
+    if (m_unloaded)
+        return;
     const QString text = QStringLiteral("Your changes are kept while Stubwatch runs but could not be saved to %1: %2. "
                                         "Stubwatch tries again at its next save.")
                              .arg(path, reason);
@@ -345,6 +351,7 @@ void Program::unload()
     m_unloaded = true;
     m_mainTimer.setEnabled(false);
     m_trayWait.reset();
+    const int failuresBefore = m_settings.failedWrites();
     m_vices.SaveViceSettings();
     if (m_trayHooked && m_tray) {
         m_tray->ShellTrayDelete();
@@ -353,6 +360,19 @@ void Program::unload()
     }
     m_hotPaste.stop();
     WriteProgramSettings(m_settings, optionsToSave());
+    if (m_settings.failedWrites() != failuresBefore)
+        tellUnsavedAtEnd(m_settings.lastFailure());
+}
+
+void Program::tellUnsavedAtEnd(const QString &reason)
+{
+    // A message box or a tray message would go with the program: the terminal and the desktop's
+    // notification outlive it.
+    const QString text = QStringLiteral("Stubwatch ended without saving your latest changes to %1: %2.")
+                             .arg(m_settings.path(), reason);
+    qCCritical(lcSettings).noquote() << text;
+    m_notifier->notify(kSaveFailedTitle, text);
+    m_notifier->waitUntilSent(kLastNoticeMs);
 }
 
 void Program::shutdown()
