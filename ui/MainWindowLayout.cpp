@@ -105,7 +105,7 @@ void MainWindow::buildControls()
     m_quitDateEdit->setToolTip(QStringLiteral("Enter your quit date"));
     new TypedSeparators(m_quitDateEdit);
     m_quitTimeEdit = place(plain(new QTimeEdit(m_quitFrame)), 2040, 480, 1575, 375);
-    m_quitTimeEdit->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat).remove(u't').trimmed());
+    m_quitTimeEdit->setDisplayFormat(LongTimeFormat());
     m_quitTimeEdit->setToolTip(QStringLiteral("Enter your quit time"));
     new TypedSeparators(m_quitTimeEdit);
 
