@@ -223,20 +223,23 @@ void Program::startUp(StartKind kind)
     m_skinner.setSkin(ReadSkinChoice(m_settings));
     w.setViceList(QStringList(ViceListTexts().begin(), ViceListTexts().end()));
 
-    // 9-10: the default place, centred for the designed size.
+    // 9-11: the program-wide options.
     m_options = ProgramOptions();
-    const StoredPlace centre = m_placement.centredPlace();
-    m_options.gCurrentTop = centre.top;
-    m_options.gCurrentLeft = centre.left;
     m_options.gCurrentPoison = m_vices.viceName();
-
-    // 11: the program-wide options.
     ReadProgramSettings(m_settings, m_options);
     w.setSoundEffectsChecked(m_options.SoundEffects);
     m_hotKeyBox.load(m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift);
     m_vices.setViceName(m_options.gCurrentPoison);
     m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
                         ReadTruth(m_options.gMaxedUpDown).value_or(m_placement.tall()));
+    // Without a stored place the window is centred at the size it opens with, not at its designed
+    // size: unfolded at a first start, a window centred for the designed size would reach past the
+    // bottom of a small screen.
+    const StoredPlace centre = m_placement.centredPlace();
+    if (m_options.gCurrentTop.isEmpty())
+        m_options.gCurrentTop = centre.top;
+    if (m_options.gCurrentLeft.isEmpty())
+        m_options.gCurrentLeft = centre.left;
     m_notifications->setEnabled(m_options.MilestoneNotifications);
 
     // 12-13: select the stored vice (its handling only sets the caption now).

@@ -96,8 +96,9 @@ void WindowPlacement::keepOnScreen()
 StoredPlace WindowPlacement::centredPlace() const
 {
     const QRect screen = screenRect(m_window);
-    return {PositionText(float(pixelsInTwips(screen.width() - m_window.width())) / 2),
-            PositionText(float(pixelsInTwips(screen.height() - m_window.height())) / 2)};
+    const QSize outer = foldSize(m_wide, m_tall);
+    return {PositionText(float(pixelsInTwips(screen.x() * 2 + screen.width() - outer.width())) / 2),
+            PositionText(float(pixelsInTwips(screen.y() * 2 + screen.height() - outer.height())) / 2)};
 }
 
 StoredPlace WindowPlacement::place() const

@@ -34,6 +34,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(frameExtents(id()), QList<int>({0, 0, 0, 0}), 10000);
         QCOMPARE(w.frameGeometry().size(), QSize(569, 537));
         QCOMPARE(w.size(), QSize(569, 537));
+        // Centred on the screen (1024 x 768) at that size.
+        QVERIFY((w.frameGeometry().center() - QPoint(512, 384)).manhattanLength() <= 2);
         QCOMPARE(r.find<QToolButton>("More")->property("tag").toString(), QStringLiteral("2"));
 
         // The drawn title bar and its four buttons, on screen.
