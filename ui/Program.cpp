@@ -106,6 +106,7 @@ void Program::wireWindow()
             m_placement.toggleHeight();
     });
     connect(w, &MainWindow::geometryChanged, this, [this] { m_placement.keepOnScreen(); });
+    connect(m_frame, &WindowFrame::minimiseRequested, &m_visibility, &WindowVisibility::minimise);
     // A window shown again comes back inside the screen, which may have changed while it was hidden.
     connect(&m_visibility, &WindowVisibility::shownChanged, this, [this](bool shown) {
         if (shown)
