@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
@@ -220,9 +221,10 @@ private Q_SLOTS:
         }
     }
 
-    // The dialogs, in the desktop's frames, are fixed in size: the window manager offers neither
-    // maximising nor resizing them, and one that minimises them anyway (openbox offers it for every
-    // dialog) does not lose them.
+    // The dialogs, in the desktop's frames, are fixed in size and say they take no minimising or
+    // maximising: the window manager offers neither maximising nor resizing them, and one that
+    // minimises them anyway (openbox offers it for every dialog, whatever the window says, and
+    // minimises the owner with it) loses neither the dialog nor its owner.
     void fixedDialogsStayAsTheyAre_data()
     {
         QTest::addColumn<QString>("command");
@@ -239,15 +241,19 @@ private Q_SLOTS:
         bool cameBack = false;
         QTimer::singleShot(0, [&] {
             auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            QVERIFY(d && QTest::qWaitForWindowExposed(d));
+            QVERIFY(d);
+            const auto closeAtEnd = qScopeGuard([d] { d->reject(); }); // also when a check fails
+            QVERIFY(QTest::qWaitForWindowExposed(d));
             const quintptr id = d->windowHandle()->winId();
             QTRY_VERIFY_WITH_TIMEOUT(!(allowed = atoms(id, "_NET_WM_ALLOWED_ACTIONS")).isEmpty(), 10000);
             motif = X11Probe::property(id, "_MOTIF_WM_HINTS");
             QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(id)}));
             QTRY_VERIFY_WITH_TIMEOUT(d->isMinimized() || !viewable(id), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(viewable(id) && !d->isMinimized(), 10000);
+            // The window manager minimised the owner with it: that comes back too, not to the tray.
+            QTRY_VERIFY_WITH_TIMEOUT(viewable(r.w().windowHandle()->winId()) && !r.w().isMinimized(), 10000);
+            QVERIFY(r.w().isVisible());
             cameBack = true;
-            d->reject();
         });
         r.entry(command.toLatin1().constData())->trigger();
         for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
