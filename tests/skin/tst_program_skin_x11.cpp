@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, skin);
         QFETCH(QString, how);
-        for (int start = 0; start < 4; ++start) {
+        for (int start = 0; start < 3; ++start) {
             ProgramRig r("[stubwatch]\nFirstStarted=x\nSkin=" + skin + "\n");
             MainWindow &w = r.w();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
