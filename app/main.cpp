@@ -42,6 +42,7 @@ int main(int argc, char **argv)
     DesktopWebBrowser web;
     FreedesktopNotifier notifier;
     notifier.setImage(StopwatchArt::programImage(64));
+    tray.setNotifier(&notifier);
     // The hotpaste key of this kind of session; gone after the program, before the tray and the
     // notifier it tells through.
     QObject hotKeyOwner;

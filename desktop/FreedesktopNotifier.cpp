@@ -4,7 +4,9 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
+#include <QEventLoop>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QVariantMap>
 
 Q_LOGGING_CATEGORY(lcNotify, "stubwatch.notify")
@@ -76,13 +78,42 @@ void FreedesktopNotifier::setImage(const QImage &image)
 
 void FreedesktopNotifier::notify(const QString &title, const QString &body)
 {
+    tryNotify(title, body, {});
+}
+
+void FreedesktopNotifier::tryNotify(const QString &title, const QString &body, std::function<void()> notShown)
+{
+    const Notice notice{title, body, std::move(notShown)};
+    ++m_unfinished;
     if (!m_bus.isConnected()) {
         qCDebug(lcNotify) << "no D-Bus connection; not shown:" << title;
+        finished(notice, false);
         return;
     }
-    m_waiting.enqueue(Notice{title, body});
+    m_waiting.enqueue(notice);
     if (!m_preparing)
         prepareNext();
+}
+
+void FreedesktopNotifier::finished(const Notice &notice, bool shown)
+{
+    if (--m_unfinished == 0)
+        Q_EMIT settled();
+    if (!shown && notice.notShown)
+        QMetaObject::invokeMethod(this, notice.notShown, Qt::QueuedConnection);
+}
+
+void FreedesktopNotifier::waitUntilSent(int timeoutMs)
+{
+    if (m_unfinished == 0)
+        return;
+    QEventLoop loop;
+    connect(this, &FreedesktopNotifier::settled, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // The user's input waits: only the calls to the bus go on.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (m_unfinished != 0)
+        qCWarning(lcNotify) << "the notification service did not take the last notices within" << timeoutMs << "ms";
 }
 
 void FreedesktopNotifier::prepareNext()
@@ -98,6 +129,7 @@ void FreedesktopNotifier::prepareNext()
         }
         if (reply.errorName() != kNoOwner) {
             qCWarning(lcNotify) << "cannot ask the bus for the notification service:" << reply.errorMessage();
+            finished(notice, false);
             prepared();
             return;
         }
@@ -107,6 +139,7 @@ void FreedesktopNotifier::prepareNext()
                 withCapabilities(QString(), notice);
             } else {
                 qCDebug(lcNotify) << "no notification service; not shown:" << notice.title;
+                finished(notice, false);
                 prepared();
             }
         });
@@ -139,6 +172,7 @@ void FreedesktopNotifier::withCapabilities(const QString &owner, const Notice &n
         if (!isReply(reply)) {
             qCWarning(lcNotify) << "the notification service does not answer; not shown:" << notice.title
                                 << reply.errorMessage();
+            finished(notice, false);
             prepared();
             return;
         }
@@ -164,9 +198,10 @@ void FreedesktopNotifier::send(const Notice &notice)
     message << kAppName << 0u << kAppIcon << notice.title
             << (m_bodyMarkup ? notice.body.toHtmlEscaped() : notice.body) << QStringList() << hints
             << -1; // the service's own display time
-    call(message, [title = notice.title](const QDBusMessage &reply) {
+    call(message, [this, notice](const QDBusMessage &reply) {
         if (!isReply(reply))
-            qCWarning(lcNotify) << "notification not shown:" << title << reply.errorMessage();
+            qCWarning(lcNotify) << "notification not shown:" << notice.title << reply.errorMessage();
+        finished(notice, isReply(reply));
     });
     prepared();
 }

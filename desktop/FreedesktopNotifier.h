@@ -38,12 +38,19 @@ public:
     void setCallTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
     void notify(const QString &title, const QString &body) override;
+    void tryNotify(const QString &title, const QString &body, std::function<void()> notShown) override;
+    void waitUntilSent(int timeoutMs) override;
+
+Q_SIGNALS:
+    // Every notice given so far is done with.
+    void settled();
 
 private:
     struct Notice
     {
         QString title;
         QString body;
+        std::function<void()> notShown;
     };
     using ReplyHandler = std::function<void(const QDBusMessage &reply)>;
 
@@ -54,6 +61,8 @@ private:
     void prepared();
     void withCapabilities(const QString &owner, const Notice &notice);
     void send(const Notice &notice);
+    // A notice is done with: shown, or not (and then its notShown runs).
+    void finished(const Notice &notice, bool shown);
 
     QDBusConnection m_bus;
     QImage m_image;
@@ -64,4 +73,5 @@ private:
     bool m_bodyMarkup = false;
     QQueue<Notice> m_waiting;
     bool m_preparing = false;
+    int m_unfinished = 0; // notices given and not yet finished
 };

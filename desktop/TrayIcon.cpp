@@ -78,8 +78,16 @@ bool TrayIcon::showMessage(const QString &title, const QString &text, bool warni
 {
     if (!m_icon.isVisible() || !available() || !QSystemTrayIcon::supportsMessages())
         return false;
-    m_icon.showMessage(title, text, warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
-    qCInfo(lcTray) << "message shown:" << title << text;
+    const auto balloon = [self = QPointer<TrayIcon>(this), title, text, warning] {
+        if (!self)
+            return;
+        self->m_icon.showMessage(title, text, warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
+        qCInfo(lcTray) << "message shown:" << title << text;
+    };
+    if (m_notifier)
+        m_notifier->tryNotify(title, text, balloon);
+    else
+        balloon();
     return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include "desktop/TrayService.h"
 
+#include "desktop/DesktopNotifier.h"
+
 #include <QIcon>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <array>
@@ -22,6 +25,11 @@ class TrayIcon : public TrayService
 public:
     explicit TrayIcon(QObject *parent = nullptr);
 
+    // Messages go through the desktop's notification service when it has one, as the program's
+    // other notices do, so the user's words show the same way in both (Qt's own messages pass
+    // them on as markup where the tray is a StatusNotifier host); the tray's balloon otherwise.
+    void setNotifier(DesktopNotifier *notifier) { m_notifier = notifier; }
+
     bool ShellTrayAdd(const QString &tip) override;
     void ShellTrayModifyImageTip(const QString &msg) override;
     void ShellTrayModifyImage(int frame) override;
@@ -35,6 +43,7 @@ private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
 
     QSystemTrayIcon m_icon;
+    QPointer<DesktopNotifier> m_notifier;
     std::array<QIcon, 6> m_frames;
     int m_frame = 0;
     QString m_tip;

@@ -9,17 +9,33 @@
 
 namespace {
 
-// Removes a format letter outside quotes, with the blanks next to it.
+// Removes a format letter outside quotes, with the blanks next to it and what only framed it:
+// brackets around it alone ("H:mm:ss (t)" in Persian, "[t]" in Taiwanese Chinese) and a comma
+// before it ("h:mm:ss AP, t" in Albanian).
 QString withoutLetter(const QString &format, QChar letter)
 {
     QString out;
     bool quoted = false;
-    for (QChar c : format) {
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
         if (c == u'\'')
             quoted = !quoted;
-        if (!quoted && c == letter)
+        if (quoted || c != letter) {
+            out.append(c);
             continue;
-        out.append(c);
+        }
+        static constexpr char16_t kOpen[] = u"([", kClose[] = u")]";
+        for (int b = 0; b < 2; ++b) {
+            if (out.endsWith(QChar(kOpen[b])) && i + 1 < format.size() && format.at(i + 1) == QChar(kClose[b])) {
+                out.chop(1);
+                ++i;
+                break;
+            }
+        }
+        while (out.endsWith(u' '))
+            out.chop(1);
+        if (out.endsWith(u','))
+            out.chop(1);
     }
     return out.simplified();
 }
@@ -172,8 +188,12 @@ QString GeneralDate(OleDate moment)
     const QString date = locale.toString(dt.date(), fourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
     if (dt.time() == QTime(0, 0))
         return date;
-    const QString time = locale.toString(dt.time(), withoutLetter(locale.timeFormat(QLocale::LongFormat), u't'));
-    return date + u' ' + time;
+    return date + u' ' + locale.toString(dt.time(), LongTimeFormat());
+}
+
+QString LongTimeFormat()
+{
+    return withoutLetter(QLocale().timeFormat(QLocale::LongFormat), u't');
 }
 
 QString ShortDateFormat()

@@ -41,3 +41,5 @@ QString GeneralDate(OleDate moment);
 
 // The locale's short date format with a four-digit year, for the date input.
 QString ShortDateFormat();
+// The locale's long time format without its time-zone name, for the time input and "General Date".
+QString LongTimeFormat();

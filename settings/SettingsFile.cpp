@@ -67,6 +67,8 @@ void SettingsFile::succeed()
 void SettingsFile::fail(const QString &reason)
 {
     m_lastWriteFailed = true;
+    ++m_failedWrites;
+    m_lastFailure = reason;
     if (m_reported)
         return;
     m_reported = true;

@@ -36,6 +36,9 @@ public:
 
     // Whether the last write could not be stored.
     bool lastWriteFailed() const { return m_lastWriteFailed; }
+    // How many writes could not be stored so far, and why the last of them could not.
+    int failedWrites() const { return m_failedWrites; }
+    const QString &lastFailure() const { return m_lastFailure; }
 
     // Told of the first failed write after start-up or after a write that succeeded; later failures in a row stay quiet.
     std::function<void(const QString &path, const QString &reason)> onWriteFailure;
@@ -52,6 +55,8 @@ private:
 
     DurableFile m_file;
     bool m_lastWriteFailed = false;
+    int m_failedWrites = 0;
+    QString m_lastFailure;
     bool m_reported = false;
     mutable QByteArray m_linesReported;
 };

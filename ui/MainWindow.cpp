@@ -43,6 +43,20 @@ void setOption(QRadioButton *r, bool selected)
     }
 }
 
+// Period and pack captions are the vice's own words ("M&Ms", "6 & 12"), compared and read as they
+// are; on the button an "&" would mark a mnemonic instead of showing.
+void setOptionCaption(QRadioButton *r, const QString &caption)
+{
+    r->setProperty("caption", caption);
+    r->setText(QString(caption).replace(u'&', QLatin1String("&&")));
+}
+
+QString optionCaption(const QRadioButton *r)
+{
+    const QVariant caption = r->property("caption");
+    return caption.isValid() ? caption.toString() : r->text();
+}
+
 } // namespace
 
 // Labels keep their caption as the program wrote it; the screen shows it as a button would.
@@ -162,6 +176,15 @@ void MainWindow::showFoldButton(FoldButton which, int arrowIndex, const QString 
     QToolButton *b = foldButton(which);
     b->setProperty("tag", QString::number(arrowIndex));
     b->setToolTip(tooltip);
+    // The tooltips keep their designed wording, which says "hide quit details" on both buttons;
+    // assistive tools are told what a press does now.
+    const bool unfolded = arrowIndex == 2 || arrowIndex == 3; // pointing left or up
+    if (which == FoldButton::Width)
+        b->setAccessibleDescription(unfolded ? QStringLiteral("Hides the quit details.")
+                                             : QStringLiteral("Shows the quit details."));
+    else
+        b->setAccessibleDescription(unfolded ? QStringLiteral("Hides the milestones, options and hotpaste key.")
+                                             : QStringLiteral("Shows the milestones, options and hotpaste key."));
     b->setIcon(QIcon(arrow(arrowIndex)));
     b->setIconSize(QSize(17, 17));
 }
@@ -209,8 +232,8 @@ QString MainWindow::slippageText() const { return m_slippageEdit->text(); }
 QString MainWindow::priceText() const { return m_priceEdit->text(); }
 void MainWindow::setPriceText(const QString &text) { m_priceEdit->setText(text); }
 bool MainWindow::packOf20Selected() const { return m_packOptions[0]->isChecked(); }
-QString MainWindow::packOf20Caption() const { return m_packOptions[0]->text(); }
-QString MainWindow::packOf25Caption() const { return m_packOptions[1]->text(); }
+QString MainWindow::packOf20Caption() const { return optionCaption(m_packOptions[0]); }
+QString MainWindow::packOf25Caption() const { return optionCaption(m_packOptions[1]); }
 bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }
 QString MainWindow::perDayTag() const { return m_periodOptions[0]->property("tag").toString(); }
 QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("tag").toString(); }
@@ -250,17 +273,29 @@ void MainWindow::setPeriodSelected(int which, bool s) { setOption(m_periodOption
 void MainWindow::setTimeUnitIndex(int index) { m_timeUnitList->setCurrentIndex(index); }
 int MainWindow::poisonIndex() const { return m_viceList->currentIndex(); }
 QString MainWindow::poisonText() const { return m_viceList->currentText(); }
-void MainWindow::setUnitsFrameCaption(const QString &c) { m_amountFrame->setTitle(c); }
+void MainWindow::setUnitsFrameCaption(const QString &c)
+{
+    m_amountFrame->setTitle(c);
+    // The field is named by the frame it sits in, as the frame reads now.
+    m_amountEdit->setAccessibleName(ShownCaptionText(c));
+}
+
 void MainWindow::setUnitsHeading(const QString &c) { setCaption(m_unitsHeading, c); }
 void MainWindow::setSlippageCaption(const QString &c) { setCaption(m_slippageLabel, c); }
-void MainWindow::setPriceFrameCaption(const QString &c) { m_priceFrame->setTitle(c); }
-QString MainWindow::periodCaption(int which) const { return m_periodOptions[option(which)]->text(); }
-void MainWindow::setPeriodCaption(int which, const QString &c) { m_periodOptions[option(which)]->setText(c); }
+
+void MainWindow::setPriceFrameCaption(const QString &c)
+{
+    m_priceFrame->setTitle(c);
+    m_priceEdit->setAccessibleName(ShownCaptionText(c));
+}
+
+QString MainWindow::periodCaption(int which) const { return optionCaption(m_periodOptions[option(which)]); }
+void MainWindow::setPeriodCaption(int which, const QString &c) { setOptionCaption(m_periodOptions[option(which)], c); }
 QString MainWindow::periodTag(int which) const { return m_periodOptions[option(which)]->property("tag").toString(); }
 void MainWindow::setPeriodTag(int which, const QString &t) { m_periodOptions[option(which)]->setProperty("tag", t); }
 void MainWindow::setSecondPeriodVisible(bool v) { m_periodOptions[1]->setVisible(v); }
-QString MainWindow::packCaption(int which) const { return m_packOptions[option(which)]->text(); }
-void MainWindow::setPackCaption(int which, const QString &c) { m_packOptions[option(which)]->setText(c); }
+QString MainWindow::packCaption(int which) const { return optionCaption(m_packOptions[option(which)]); }
+void MainWindow::setPackCaption(int which, const QString &c) { setOptionCaption(m_packOptions[option(which)], c); }
 void MainWindow::setPackVisible(int which, bool v) { m_packOptions[option(which)]->setVisible(v); }
 void MainWindow::setWindowCaption(const QString &c) { setWindowTitle(c); }
 

@@ -105,7 +105,7 @@ void MainWindow::buildControls()
     m_quitDateEdit->setToolTip(QStringLiteral("Enter your quit date"));
     new TypedSeparators(m_quitDateEdit);
     m_quitTimeEdit = place(plain(new QTimeEdit(m_quitFrame)), 2040, 480, 1575, 375);
-    m_quitTimeEdit->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat).remove(u't').trimmed());
+    m_quitTimeEdit->setDisplayFormat(LongTimeFormat());
     m_quitTimeEdit->setToolTip(QStringLiteral("Enter your quit time"));
     new TypedSeparators(m_quitTimeEdit);
 
@@ -180,6 +180,14 @@ void MainWindow::buildControls()
     };
     for (const auto &[w, name] : names)
         w->setAccessibleName(name);
+    // A drop-down list is read on this desktop as the entry it shows ("Months"); what it is for
+    // comes from the label naming it. The vice list has its caption above it; the time-unit list,
+    // designed without one, gets a label of its own that never shows.
+    m_viceListLabel->setBuddy(m_viceList);
+    auto *timeUnitName = label(m_optionsFrame, QStringLiteral("Show time as"), false, false);
+    timeUnitName->setObjectName(QStringLiteral("dTimeAsName"));
+    timeUnitName->setBuddy(m_timeUnitList);
+    timeUnitName->hide();
     // The figures are read as they show; their headings name them (the meters' headings follow
     // whichever of words and counters shows).
     m_milestonesHeading->setBuddy(m_lastMilestones);

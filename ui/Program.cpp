@@ -4,6 +4,7 @@
 #include "desktop/MilestoneNotifications.h"
 #include "desktop/TrayService.h"
 #include "desktop/WebBrowser.h"
+#include "settings/SettingsLog.h"
 #include "settings/ValueForms.h"
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
@@ -21,6 +22,8 @@
 namespace {
 
 const QString kSaveFailedTitle = QStringLiteral("Stubwatch cannot save its settings");
+// How long the end waits for the desktop to take its last notice.
+constexpr int kLastNoticeMs = 3000;
 
 // A desktop without notifications: the switch is still kept and stored.
 class SilentNotifier final : public DesktopNotifier
@@ -56,8 +59,8 @@ Program::Program(const ProgramServices &services, QObject *parent)
     m_settings.onWriteFailure = [this](const QString &path, const QString &reason) { tellSaveFailed(path, reason); };
     if (!services.notifier)
         m_silentNotifier = std::make_unique<SilentNotifier>();
-    m_notifications = std::make_unique<MilestoneNotifications>(services.notifier ? *services.notifier
-                                                                                 : *m_silentNotifier);
+    m_notifier = services.notifier ? services.notifier : m_silentNotifier.get();
+    m_notifications = std::make_unique<MilestoneNotifications>(*m_notifier);
     m_notifications->listenTo(m_engine);
 
     m_healthTimeline.setWindowDresser(
@@ -100,6 +103,7 @@ void Program::wireWindow()
             m_placement.toggleHeight();
     });
     connect(w, &MainWindow::geometryChanged, this, [this] { m_placement.keepOnScreen(); });
+    connect(m_frame, &WindowFrame::minimiseRequested, &m_visibility, &WindowVisibility::minimise);
     // A window shown again comes back inside the screen, which may have changed while it was hidden.
     connect(&m_visibility, &WindowVisibility::shownChanged, this, [this](bool shown) {
         if (shown)
@@ -218,20 +222,23 @@ void Program::startUp(StartKind kind)
     m_skinner.setSkin(ReadSkinChoice(m_settings));
     w.setViceList(QStringList(ViceListTexts().begin(), ViceListTexts().end()));
 
-    // 9-10: the default place, centred for the designed size.
+    // 9-11: the program-wide options.
     m_options = ProgramOptions();
-    const StoredPlace centre = m_placement.centredPlace();
-    m_options.gCurrentTop = centre.top;
-    m_options.gCurrentLeft = centre.left;
     m_options.gCurrentPoison = m_vices.viceName();
-
-    // 11: the program-wide options.
     ReadProgramSettings(m_settings, m_options);
     w.setSoundEffectsChecked(m_options.SoundEffects);
     m_hotKeyBox.load(m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift);
     m_vices.setViceName(m_options.gCurrentPoison);
     m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
                         ReadTruth(m_options.gMaxedUpDown).value_or(m_placement.tall()));
+    // Without a stored place the window is centred at the size it opens with, not at its designed
+    // size: unfolded at a first start, a window centred for the designed size would reach past the
+    // bottom of a small screen.
+    const StoredPlace centre = m_placement.centredPlace();
+    if (m_options.gCurrentTop.isEmpty())
+        m_options.gCurrentTop = centre.top;
+    if (m_options.gCurrentLeft.isEmpty())
+        m_options.gCurrentLeft = centre.left;
     m_notifications->setEnabled(m_options.MilestoneNotifications);
 
     // 12-13: select the stored vice (its handling only sets the caption now).
@@ -306,6 +313,9 @@ void Program::waitForTrayAtLogin()
 
 void Program::tellSaveFailed(const QString &path, const QString &reason)
 {
+    // The end's own saves are told once they are all over (tellUnsavedAtEnd).
+    if (m_unloaded)
+        return;
     const QString text = QStringLiteral("Your changes are kept while Stubwatch runs but could not be saved to %1: %2. "
                                         "Stubwatch tries again at its next save.")
                              .arg(path, reason);
@@ -355,6 +365,7 @@ void Program::unload()
     m_unloaded = true;
     m_mainTimer.setEnabled(false);
     m_trayWait.reset();
+    const int failuresBefore = m_settings.failedWrites();
     m_vices.SaveViceSettings();
     if (m_trayHooked && m_tray) {
         m_tray->ShellTrayDelete();
@@ -363,6 +374,19 @@ void Program::unload()
     }
     m_hotPaste.stop();
     WriteProgramSettings(m_settings, optionsToSave());
+    if (m_settings.failedWrites() != failuresBefore)
+        tellUnsavedAtEnd(m_settings.lastFailure());
+}
+
+void Program::tellUnsavedAtEnd(const QString &reason)
+{
+    // A message box or a tray message would go with the program: the terminal and the desktop's
+    // notification outlive it.
+    const QString text = QStringLiteral("Stubwatch ended without saving your latest changes to %1: %2.")
+                             .arg(m_settings.path(), reason);
+    qCCritical(lcSettings).noquote() << text;
+    m_notifier->notify(kSaveFailedTitle, text);
+    m_notifier->waitUntilSent(kLastNoticeMs);
 }
 
 void Program::shutdown()

@@ -111,6 +111,8 @@ private:
     void waitForTrayAtLogin();
     // A save that failed: told to the user in the desktop's way, once start-up is done.
     void tellSaveFailed(const QString &path, const QString &reason);
+    // The end could not save everything: told on stderr and in the desktop's notification.
+    void tellUnsavedAtEnd(const QString &reason);
     void ApplyShowMeters();
     // The program-wide options as they stand.
     ProgramOptions optionsToSave() const;
@@ -150,6 +152,7 @@ private:
     StartAtLogin m_startAtLogin;
     std::unique_ptr<TrayWait> m_trayWait; // started at login before the tray
     std::unique_ptr<DesktopNotifier> m_silentNotifier; // when the desktop gave none
+    DesktopNotifier *m_notifier = nullptr;              // the desktop's, or the silent one
     std::unique_ptr<MilestoneNotifications> m_notifications;
     HealthTimelineEntry m_healthTimeline;
     // The options as read at start-up; saving replaces what the running program keeps itself.

@@ -83,26 +83,27 @@ void WindowPlacement::keepOnScreen()
     if (!m_window.isVisible())
         return;
     const QRect screen = screenRect(m_window);
-    const QRect frame = m_window.frameGeometry();
+    const QRect frame = m_frame.outerGeometry();
     QPoint to = frame.topLeft();
     if (frame.left() + frame.width() > screen.x() + screen.width())
         to.setX(screen.x() + screen.width() - frame.width());
     if (frame.top() + frame.height() > screen.y() + screen.height())
         to.setY(screen.y() + screen.height() - frame.height());
     if (to != frame.topLeft())
-        m_window.move(to);
+        m_frame.moveOuterTo(to);
 }
 
 StoredPlace WindowPlacement::centredPlace() const
 {
     const QRect screen = screenRect(m_window);
-    return {PositionText(float(pixelsInTwips(screen.width() - m_window.width())) / 2),
-            PositionText(float(pixelsInTwips(screen.height() - m_window.height())) / 2)};
+    const QSize outer = foldSize(m_wide, m_tall);
+    return {PositionText(float(pixelsInTwips(screen.x() * 2 + screen.width() - outer.width())) / 2),
+            PositionText(float(pixelsInTwips(screen.y() * 2 + screen.height() - outer.height())) / 2)};
 }
 
 StoredPlace WindowPlacement::place() const
 {
-    const QPoint corner = m_window.frameGeometry().topLeft();
+    const QPoint corner = m_frame.outerGeometry().topLeft();
     return {PositionText(float(pixelsInTwips(corner.x()))), PositionText(float(pixelsInTwips(corner.y())))};
 }
 

@@ -40,7 +40,7 @@ public:
     // The window's outer size for a fold state, from the designed places of the reference controls.
     static QSize foldSize(bool wide, bool tall);
 
-    // The place that centres the window, at its present size, on its screen.
+    // The place that centres the window, at the size its fold state gives it, on its screen.
     StoredPlace centredPlace() const;
     // The window frame's top-left corner.
     StoredPlace place() const;

@@ -1,5 +1,6 @@
 #include "ui/WindowVisibility.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -30,6 +31,16 @@ void WindowVisibility::hide()
     m_window.hide();
 }
 
+void WindowVisibility::minimise()
+{
+    // Straight to the tray: minimising first and hiding on the desktop's word races the desktop,
+    // which may show the window again.
+    if (m_trayHooked)
+        hide();
+    else
+        m_window.showMinimized();
+}
+
 void WindowVisibility::toggle()
 {
     if (m_shown)
@@ -58,9 +69,26 @@ bool WindowVisibility::eventFilter(QObject *watched, QEvent *event)
             m_window.showMinimized();
         return true;
     }
-    if (event->type() == QEvent::WindowStateChange && m_trayHooked && m_window.isMinimized()) {
-        m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
-        hide();
+    if (event->type() == QEvent::WindowStateChange && m_trayHooked && m_window.isMinimized() && !m_hidingMinimised) {
+        // Minimised by the desktop (its frame's button, its window menu) or by showMinimized(),
+        // which shows the window once more after this event: hidden once that is over.
+        m_hidingMinimised = true;
+        QMetaObject::invokeMethod(this, &WindowVisibility::hideMinimised, Qt::QueuedConnection);
     }
     return false;
+}
+
+void WindowVisibility::hideMinimised()
+{
+    m_hidingMinimised = false;
+    if (!m_window.isMinimized())
+        return; // restored meanwhile
+    if (!m_trayHooked || m_closing)
+        return;
+    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+    // A window manager that minimises a dialog's owner with it (openbox): the owner of a dialog
+    // still open stays on screen, where the dialog comes back.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != &m_window)
+        return;
+    hide();
 }

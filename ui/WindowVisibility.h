@@ -25,6 +25,9 @@ public:
     void show();
     // Hides the window to the tray.
     void hide();
+    // The title bar's or the window menu's minimise: to the tray while there is one, otherwise
+    // the desktop's own minimise.
+    void minimise();
     // The Options menu's first entry: hides the window when shown, shows it when hidden.
     void toggle();
     // The program ends: from now on closing the window closes it.
@@ -38,9 +41,12 @@ protected:
 
 private:
     void setShown(bool shown);
+    // A window the desktop minimised goes on to the tray.
+    void hideMinimised();
 
     QWidget &m_window;
     bool m_shown = true;
     bool m_trayHooked = false;
     bool m_closing = false;
+    bool m_hidingMinimised = false;
 };

@@ -97,7 +97,7 @@ SkinLoad failed(const QString &reason)
 
 } // namespace
 
-SkinLoad ParseSkin(const QByteArray &bytes, const QString &baseDir, const QString &id)
+SkinLoad ParseSkin(const QByteArray &bytes, const QString &baseDir, const QString &id, SkinPicture picture)
 {
     if (bytes.size() > kMaxSkinFileBytes)
         return failed(QStringLiteral("not a skin file: larger than %1 bytes").arg(kMaxSkinFileBytes));
@@ -192,14 +192,19 @@ SkinLoad ParseSkin(const QByteArray &bytes, const QString &baseDir, const QStrin
         if (file.isEmpty())
             return missing("picture");
         const QString path = QDir(baseDir).filePath(file);
-        QImageReader reader(path);
-        skin.picture = reader.read();
-        if (skin.picture.isNull()) {
-            if (!QFileInfo::exists(path))
-                return failed(QStringLiteral("picture \"%1\" is missing").arg(file));
-            return failed(QStringLiteral("picture \"%1\" is not a picture (%2)").arg(file, reader.errorString()));
+        if (!QFileInfo::exists(path))
+            return failed(QStringLiteral("picture \"%1\" is missing").arg(file));
+        const QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
+        if (format.isEmpty())
+            return failed(QStringLiteral("picture \"%1\" does not name its format (as \".png\" does)").arg(file));
+        if (picture == SkinPicture::Read) {
+            QImageReader reader(path, format);
+            reader.setAutoDetectImageFormat(false);
+            skin.picture = reader.read();
+            if (skin.picture.isNull())
+                return failed(QStringLiteral("picture \"%1\" is not a picture (%2)").arg(file, reader.errorString()));
         }
-        if (skin.kind == kPictureSkinKind
+        if (picture == SkinPicture::Read && skin.kind == kPictureSkinKind
             && (skin.picture.width() < kMinPictureWidth || skin.picture.height() < kMinPictureHeight))
             return failed(QStringLiteral("picture \"%1\" is %2 x %3 pixels; a picture skin needs at least %4 x %5")
                               .arg(file)
@@ -215,14 +220,15 @@ SkinLoad ParseSkin(const QByteArray &bytes, const QString &baseDir, const QStrin
         const auto rect = rectValue(values.value(Key::TitlePicture));
         if (!rect)
             return bad("title-picture", values.value(Key::TitlePicture));
-        if (skin.picture.isNull() || !skin.picture.rect().contains(*rect))
+        const bool unread = picture == SkinPicture::LookFor && values.contains(Key::Picture);
+        if (!unread && (skin.picture.isNull() || !skin.picture.rect().contains(*rect)))
             return failed(QStringLiteral("title-picture %1 lies outside the picture").arg(values.value(Key::TitlePicture)));
         skin.titlePicture = *rect;
     }
     return SkinLoad{skin, QString()};
 }
 
-SkinLoad LoadSkinFile(const QString &path)
+SkinLoad LoadSkinFile(const QString &path, SkinPicture picture)
 {
     const QFileInfo info(path);
     const auto withFile = [&path](SkinLoad load) {
@@ -244,7 +250,7 @@ SkinLoad LoadSkinFile(const QString &path)
     QString id = info.fileName();
     if (id.endsWith(kSuffix))
         id.chop(kSuffix.size());
-    return withFile(ParseSkin(bytes, info.absolutePath(), id));
+    return withFile(ParseSkin(bytes, info.absolutePath(), id, picture));
 }
 
 QStringList DefaultSkinFolders()
@@ -269,7 +275,7 @@ QList<Skin> ScanSkinFolders(const QStringList &folders)
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            SkinLoad load = LoadSkinFile(QDir(folder).filePath(f));
+            SkinLoad load = LoadSkinFile(QDir(folder).filePath(f), SkinPicture::LookFor);
             if (load.skin)
                 skins.append(*load.skin);
         }

@@ -51,17 +51,24 @@ struct SkinLoad
 // Files larger than this are not skin files; nothing of them is read.
 inline constexpr qint64 kMaxSkinFileBytes = 64 * 1024;
 
+// Whether a skin's picture is read with the file, or only looked for (to list the skins by name).
+enum class SkinPicture { Read, LookFor };
+
 // Reads a skin file (format: README, "Skins"). Never throws; a missing, unreadable, truncated or
 // malformed file, or a picture that is missing or not a picture, gives no skin and one reason.
-SkinLoad LoadSkinFile(const QString &path);
+// The picture is read in the format its file name's suffix names (".png"), never guessed from its
+// contents: guessing tries, and so loads, every image format plugin there is.
+SkinLoad LoadSkinFile(const QString &path, SkinPicture picture = SkinPicture::Read);
 // The same over a file's bytes; the picture is looked for in baseDir.
-SkinLoad ParseSkin(const QByteArray &text, const QString &baseDir, const QString &id);
+SkinLoad ParseSkin(const QByteArray &text, const QString &baseDir, const QString &id,
+                   SkinPicture picture = SkinPicture::Read);
 
 // "<program folder>/skins", then the installed data folder "<program folder>/../share/stubwatch/skins".
 QStringList DefaultSkinFolders();
 
-// Every loadable "*.skin" file in the folders, sorted by name; a skin id found in an earlier
-// folder hides the same id in a later one. Files that do not load are left out.
+// Every loadable "*.skin" file in the folders, sorted by name, its picture looked for but not read;
+// a skin id found in an earlier folder hides the same id in a later one. Files that do not load are
+// left out.
 QList<Skin> ScanSkinFolders(const QStringList &folders);
 // The skin of this id in the first folder that has a file for it.
 SkinLoad FindSkin(const QString &id, const QStringList &folders);

@@ -239,6 +239,35 @@ private Q_SLOTS:
                  QStringList(QStringLiteral("stubwatch.ini")));
     }
 
+    // Starting reads no picture but the worn skin's, in its named format: no image format plugin
+    // (Qt Svg, JPEG, GIF, ICO) is loaded to guess one.
+    void startsWithoutImagePlugins_data()
+    {
+        QTest::addColumn<QByteArray>("skin");
+        QTest::newRow("picture skin") << QByteArray("lagoon");
+        QTest::newRow("colour skin") << QByteArray("harbour-blue");
+    }
+    void startsWithoutImagePlugins()
+    {
+        QFETCH(QByteArray, skin);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(!writeSettings(home.path(), "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\nSkin=" + skin + "\n").isEmpty());
+        QProcess program;
+        start(program, home.path());
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return windowShown(program.processId(), QStringLiteral("No Smoking Stubwatch")); }, 20000));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList loaded;
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (line.contains("/imageformats/") || line.contains("libQt6Svg"))
+                loaded << QString::fromUtf8(line.mid(line.indexOf('/')));
+        loaded.removeDuplicates();
+        QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(u'\n')));
+        QVERIFY(endWith(program, SIGTERM));
+    }
+
     // Ended while only in the tray, the program stores that and starts there again.
     void hiddenStaysHidden()
     {

@@ -64,6 +64,36 @@ private Q_SLOTS:
         QCOMPARE(GeneralDate(OleDate::fromDate(QDate(2003, 7, 12))), midnight);
     }
 
+    // The time-zone name goes with what only framed it: no "()" or "[]" around nothing, no comma
+    // before nothing; the time input shows the same form.
+    void timeWithoutZoneName_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("format"); // the time's form, zone name gone
+        const std::pair<const char *, const char *> named[] = {
+            {"fa_IR", "H:mm:ss"}, {"ps_AF", "H:mm:ss"}, {"ca_ES", "H:mm:ss"}, {"zh_TW", "Bh:mm:ss"},
+            {"sq_AL", "h:mm:ss AP"}, {"be_BY", "HH:mm:ss"}, {"en_US", "h:mm:ss AP"}, {"my_MM", "HH:mm:ss"}};
+        for (const auto &[name, format] : named)
+            QTest::newRow(name) << QLocale(QString::fromLatin1(name)) << QString::fromLatin1(format);
+        for (const QLocale &l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+            QTest::newRow(qPrintable(QStringLiteral("every locale: ") + l.name())) << l << QString();
+    }
+    void timeWithoutZoneName()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, format);
+        QLocale::setDefault(locale);
+        const QString shown = LongTimeFormat();
+        if (!format.isEmpty())
+            QCOMPARE(shown, format);
+        const QString date = GeneralDate(OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)));
+        QVERIFY2(date.endsWith(locale.toString(QTime(21, 50, 29), shown)), qPrintable(date));
+        QCOMPARE(shown, shown.simplified());
+        for (const QString &text : {shown, date})
+            QVERIFY2(!text.contains(u"()") && !text.contains(u"[]") && !text.endsWith(u',') && !text.startsWith(u','),
+                     qPrintable(text));
+    }
+
     // Scripts whose digits lie beyond 16 bits still show their currency's decimals.
     void currencyDigits_data()
     {

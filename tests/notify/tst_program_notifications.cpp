@@ -5,8 +5,13 @@
 #include "support/FakeNotificationServer.h"
 #include "support/ProgramRig.h"
 
+#include <QApplication>
 #include <QDBusPendingCallWatcher>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -80,6 +85,35 @@ private Q_SLOTS:
         notifier.notify(QStringLiteral("last"), QString());
         QTRY_COMPARE(server.received().size(), 1);
         QCOMPARE(shown(server.received()), QStringList{QStringLiteral("last|")});
+    }
+
+    // A save that fails at the end is told where it outlives the program: on stderr, and in a
+    // notification the service holds before the end is over; no window or tray message that
+    // would go with the program.
+    void unsavedAtTheEndIsToldBeyondIt()
+    {
+        FakeNotificationServer server;
+        QVERIFY(server.start());
+        FreedesktopNotifier notifier;
+        ProgramRig r(nearlyADay(), true, &notifier);
+        // A file where the settings' folder is: no write can succeed, even as root.
+        const QString folder = r.dir.path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        const QString said = QStringLiteral("Stubwatch ended without saving your latest changes to %1: ").arg(r.file.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save settings")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u'^' + QRegularExpression::escape(said)));
+
+        r.program->unload();
+        const QStringList received = shown(server.received()); // not one more turn of the event loop
+        QCOMPARE(received.size(), 1);
+        QVERIFY2(received.front().startsWith(QStringLiteral("Stubwatch cannot save its settings|") + said),
+                 qPrintable(received.front()));
+        QVERIFY(r.tray.messages.isEmpty());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QMessageBox *>(w) || !w->isVisible(), qPrintable(w->windowTitle()));
+        QVERIFY(QFile::remove(folder) && QDir().mkpath(folder));
     }
 
     // No service on the bus: the milestones are reached, the meters go on, no call is left behind.

@@ -37,6 +37,10 @@ private Q_SLOTS:
         QVERIFY(HasFirstStartRecord(r.file)); // written at once, before anything else is saved
         QVERIFY(r.w().isVisible());
         QCOMPARE(r.w().size(), QSize(569, 537));
+        // Centred at the size it opens with, not at the designed size.
+        const QRect screen = r.w().screen()->geometry();
+        QVERIFY2((r.w().frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(r.w().frameGeometry().x()).arg(r.w().frameGeometry().y())));
         QCOMPARE(r.find<QComboBox>("Poison")->currentText(), QStringLiteral("Smoking"));
         QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
         QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("Q"));

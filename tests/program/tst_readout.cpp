@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -102,8 +104,10 @@ private Q_SLOTS:
     void userTextShowsAsTyped()
     {
         QFETCH(QString, noun);
+        const QByteArray n = noun.toUtf8();
         ProgramRig r("[stubwatch]\nFirstStarted=x\ngCurrentPoison=Duri-r-ezare <tm>\n[Duri-r-ezare <tm>]\ngCurrentvice="
-                     + noun.toUtf8() + "\nDTPicker1=2003-01-15\n");
+                     + n + "\ngCurrentcontainer=" + n + "\ngCurrentpackof20=" + n + "\ngCurrentperDay=" + n
+                     + "\nDTPicker1=2003-01-15\n");
         r.find<QCheckBox>("Meters")->click();
         r.program->engine().MeterTick();
         const std::pair<const char *, QString> shown[] = {
@@ -116,6 +120,67 @@ private Q_SLOTS:
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY2(readName(label).startsWith(text), qPrintable(QStringLiteral("%1: %2").arg(name, readName(label))));
         }
+        // The buttons and the frame show the words too, never an "&" taken for a mnemonic mark.
+        const std::pair<const char *, QString> buttons[] = {
+            {"packof20", noun}, {"perDay", noun}, {"FramePricePerPack", QStringLiteral("Price per ") + noun},
+            {"PricePerPack", QStringLiteral("Price per ") + noun}};
+        for (const auto &[name, text] : buttons)
+            QCOMPARE(readName(r.find<QWidget>(name)), text);
+    }
+
+    // The quit details' fields are named by the frames they sit in, as the frames read for the
+    // vice chosen now.
+    void fieldsAreNamedByTheirFrames()
+    {
+        ProgramRig r(kPastQuit);
+        auto *vices = r.find<QComboBox>("Poison");
+        const std::tuple<QString, QString, QString> rows[] = {
+            {QStringLiteral("Smoking"), QStringLiteral("Cigarettes smoked"), QStringLiteral("Price per pack")},
+            {QStringLiteral("Beer"), QStringLiteral("Beers drunk"), QStringLiteral("Price per ")},
+            {QStringLiteral("M&Ms"), QStringLiteral("M&Ms eaten"), QStringLiteral("Price per bag")},
+        };
+        for (const auto &[vice, amount, price] : rows) {
+            vices->setCurrentIndex(vices->findText(vice));
+            QCOMPARE(readName(r.find<QWidget>("Cigarettes")), amount);
+            QCOMPARE(readName(r.find<QWidget>("PricePerPack")), price);
+        }
+    }
+
+    // Each fold button tells what a press does now, the two of them alike in no state.
+    void foldButtonsSayWhatTheyDo()
+    {
+        ProgramRig r(kPastQuit); // narrow and short
+        auto *width = r.find<QToolButton>("More");
+        auto *height = r.find<QToolButton>("MoreUpDown");
+        auto said = [&] {
+            return QStringList{reader(width)->text(QAccessible::Description), reader(height)->text(QAccessible::Description)};
+        };
+        QCOMPARE(said(), QStringList({"Shows the quit details.", "Shows the milestones, options and hotpaste key."}));
+        width->click();
+        height->click();
+        QCOMPARE(said(), QStringList({"Hides the quit details.", "Hides the milestones, options and hotpaste key."}));
+        width->click();
+        QCOMPARE(said(), QStringList({"Shows the quit details.", "Hides the milestones, options and hotpaste key."}));
+    }
+
+    // A drop-down list is read as the entry it shows; a label tells what the list is for.
+    void listsAreNamedForTheirPurpose_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("purpose");
+        QTest::newRow("time unit") << "dTimeAs" << "Show time as";
+        QTest::newRow("vice") << "Poison" << "Choose Vice:";
+    }
+    void listsAreNamedForTheirPurpose()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, purpose);
+        ProgramRig r(kPastQuit);
+        auto *box = r.find<QComboBox>(list.toLatin1().constData());
+        const auto labels = reader(box)->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), purpose);
+        QVERIFY(related(labels.first().first->object(), QAccessible::Labelled, box));
     }
 };
 

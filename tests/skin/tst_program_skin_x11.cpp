@@ -7,7 +7,10 @@
 #include "ui/skin/Skinner.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -34,6 +37,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(frameExtents(id()), QList<int>({0, 0, 0, 0}), 10000);
         QCOMPARE(w.frameGeometry().size(), QSize(569, 537));
         QCOMPARE(w.size(), QSize(569, 537));
+        // Centred on the screen (1024 x 768) at that size.
+        QVERIFY((w.frameGeometry().center() - QPoint(512, 384)).manhattanLength() <= 2);
         QCOMPARE(r.find<QToolButton>("More")->property("tag").toString(), QStringLiteral("2"));
 
         // The drawn title bar and its four buttons, on screen.
@@ -123,6 +128,143 @@ private Q_SLOTS:
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentLeft")).trimmed(), QStringLiteral("1500"));
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentTop")).trimmed(), QStringLiteral("1800"));
+    }
+
+    // Switching the skin off and on again leaves the window's outer corner where it was, every
+    // time, as the X server has it.
+    void skinSwitchesKeepThePlace()
+    {
+        ProgramRig r("[stubwatch]\nFirstStarted=x\ngCurrentLeft=1500\ngCurrentTop=1800\n");
+        MainWindow &w = r.w();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto id = [&w] { return w.windowHandle()->winId(); };
+        QTRY_COMPARE_WITH_TIMEOUT(outerCorner(id()), QPoint(100, 120), 10000);
+        for (int round = 0; round < 3; ++round) {
+            for (const char *skin : {"", "harbour-blue"}) {
+                const bool skinned = *skin != 0;
+                r.program->skinner().setSkin(QLatin1String(skin));
+                QVERIFY(QTest::qWaitForWindowExposed(&w));
+                // Framed by the window manager (or not) before the corner is looked at.
+                QTRY_VERIFY_WITH_TIMEOUT(skinned ? frameExtents(id()) == QList<int>({0, 0, 0, 0})
+                                                 : frameExtents(id()).value(2) > 0,
+                                         10000);
+                QTRY_VERIFY2_WITH_TIMEOUT(outerCorner(id()) == QPoint(100, 120),
+                                          qPrintable(QStringLiteral("round %1, skin \"%2\": on screen %3,%4, extents %5")
+                                                         .arg(round).arg(QLatin1String(skin))
+                                                         .arg(outerCorner(id()).x()).arg(outerCorner(id()).y())
+                                                         .arg(X11Probe::property(id(), "_NET_FRAME_EXTENTS"))),
+                                          10000);
+                // The program's own idea of it, once the X server's word has reached it.
+                QTRY_COMPARE_WITH_TIMEOUT(r.program->frame().outerGeometry().topLeft(), QPoint(100, 120), 10000);
+            }
+        }
+        // And the place stored is where the window is.
+        r.program->unload();
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentLeft")).trimmed(), QStringLiteral("1500"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentTop")).trimmed(), QStringLiteral("1800"));
+    }
+
+    // Minimising hides the window to the tray every time, however it is asked for, and the tray
+    // menu follows: tried after several fresh starts, as a user meets it.
+    void minimiseHidesToTheTrayEveryTime_data()
+    {
+        QTest::addColumn<QByteArray>("skin");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("title bar's button") << QByteArray("harbour-blue") << "button";
+        QTest::newRow("window menu") << QByteArray("harbour-blue") << "menu";
+        QTest::newRow("skinned, by the window manager") << QByteArray("harbour-blue") << "wm";
+        QTest::newRow("desktop's frame, by the window manager") << QByteArray() << "wm";
+    }
+    void minimiseHidesToTheTrayEveryTime()
+    {
+        QFETCH(QByteArray, skin);
+        QFETCH(QString, how);
+        for (int start = 0; start < 3; ++start) {
+            ProgramRig r("[stubwatch]\nFirstStarted=x\nSkin=" + skin + "\n");
+            MainWindow &w = r.w();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const quintptr id = w.windowHandle()->winId();
+            QTRY_VERIFY_WITH_TIMEOUT(managedWindows().contains(id), 10000);
+            if (how == u"button") {
+                TitleBarButton *b = r.program->frame().titleBar()->button(TitleBar::MinimiseButton);
+                QVERIFY(click(b->mapToGlobal(b->rect().center())));
+            } else if (how == u"menu") {
+                // A right click on the title bar (the window manager keeps Alt+Space for its own menu).
+                TitleBar *bar = r.program->frame().titleBar();
+                QVERIFY(click(bar->mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2)), 3));
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 10000);
+                QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("n")})); // Mi&nimise
+            } else {
+                QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(id)}));
+            }
+            // Let go by the window manager: withdrawn to the tray, not just iconified.
+            QTRY_VERIFY_WITH_TIMEOUT(!managedWindows().contains(id), 10000);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+            // Nothing the program still had in hand brings it back: a window shown after all of
+            // it is managed, and the main window is still not.
+            QCoreApplication::processEvents();
+            QWidget probe;
+            probe.setWindowTitle(QStringLiteral("probe"));
+            probe.resize(50, 50);
+            probe.show();
+            QTRY_VERIFY_WITH_TIMEOUT(managedWindows().contains(probe.windowHandle()->winId()), 10000);
+            QVERIFY2(!managedWindows().contains(id) && !viewable(id) && !w.isVisible(),
+                     qPrintable(QStringLiteral("back on screen after start %1").arg(start)));
+            QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+            probe.hide();
+
+            r.tray.clickLeft();
+            QTRY_VERIFY_WITH_TIMEOUT(viewable(w.windowHandle()->winId()), 10000);
+            QVERIFY(!w.isMinimized());
+            QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+        }
+    }
+
+    // The dialogs, in the desktop's frames, are fixed in size and say they take no minimising or
+    // maximising: the window manager offers neither maximising nor resizing them, and one that
+    // minimises them anyway (openbox offers it for every dialog, whatever the window says, and
+    // minimises the owner with it) loses neither the dialog nor its owner.
+    void fixedDialogsStayAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("about box") << "mOptsAbout";
+        QTest::newRow("custom vice editor") << "mOptsCustomVice";
+    }
+    void fixedDialogsStayAsTheyAre()
+    {
+        QFETCH(QString, command);
+        ProgramRig r("[stubwatch]\nFirstStarted=x\nSkin=\n");
+        QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
+        QStringList allowed;
+        QString motif;
+        bool cameBack = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            const auto closeAtEnd = qScopeGuard([d] { d->reject(); }); // also when a check fails
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            const quintptr id = d->windowHandle()->winId();
+            QTRY_VERIFY_WITH_TIMEOUT(!(allowed = atoms(id, "_NET_WM_ALLOWED_ACTIONS")).isEmpty(), 10000);
+            motif = X11Probe::property(id, "_MOTIF_WM_HINTS");
+            QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(id)}));
+            QTRY_VERIFY_WITH_TIMEOUT(d->isMinimized() || !viewable(id), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(viewable(id) && !d->isMinimized(), 10000);
+            // The window manager minimised the owner with it: that comes back too, not to the tray.
+            QTRY_VERIFY_WITH_TIMEOUT(viewable(r.w().windowHandle()->winId()) && !r.w().isMinimized(), 10000);
+            QVERIFY(r.w().isVisible());
+            cameBack = true;
+        });
+        r.entry(command.toLatin1().constData())->trigger();
+        for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                   "_NET_WM_ACTION_RESIZE"})
+            QVERIFY2(!allowed.contains(QLatin1String(action)), qPrintable(allowed.join(u' ')));
+        QVERIFY(cameBack);
+        // Told as window managers read it: functions given, without minimise (8) and maximise (16).
+        const QStringList hints = motif.mid(motif.indexOf(u'=') + 1).split(u',');
+        QVERIFY2(hints.size() >= 2, qPrintable(motif));
+        const uint flags = hints[0].trimmed().toUInt(nullptr, 16), functions = hints[1].trimmed().toUInt(nullptr, 16);
+        QVERIFY2((flags & 1) && !(functions & (8 | 16)), qPrintable(motif));
     }
 };
 

@@ -154,6 +154,38 @@ private Q_SLOTS:
         }
     }
 
+    // The picture is read in the format its suffix names, never guessed from its contents; listing
+    // the skins looks for the picture without reading it.
+    void pictureFormatIsItsSuffix_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("format"); // what is written there
+        QTest::addColumn<QString>("reason");    // empty when the skin loads
+        QTest::newRow("png") << "pic.png" << QByteArray("PNG") << QString();
+        QTest::newRow("bmp") << "pic.BMP" << QByteArray("BMP") << QString();
+        QTest::newRow("png named bmp") << "pic.bmp" << QByteArray("PNG") << "is not a picture";
+        QTest::newRow("no suffix") << "pic" << QByteArray("PNG") << "does not name its format";
+    }
+    void pictureFormatIsItsSuffix()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, format);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QImage img(50, 50, QImage::Format_RGB32);
+        img.fill(QColor(0, 86, 99));
+        QVERIFY(img.save(dir.filePath(file), format.constData()));
+        write(dir.filePath(QStringLiteral("pictured.skin")), QByteArray(kPictureSkin).replace("pic.png", file.toUtf8()));
+
+        const SkinLoad load = LoadSkinFile(dir.filePath(QStringLiteral("pictured.skin")));
+        QCOMPARE(bool(load.skin), reason.isEmpty());
+        QVERIFY2(load.reason.contains(reason), qPrintable(load.reason));
+        const QList<Skin> listed = ScanSkinFolders({dir.path()});
+        QCOMPARE(listed.size(), reason.startsWith(u"does not") ? 0 : 1);
+        for (const Skin &s : listed)
+            QVERIFY(s.picture.isNull());
+    }
+
     void fileProblems()
     {
         QTemporaryDir dir;

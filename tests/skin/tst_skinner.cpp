@@ -264,6 +264,33 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
     }
 
+    // A title picture's lines never run through the buttons' glyphs: under each button every row
+    // of the bar is one colour, active or not.
+    void titlePictureLeavesTheButtonsPlain()
+    {
+        Skinner skinner({kShipped});
+        QVERIFY(skinner.setSkin(QStringLiteral("lagoon")));
+        PlacedWindow window;
+        TitleBar *bar = skinner.addWindow(&window)->titleBar();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage ground(bar->size(), QImage::Format_RGB32);
+        bar->render(&ground, QPoint(), QRegion(), QWidget::DrawWindowBackground); // the bar without its buttons
+        // The picture itself still shows left of them.
+        QSet<QRgb> titleColours;
+        for (int x = 0; x < bar->titleRect().right(); ++x)
+            titleColours.insert(ground.pixel(x, 10));
+        QVERIFY(titleColours.size() > 5);
+        for (TitleBar::Button which : {TitleBar::AlwaysOnTopButton, TitleBar::OptionsButton, TitleBar::MinimiseButton,
+                                       TitleBar::CloseButton}) {
+            const QRect under = bar->button(which)->geometry();
+            for (int y = under.top(); y <= under.bottom(); ++y)
+                for (int x = under.left(); x <= under.right(); ++x)
+                    QVERIFY2(ground.pixel(x, y) == ground.pixel(under.left(), y),
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(bar->button(which)->accessibleName()).arg(x).arg(y)));
+        }
+    }
+
     void dialogsGetOnlyTheButtonsAskedFor()
     {
         Skinner skinner({kShipped});

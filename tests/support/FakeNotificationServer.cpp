@@ -24,6 +24,10 @@ uint FakeNotificationService::Notify(const QString &appName, uint replacesId, co
         m_held << message();
         return 0;
     }
+    if (m_behaviour == FakeNotificationServer::Behaviour::RefuseNotify) {
+        sendErrorReply(QDBusError::Failed, QStringLiteral("not shown"));
+        return 0;
+    }
     return ++m_lastId;
 }
 

@@ -35,6 +35,7 @@ public:
     enum class Behaviour {
         Answer,        // answers every call
         HoldNotify,    // answers GetCapabilities, never answers Notify
+        RefuseNotify,  // answers GetCapabilities, answers Notify with an error
     };
 
     explicit FakeNotificationServer(Behaviour behaviour = Behaviour::Answer,

@@ -39,6 +39,63 @@ bool keptAbove(quintptr windowId)
     return property(windowId, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_ABOVE"));
 }
 
+QStringList atoms(quintptr windowId, const char *name)
+{
+    const QString text = property(windowId, name);
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    QStringList out;
+    if (eq >= 0)
+        for (const QString &a : text.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            out << a.trimmed();
+    return out;
+}
+
+namespace {
+
+// A line of xwininfo about the window ("Absolute upper-left X:  100"), as its value.
+QString windowInfo(quintptr windowId, const QString &label)
+{
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(windowId)});
+    p.waitForFinished(5000);
+    for (const QString &line : QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString l = line.trimmed();
+        if (l.startsWith(label + QLatin1Char(':')))
+            return l.mid(label.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+QPoint outerCorner(quintptr windowId)
+{
+    const QList<int> extents = frameExtents(windowId);
+    const int left = extents.value(0), top = extents.value(2);
+    return QPoint(windowInfo(windowId, QStringLiteral("Absolute upper-left X")).toInt() - left,
+                  windowInfo(windowId, QStringLiteral("Absolute upper-left Y")).toInt() - top);
+}
+
+bool viewable(quintptr windowId)
+{
+    return windowInfo(windowId, QStringLiteral("Map State")) == QLatin1String("IsViewable");
+}
+
+QList<quintptr> managedWindows()
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    p.waitForFinished(5000);
+    const QString text = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QList<quintptr> out;
+    const qsizetype hash = text.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return out;
+    for (const QString &id : text.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out << id.trimmed().toULongLong(nullptr, 16);
+    return out;
+}
+
 bool xdotool(const QStringList &args)
 {
     return QProcess::execute(QStringLiteral("xdotool"), args) == 0;

@@ -21,6 +21,15 @@ QString property(quintptr windowId, const char *name);
 QList<int> frameExtents(quintptr windowId);
 // _NET_WM_STATE holds _NET_WM_STATE_ABOVE.
 bool keptAbove(quintptr windowId);
+// The atoms of a list property (_NET_WM_ALLOWED_ACTIONS, _NET_WM_STATE); empty when unset.
+QStringList atoms(quintptr windowId, const char *name);
+// Where the window's outer corner is on screen, the window manager's frame included, as the X
+// server has it: the window's own corner less the frame's left and top extents.
+QPoint outerCorner(quintptr windowId);
+// Whether the window is mapped and all its ancestors are: on screen.
+bool viewable(quintptr windowId);
+// The windows the window manager manages now (_NET_CLIENT_LIST of the root window).
+QList<quintptr> managedWindows();
 
 bool xdotool(const QStringList &args);
 bool movePointer(const QPoint &global);

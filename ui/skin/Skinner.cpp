@@ -8,8 +8,9 @@
 #include <QTimer>
 
 Skinner::Skinner(const QStringList &folders, QObject *parent)
-    : SkinControl(parent), m_folders(folders), m_installed(ScanSkinFolders(folders))
+    : SkinControl(parent), m_folders(folders)
 {
+    // The installed skins are listed only when a menu offers them: start-up reads the chosen one.
 }
 
 WindowFrame *Skinner::addWindow(QWidget *window, WindowFrame::Buttons buttons)
@@ -47,7 +48,7 @@ QList<WindowFrame *> Skinner::frames() const
 QList<SkinInfo> Skinner::installedSkins() const
 {
     QList<SkinInfo> out;
-    for (const Skin &s : m_installed)
+    for (const Skin &s : ScanSkinFolders(m_folders))
         out.append({s.id, s.name});
     return out;
 }
@@ -112,11 +113,11 @@ QMenu *Skinner::createWindowMenu(WindowFrame *frame)
 
 void Skinner::addSkinChoices(QMenu *menu)
 {
-    m_installed = ScanSkinFolders(m_folders);
+    const QList<SkinInfo> installed = installedSkins();
     const auto later = [this](auto what) { QTimer::singleShot(0, this, what); };
     auto *choices = new QActionGroup(menu);
     const Skin *worn = currentSkin();
-    for (const Skin &s : std::as_const(m_installed)) {
+    for (const SkinInfo &s : installed) {
         QString caption = s.name;
         QAction *a = menu->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setCheckable(true);
@@ -124,7 +125,7 @@ void Skinner::addSkinChoices(QMenu *menu)
         a->setActionGroup(choices);
         connect(a, &QAction::triggered, this, [this, later, id = s.id] { later([this, id] { setSkin(id); }); });
     }
-    if (!m_installed.isEmpty())
+    if (!installed.isEmpty())
         menu->addSeparator();
     QAction *off = menu->addAction(QLatin1String(SkinTexts::kDisableSkin));
     off->setCheckable(true);

@@ -26,7 +26,7 @@ public:
     WindowFrame *addWindow(QWidget *window, WindowFrame::Buttons buttons = TitleBar::AllButtons);
     WindowFrame *frameOf(const QWidget *window) const;
 
-    // Read from the folders at construction and again each time the window menu opens.
+    // Read from the folders, their names only, each time they are asked for (a menu opens).
     QList<SkinInfo> installedSkins() const override;
     bool setSkin(const QString &id) override;
 
@@ -45,6 +45,5 @@ private:
     QList<WindowFrame *> frames() const;
 
     QStringList m_folders;
-    QList<Skin> m_installed;
     QList<QPointer<WindowFrame>> m_frames;
 };

@@ -19,6 +19,7 @@ namespace {
 constexpr int kButtonGap = 2;
 constexpr int kRightMargin = 3;
 constexpr int kIconSize = 16;
+constexpr int kPictureFade = 12; // pixels over which a title picture gives way to the plain bar
 const QColor kCloseHover(196, 43, 28);
 
 QColor withAlpha(QColor c, int alpha)
@@ -235,17 +236,40 @@ void TitleBar::paintEvent(QPaintEvent *)
     const bool active = window()->isActiveWindow();
     const QColor back = active ? m_colours.background : m_colours.inactiveBackground;
     const QRect r = rect();
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, back.lighter(116));
+    shade.setColorAt(1, back.darker(106));
     if (!m_texture.isNull()) {
         // The picture's title part, scaled to the bar's height and laid end to end.
         const int tileWidth = std::max(1, qRound(m_texture.width() * double(height()) / m_texture.height()));
         p.drawTiledPixmap(r, QPixmap::fromImage(m_texture.scaled(tileWidth, height(), Qt::IgnoreAspectRatio,
                                                                  Qt::SmoothTransformation)));
+        // The buttons' glyphs are thin lines: a picture's own lines would run through them, so
+        // the buttons sit on the plain bar, the picture fading into it.
+        int buttonsLeft = width();
+        for (TitleBarButton *b : {m_pin, m_options, m_minimise, m_close})
+            if (b)
+                buttonsLeft = std::min(buttonsLeft, b->x());
+        if (buttonsLeft < width()) {
+            const int plainLeft = buttonsLeft - kButtonGap;
+            p.fillRect(QRect(plainLeft, 0, width() - plainLeft, height()), shade);
+            QLinearGradient fade(plainLeft - kPictureFade, 0, plainLeft, 0);
+            fade.setColorAt(0, Qt::transparent);
+            fade.setColorAt(1, Qt::black);
+            QImage join(kPictureFade, height(), QImage::Format_ARGB32_Premultiplied);
+            join.fill(Qt::transparent);
+            {
+                QPainter j(&join);
+                j.fillRect(join.rect(), shade);
+                j.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                j.translate(-(plainLeft - kPictureFade), 0);
+                j.fillRect(QRect(plainLeft - kPictureFade, 0, kPictureFade, height()), fade);
+            }
+            p.drawImage(plainLeft - kPictureFade, 0, join);
+        }
         if (!active)
             p.fillRect(r, withAlpha(back, 170));
     } else {
-        QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, back.lighter(116));
-        shade.setColorAt(1, back.darker(106));
         p.fillRect(r, shade);
     }
     p.setPen(m_colours.border);

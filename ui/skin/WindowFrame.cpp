@@ -97,10 +97,24 @@ void WindowFrame::setOuterSize(const QSize &outer)
     fitSize();
 }
 
+QRect WindowFrame::outerGeometry() const
+{
+    // Qt keeps the last desktop frame it knew of a window that has none now: a skinned window's
+    // frame geometry would still count the frame it had before the skin was put on again.
+    return isSkinned() ? m_window->geometry() : m_window->frameGeometry();
+}
+
 void WindowFrame::moveOuterTo(const QPoint &corner)
 {
+    if (isSkinned()) {
+        // Qt moves the corner of the frame it believes in; for the frameless window that is the
+        // frame of before, which the move allows for.
+        m_window->move(corner + (m_window->pos() - m_window->geometry().topLeft()));
+        m_corner.reset();
+        return;
+    }
     m_window->move(corner);
-    if (!isSkinned() && desktopFrame().isNull())
+    if (desktopFrame().isNull())
         m_corner = corner;
     else
         m_corner.reset();
@@ -162,10 +176,15 @@ void WindowFrame::applyFlags()
     // A window's frame cannot change while it is mapped: it is hidden by the change and shown
     // again with its outer corner where it was.
     const bool shown = m_window->isVisible();
-    const QPoint corner = m_window->pos();
+    const QPoint corner = (m_window->windowFlags() & Qt::FramelessWindowHint) ? m_window->geometry().topLeft()
+                                                                              : m_window->frameGeometry().topLeft();
     m_window->setWindowFlags(flags);
     if (shown) {
-        m_window->move(corner);
+        // Made before it shows, so that the move is the window's own and not one that Qt, on
+        // showing, corrects for a frame it no longer has.
+        if (isSkinned())
+            m_window->winId();
+        moveOuterTo(corner);
         m_window->show();
         // A new desktop frame is known only later; the corner is put back then.
         if (!isSkinned())
@@ -230,6 +249,15 @@ void WindowFrame::fitSize()
     m_fitting = false;
 }
 
+void WindowFrame::unminimise()
+{
+    if (!m_window->isMinimized() || !m_window->isVisible())
+        return;
+    m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 // A dialog places itself on its owner allowing for a desktop frame it guesses when the window
 // manager has told none; a skinned window has no such frame, so it is centred here before it shows.
 void WindowFrame::centreOnOwner()
@@ -263,6 +291,13 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
             m_framePolls = 0;
             fitSize();
             centreOnOwner();
+            break;
+        case QEvent::WindowStateChange:
+            // A window without a minimise button is not to be minimised; some window managers
+            // (openbox) offer it for every dialog all the same, and a modal dialog minimised
+            // would leave its owner blocked with nothing on screen to answer. It comes back.
+            if (!(m_buttons & TitleBar::MinimiseButton) && m_window->isMinimized())
+                QMetaObject::invokeMethod(this, &WindowFrame::unminimise, Qt::QueuedConnection);
             break;
         default:
             break;

@@ -52,6 +52,8 @@ public:
     void setOuterSize(const QSize &outer);
     QSize outerSize() const { return m_outer; }
 
+    // The whole window on screen, the desktop's frame or the drawn title bar included.
+    QRect outerGeometry() const;
     // Puts the window's outer corner, frame or drawn title bar included, here. The desktop's frame
     // is known only once the window manager has framed the window: until then the window is
     // placed as well as can be, and moved to the corner when the frame is known.
@@ -89,6 +91,7 @@ private:
     void layOut();
     void fitSize();
     void centreOnOwner();
+    void unminimise();
     QMargins desktopFrame() const;
 
     QWidget *m_window;
