@@ -106,7 +106,9 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u'^' + QRegularExpression::escape(said)));
 
         r.program->unload();
-        const QStringList received = shown(server.received()); // not one more turn of the event loop
+        // Not one more turn of the event loop. Start-up's own milestones may be announced beside it.
+        QStringList received = shown(server.received());
+        received.removeIf([](const QString &n) { return n.startsWith(QStringLiteral("Milestone reached|")); });
         QCOMPARE(received.size(), 1);
         QVERIFY2(received.front().startsWith(QStringLiteral("Stubwatch cannot save its settings|") + said),
                  qPrintable(received.front()));
