@@ -294,12 +294,19 @@ void HistoryWindow::showFigures()
         || colours.current != m_chart->colours().current)
         m_chart->setColours(colours);
     // The chart in words, for those who cannot see it.
-    m_chart->setAccessibleDescription(
-        f.attempts == 0 ? QStringLiteral("No attempts yet.")
-                        : QStringLiteral("%1 attempts, oldest first%2. Longest: %3. Average: %4. Current attempt: %5.")
-                              .arg(FormatGrouped(f.attempts),
-                                   f.currentHasBegun ? QStringLiteral(", the current one last and marked") : QString(),
-                                   m_longest->text(), m_average->text(), current));
+    QString description;
+    if (f.attempts == 0)
+        description = QStringLiteral("No attempts yet.");
+    else if (f.attempts == 1)
+        description = QStringLiteral("1 attempt%1. Length: %2. Current attempt: %3.")
+                          .arg(f.currentHasBegun ? QStringLiteral(", the current one, marked") : QString(),
+                               durationText(f.longestSeconds, unit), current);
+    else
+        description = QStringLiteral("%1 attempts, oldest first%2. Longest: %3. Average: %4. Current attempt: %5.")
+                          .arg(FormatGrouped(f.attempts),
+                               f.currentHasBegun ? QStringLiteral(", the current one last and marked") : QString(),
+                               m_longest->text(), m_average->text(), current);
+    m_chart->setAccessibleDescription(description);
 }
 
 const Attempt *HistoryWindow::selectedAttempt() const

@@ -188,6 +188,11 @@ private Q_SLOTS:
         QCOMPARE(rig.figure("currentAttempt"), QStringLiteral("Starts in 3 hours"));
         QCOMPARE(rig.figure("attempts"), QStringLiteral("3"));
         QCOMPARE(named<HistoryChart>(rig.window, "chart")->bars().size(), 3);
+
+        rig.source.viceShown = QStringLiteral("Beer");
+        rig.window.reload();
+        QCOMPARE(named<HistoryChart>(rig.window, "chart")->accessibleDescription(),
+                 QStringLiteral("1 attempt. Length: 4 weeks and 2 days. Current attempt: Starts in 3 hours."));
     }
 
     void deleteAsksFirst()
