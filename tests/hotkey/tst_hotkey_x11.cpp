@@ -22,6 +22,7 @@
 namespace {
 
 const QString kSentence = QStringLiteral("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not smoked. $9.23 saved.");
+const QString kMarker = QStringLiteral("|");
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -134,6 +135,19 @@ class TestHotKeyX11 : public QObject
         QTRY_VERIFY(findChildren<QProcess *>().size() == 1); // the receiver alone is left
     }
 
+    // The window holds what xdotool's keys made there and nothing more. The round trip: xdotool's
+    // last request is one to the X server, so when it has ended its keys' events wait on every
+    // connection, and one pass of the event loop hands the control's to it, which hands what
+    // they type to the output. A marker typed through the output after that comes after all of it.
+    void expectOnly(const QString &typed)
+    {
+        waitForXdotool();
+        QCoreApplication::processEvents();
+        output->deliver(kMarker);
+        QTRY_VERIFY_WITH_TIMEOUT(received.endsWith(kMarker), 10000);
+        QCOMPARE(received, typed + kMarker);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -180,8 +194,7 @@ private Q_SLOTS:
         if (keys.contains(QStringLiteral("Caps_Lock")))
             QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")}));
         // Nothing else reached the window, and no modifier is left down for the next program.
-        QTest::qWait(200);
-        QCOMPARE(received, sentence);
+        expectOnly(sentence);
         QCOMPARE(returns, 0);
         for (uint8_t kc : {kcControlL, kcAltL, kcShiftL, kcQ})
             QVERIFY(!Devices().down(kc));
@@ -213,40 +226,38 @@ private Q_SLOTS:
     void aChangedCombinationTakesEffectAtOnce()
     {
         QSignalSpy presses(control.get(), &HotKeyControl::keyPressed);
-        control->setVkey(87); // W
-        control->setShiftKey(true);
+        control->setHotKey({87, true, true, true}); // Alt+Ctrl+Shift+W
         // The old combination first: were it still held, the sentence would come twice.
         xdotool(QStringLiteral("key ctrl+alt+q key ctrl+alt+shift+w"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
-        waitForXdotool();
+        expectOnly(sentence);
         QCOMPARE(presses.count(), 1);
-        control->setShiftKey(false);
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
     }
 
     void aKeyWithoutNameIsClaimed()
     {
         QSignalSpy errors(control.get(), &HotKeyControl::error);
-        control->setVkey(13); // Enter
+        control->setHotKey({13, true, true, false}); // Enter
         xdotool(QStringLiteral("key ctrl+alt+Return"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
-        waitForXdotool();
+        expectOnly(sentence);
         QCOMPARE(returns, 0); // the grab took the Enter key
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
         QCOMPARE(errors.count(), 0);
     }
 
     // On a German keyboard Z and Y trade places: the grab follows the key that gives Z.
     void aLayoutChangeMovesTheGrab()
     {
-        control->setVkey(90);
+        control->setHotKey({90, true, true, false});
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("de")}));
         QTest::qWait(500); // the control hears of the new map through the event loop
         xdotool(QStringLiteral("key ctrl+alt+z"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
         waitForXdotool();
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
     }
 
     void anEmptySentenceTypesNothing()
@@ -261,11 +272,11 @@ private Q_SLOTS:
     void aKeyTheServerCannotMapIsAnError()
     {
         QSignalSpy errors(control.get(), &HotKeyControl::error);
-        control->setVkey(200);
+        control->setHotKey({200, true, true, false});
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(),
+        QCOMPARE(errors.at(0).at(0).value<HotKeyError>().detail,
                  QStringLiteral("Alt - Ctrl - key 200 cannot be claimed: key code 200 stands for no key of this desktop"));
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
         QCOMPARE(errors.count(), 1);
     }
 
@@ -279,10 +290,13 @@ private Q_SLOTS:
         QCOMPARE(grabber.readLine().trimmed(), QByteArray("GRABBED"));
 
         QSignalSpy errors(control.get(), &HotKeyControl::error);
-        control->setVkey(71);
+        control->setHotKey({71, true, true, false});
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Alt - Ctrl - G is already in use by another program"));
-        QCOMPARE(errors.at(0).at(1).toString(), X11HotKeyControl::sourceText());
+        // A failure of the moment, told each time, not one of the kind of session.
+        QCOMPARE(errors.at(0).at(0).value<HotKeyError>(),
+                 (HotKeyError{HotKeyError::What::Claim, kX11Session,
+                              QStringLiteral("Alt - Ctrl - G is already in use by another program"),
+                              X11HotKeyControl::sourceText()}));
 
         grabber.kill();
         QVERIFY(grabber.waitForFinished(5000));
@@ -292,7 +306,7 @@ private Q_SLOTS:
         xdotool(QStringLiteral("key ctrl+alt+g"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
         waitForXdotool();
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
     }
 
     // Disabling and destroying let the combination go: another program can claim it at once.
