@@ -45,7 +45,6 @@ struct X11HotKeyControl::Private
     X11Keyboard keyboard;
     bool keyboardLoaded = false;
     QSocketNotifier *notifier = nullptr;
-    QTimer mappingChanged; // many changes in a row make one reload
     GrabPlan plan;         // the plan of the last claim, taken or refused
     QList<Grab> held;
     bool pressed = false;  // the grabbed key is down: its auto-repeat is no new press
@@ -69,6 +68,7 @@ struct X11HotKeyControl::Private
     void readEvents()
     {
         xcb_connection_t *c = conn.get();
+        bool mappingChanged = false; // many changes read at once make one reload
         while (xcb_generic_event_t *ev = xcb_poll_for_event(c)) {
             const uint8_t type = ev->response_type & 0x7f;
             if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
@@ -83,7 +83,7 @@ struct X11HotKeyControl::Private
             } else if (type == XCB_MAPPING_NOTIFY
                        || (keyboard.hasXkb() && type == keyboard.xkbEventBase()
                            && (ev->pad0 == XCB_XKB_NEW_KEYBOARD_NOTIFY || ev->pad0 == XCB_XKB_MAP_NOTIFY))) {
-                mappingChanged.start();
+                mappingChanged = true;
             } else if (type == 0) {
                 qCWarning(lcHotKey) << "X error" << reinterpret_cast<xcb_generic_error_t *>(ev)->error_code;
             }
@@ -91,6 +91,18 @@ struct X11HotKeyControl::Private
         }
         if (xcb_connection_has_error(c) && notifier)
             notifier->setEnabled(false);
+        if (mappingChanged)
+            reloadKeyboard();
+    }
+
+    // Another layout or another keyboard: the combination's key may sit elsewhere now.
+    void reloadKeyboard()
+    {
+        keyboardLoaded = keyboard.load();
+        // Events that came in meanwhile wait in the connection's queue, not on the socket.
+        QTimer::singleShot(0, q, [this] { readEvents(); });
+        if (q->isEnabled() && keyboardLoaded && plan != makePlan(q->hotKey()))
+            q->reclaim();
     }
 
     void releaseAll()
@@ -110,14 +122,6 @@ X11HotKeyControl::X11HotKeyControl(const QByteArray &displayName, QObject *paren
     : HotKeyControl(parent)
     , d(std::make_unique<Private>(this, displayName))
 {
-    d->mappingChanged.setSingleShot(true);
-    d->mappingChanged.setInterval(50);
-    connect(&d->mappingChanged, &QTimer::timeout, this, [this] {
-        d->keyboardLoaded = d->keyboard.load();
-        QTimer::singleShot(0, this, [this] { d->readEvents(); });
-        if (isEnabled() && d->keyboardLoaded && d->plan != d->makePlan(hotKey()))
-            reclaim();
-    });
     if (!d->conn.ok())
         return;
     xcb_connection_t *c = d->conn.get();

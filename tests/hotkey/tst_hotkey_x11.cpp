@@ -252,11 +252,14 @@ private Q_SLOTS:
     {
         control->setHotKey({90, true, true, false});
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("de")}));
-        QTest::qWait(500); // the control hears of the new map through the event loop
+        // setxkbmap's last request is a round trip: the new map's events wait on the control's
+        // connection, and one pass of the event loop hands them to it.
+        QCoreApplication::processEvents();
         xdotool(QStringLiteral("key ctrl+alt+z"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
         waitForXdotool();
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
+        QCoreApplication::processEvents();
         control->setHotKey(kDefaultHotKey);
     }
 
