@@ -360,6 +360,10 @@ private Q_SLOTS:
             portal->failHeldCalls();
             QVERIFY(FakeDesktopPortal::roundTrip());
             break;
+        case FakeDesktopPortal::Mode::NeverRespond:
+            // The control gives up on the answer, and withdraws the request at the portal.
+            QTRY_COMPARE(portal->closedRequests.size(), 2);
+            break;
         default:
             QVERIFY(FakeDesktopPortal::roundTrip());
             break;
@@ -367,6 +371,19 @@ private Q_SLOTS:
         QCOMPARE(errors->size(), 1);
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         QVERIFY(HotKeyDeliveryTip(control->delivery(), told).endsWith(told));
+    }
+
+    // A request the portal never answers (a dialog the user leaves open) is withdrawn at the
+    // portal when the control gives up on it, and the dialog with it.
+    void anUnansweredRequestIsWithdrawn()
+    {
+        portal->mode = FakeDesktopPortal::Mode::NeverRespond;
+        QVERIFY(portal->start());
+        makeControl({300ms, 300ms});
+        control->setEnabled(true);
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoAnswer});
+        QCOMPARE(portal->requests.size(), 1);
+        QTRY_COMPARE(portal->closedRequests, portal->requests);
     }
 
     void aRejectedTriggerIsAnErrorAndAnotherKeyStillWorks()
