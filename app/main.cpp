@@ -6,6 +6,7 @@
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/TrayIcon.h"
+#include "desktop/Translations.h"
 #include "desktop/WebBrowser.h"
 #include "engine/Clock.h"
 #include "settings/SettingsFile.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Stubwatch"));
     QApplication::setApplicationVersion(ProgramInfo::versionText());
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
+    Translations::Install();
     // Closing the window only hides it; the program ends by its own command or the session's end.
     QApplication::setQuitOnLastWindowClosed(false);
     // Missing sounds or skins are said once; the program then runs silent, with the desktop's frames.
