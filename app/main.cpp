@@ -1,4 +1,5 @@
-#include "desktop/Autostart.h"
+#include "app/CommandLine.h"
+#include "app/StatusCommand.h"
 #include "desktop/DataFolders.h"
 #include "desktop/FreedesktopNotifier.h"
 #include "desktop/HotKeyPlatform.h"
@@ -13,9 +14,50 @@
 #include "ui/ProgramInfo.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Help, the version, a mistake in the arguments, the figures: answered on the terminal, with no
+// display needed.
+int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Stubwatch"));
+    QCoreApplication::setApplicationVersion(ProgramInfo::versionText());
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        out << CommandLineHelp();
+        return ExitCode::kDone;
+    case CommandLine::Action::ShowVersion:
+        out << "Stubwatch " << ProgramInfo::versionText() << '\n';
+        return ExitCode::kDone;
+    case CommandLine::Action::Mistake:
+        err << "stubwatch: " << command.mistake << "\nTry 'stubwatch --help' for the options.\n";
+        return ExitCode::kMistake;
+    default:
+        return RunStatusCommand(command, SettingsFile::defaultPath(), out, err);
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    const CommandLine command = ParseCommandLine(argumentsOf(argc, argv));
+    if (command.action != CommandLine::Action::RunProgram)
+        return answerWithoutWindow(command, argc, argv);
+
     // Qt 6.4 sends window contents to an X server through shared memory and then waits on the
     // server for every flush: for the few small odometer updates a second that doubles the
     // wakeups of both the program and the server (measured: about a third less CPU for each
@@ -59,8 +101,6 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.saveSession(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, [&program] { program.unload(); });
 
-    // The autostart entry's argument; any other argument is ignored.
-    const bool atLogin = QApplication::arguments().mid(1).contains(Autostart::kLoginArgument);
-    program.startUp(atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
+    program.startUp(command.atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
     return app.exec();
 }
