@@ -290,6 +290,8 @@ void Program::startUp(StartKind kind)
     m_alwaysOnTop.setOn(m_options.gCurrentAlwaysOnTop == QLatin1String("True"));
     m_placement.applyFoldState();
     m_started = true;
+    if (std::exchange(m_bringForwardAtStart, false))
+        bringForward();
     // A failure during start-up waited for the tray, the desktop's place to tell it.
     if (!m_untoldSaveFailure.isEmpty())
         UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
@@ -399,6 +401,23 @@ void Program::shutdown()
     m_visibility.letClose();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
+}
+
+QWidget *Program::bringForward()
+{
+    if (!m_started) {
+        m_bringForwardAtStart = true;
+        return nullptr;
+    }
+    if (m_unloaded)
+        return nullptr;
+    m_visibility.show();
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return dialog;
+    }
+    return m_window.get();
 }
 
 void Program::editCustomVice()

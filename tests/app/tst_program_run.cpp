@@ -2,6 +2,7 @@
 // (tests/support/with-xvfb --tray): it must store its vice and its options whenever the session
 // asks it to end or to save itself, and mark its first start at once.
 
+#include "ProgramProcess.h"
 #include "support/TestSessionManager.h"
 
 #include <QDate>
@@ -15,9 +16,9 @@
 #include <csignal>
 #include <sys/stat.h>
 
-namespace {
+using namespace ProgramProcess;
 
-const QString kBinary = QStringLiteral(STUBWATCH_BINARY);
+namespace {
 
 // The keys every save must leave behind, whatever the file held before.
 const QStringList kProgramKeys = {
@@ -85,77 +86,6 @@ int modeOf(const QString &path)
 {
     struct stat st;
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-// Whether a window of the process that carries exactly this title is mapped on screen; with no
-// title, any window of it, as the tray icon's own window embedded in the tray host (which a title
-// search does not find there).
-bool windowShown(qint64 pid, const QString &title = QString())
-{
-    QStringList args = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--pid"), QString::number(pid)};
-    if (!title.isEmpty())
-        args << QStringLiteral("--name") << u'^' + title + u'$';
-    QProcess x;
-    x.start(QStringLiteral("xdotool"), args);
-    return x.waitForFinished(10000) && x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
-}
-
-// Polls by wall-clock time; QTRY_VERIFY counts its own waits only and would stretch a slow check.
-template <typename Check>
-bool waitFor(Check check, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!check()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-// Starts the program with its settings under configHome, in the session of sessionManager if one
-// is given and outside any session otherwise. The QProcess kills it when the test leaves early, so
-// no copy outlives a failure.
-QProcessEnvironment programEnvironment(const QString &configHome, const QString &sessionManager = QString())
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("SESSION_MANAGER"));
-    if (!sessionManager.isEmpty())
-        env.insert(QStringLiteral("SESSION_MANAGER"), sessionManager);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return env;
-}
-
-void start(QProcess &program, const QString &configHome, const QString &sessionManager = QString(),
-           const QStringList &arguments = {})
-{
-    program.setProcessEnvironment(programEnvironment(configHome, sessionManager));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(kBinary, arguments);
-}
-
-// The settings file under configHome, as earlier runs left it holding text; its path, or empty when
-// it could not be written.
-QString writeSettings(const QString &configHome, const QByteArray &text)
-{
-    const QString path = configHome + QStringLiteral("/stubwatch/stubwatch.ini");
-    QFile f(path);
-    if (!QDir().mkpath(configHome + QStringLiteral("/stubwatch")) || !f.open(QIODevice::WriteOnly)
-        || f.write(text) != text.size())
-        return QString();
-    return path;
-}
-
-// Sends the signal and waits for a clean end.
-bool endWith(QProcess &program, int signalNumber)
-{
-    ::kill(pid_t(program.processId()), signalNumber);
-    return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit
-        && program.exitCode() == 0;
 }
 
 } // namespace
@@ -290,16 +220,14 @@ private Q_SLOTS:
         QCOMPARE(ini[QStringLiteral("smoking")].size(), kViceKeys.size());
     }
 
-    // The autostart entry's argument leaves the program in the tray, whatever was stored; any
-    // argument it does not know changes nothing.
+    // The autostart entry's argument leaves the program in the tray, whatever was stored; Qt's own
+    // options are Qt's.
     void arguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("at login") << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("--autostart")}
-                                  << false;
-        QTest::newRow("unknown") << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("autostart")}
-                                 << true;
+        QTest::newRow("at login") << QStringList{QStringLiteral("--autostart")} << false;
+        QTest::newRow("by the user") << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion")} << true;
     }
 
     void arguments()
