@@ -62,7 +62,8 @@ private Q_SLOTS:
         // Dragged by its title bar, the window follows the pointer.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::qWait(500); // a press while the new window is still being placed may go astray
+        // The press goes where the window is once the window manager has placed it and Qt knows.
+        QTRY_COMPARE_WITH_TIMEOUT(outerCorner(id()), w.frameGeometry().topLeft(), 10000);
         const QPoint start = w.pos();
         const QPoint grip = w.mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2));
         QVERIFY(drag(grip, grip - QPoint(120, 70)));
