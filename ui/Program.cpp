@@ -121,8 +121,8 @@ void Program::wireWindow()
 
 void Program::wireSkin()
 {
-    connect(&m_skinner, &SkinControl::skinChanged, this, &Program::applySkinColours);
-    connect(&m_skinner, &SkinControl::optionsRequested, this, [this](const QPoint &pos) { m_menu->popup(pos); });
+    connect(&m_skinner, &Skinner::skinChanged, this, &Program::applySkinColours);
+    connect(&m_skinner, &Skinner::optionsRequested, this, [this](const QPoint &pos) { m_menu->popup(pos); });
     // With the desktop's frames the window menu is the desktop's: the skins stay in reach here.
     auto *skins = new QMenu(QStringLiteral("Skin"), m_menu.get());
     skins->setObjectName(QStringLiteral("mOptsSkin"));

@@ -97,7 +97,7 @@ private Q_SLOTS:
 
         // A skin picked while running recolours at once; so does a picture skin, from its pixels.
         QVERIFY(r.program->skinner().setSkin(QStringLiteral("lagoon")));
-        const QImage picture = r.program->skinner().picture();
+        const QImage picture = r.program->skinner().currentSkin()->picture;
         expectColours(picture.pixelColor(29, 29), picture.pixelColor(34, 48));
         QVERIFY(r.program->skinner().setSkin(QString()));
         expectColours(kOwnBackground, kOwnText);
