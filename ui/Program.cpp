@@ -417,7 +417,7 @@ void Program::showAbout()
 {
     m_alwaysOnTop.runModal([this] {
         // Owned by the window: centred on it, and no task-bar entry of its own.
-        AboutBox box(m_window.get());
+        AboutBox box(m_web, m_window.get());
         box.setUpdatePage(MakerSiteAddress(m_settings));
         m_skinner.addWindow(&box, TitleBar::CloseButton);
         box.exec();
