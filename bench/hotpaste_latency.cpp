@@ -41,8 +41,8 @@ int main(int argc, char **argv)
     X11HotKeyControl control;
     X11SummaryOutput output;
     QObject::connect(&control, &HotKeyControl::keyPressed, &output, [&] { output.deliver(kSentence); });
-    QObject::connect(&control, &HotKeyControl::error, [](const QString &d, const QString &) {
-        std::fprintf(stderr, "hotkey error: %s\n", qPrintable(d));
+    QObject::connect(&control, &HotKeyControl::error, [](const HotKeyError &e) {
+        std::fprintf(stderr, "hotkey error: %s\n", qPrintable(e.detail));
         std::exit(2);
     });
     control.setEnabled(true);

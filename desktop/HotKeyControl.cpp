@@ -1,18 +1,11 @@
 #include "desktop/HotKeyControl.h"
 
-#include "engine/HotKeyNames.h"
+#include "engine/KeyTable.h"
 
-QString HotKeyControl::combinationText() const
+QString HotKeyControl::combinationText(QLatin1String unnamed) const
 {
-    QString name;
-    if (m_vkey >= 0 && m_vkey < 256)
-        name = gKeyNames()[size_t(m_vkey)];
+    QString name = KeyName(m_hotKey.key);
     if (name.isEmpty())
-        name = QStringLiteral("key %1").arg(m_vkey);
-    return DescribeHotKeyText(m_alt, m_ctrl, m_shift, name);
-}
-
-QString HotKeyErrorText(const QString &description, const QString &source)
-{
-    return QStringLiteral("Hotkey error: ") + description + u'\r' + QStringLiteral("Source: ") + source;
+        name = QString(unnamed).arg(m_hotKey.key);
+    return DescribeHotKeyText(m_hotKey, name);
 }

@@ -29,7 +29,7 @@ protected:
         if (!isEnabled() || m_told)
             return;
         m_told = true;
-        Q_EMIT error(HotKeyUnavailableText(m_kind), kSource);
+        Q_EMIT error(HotKeyUnavailableError(m_kind));
     }
 
 private:
@@ -45,19 +45,11 @@ public:
         , m_kind(kind)
     {
     }
-    void deliver(const QString &) override { Q_EMIT failed(HotKeyUnavailableText(m_kind), kSource); }
+    void deliver(const QString &) override { Q_EMIT failed(HotKeyUnavailableError(m_kind)); }
 
 private:
     QString m_kind;
 };
-
-QString sessionKind()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QStringLiteral("wayland")) || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        return QStringLiteral("Wayland");
-    return platform.isEmpty() ? QStringLiteral("no display") : platform;
-}
 
 } // namespace
 
@@ -68,19 +60,9 @@ QString HotKeyUnavailableText(const QString &sessionKind)
         .arg(sessionKind);
 }
 
-QString HotKeyUnavailableSession(const QString &description)
+HotKeyError HotKeyUnavailableError(const QString &sessionKind)
 {
-    if (description == PortalHotKeyControl::kNoPortal || description == PortalHotKeyControl::kNoGlobalShortcuts)
-        return QStringLiteral("Wayland");
-    // The text names the kind where the marker stands.
-    const QString marker = QStringLiteral("\x01");
-    const QString pattern = HotKeyUnavailableText(marker);
-    const qsizetype at = pattern.indexOf(marker);
-    const QString before = pattern.left(at), after = pattern.mid(at + marker.size());
-    if (description.size() > before.size() + after.size() && description.startsWith(before)
-        && description.endsWith(after))
-        return description.mid(before.size(), description.size() - before.size() - after.size());
-    return {};
+    return {HotKeyError::What::NoKeyInSession, sessionKind, HotKeyUnavailableText(sessionKind), kSource};
 }
 
 HotKeyPlatform CreateUnavailableHotKeyPlatform(const QString &sessionKind, QObject *parent)
@@ -109,5 +91,5 @@ HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier,
         return {CreatePortalHotKeyControl(parent).release(),
                 CreateClipboardSummaryOutput(notifier, std::move(trayMessage), parent).release()};
     }
-    return CreateUnavailableHotKeyPlatform(sessionKind(), parent);
+    return CreateUnavailableHotKeyPlatform(CurrentSessionKind(), parent);
 }

@@ -33,7 +33,5 @@ HotKeyPlatform CreateUnavailableHotKeyPlatform(const QString &sessionKind, QObje
 // Why the key cannot be had in such a session, as the error box tells it.
 QString HotKeyUnavailableText(const QString &sessionKind);
 
-// The kind of session an error of the control blames when it says that no system-wide key can be
-// had in this kind of session at all ("Wayland"); empty for a failure of the moment (a combination
-// another program holds, a portal that did not answer, a dialog the user declined).
-QString HotKeyUnavailableSession(const QString &description);
+// That error, as the control and the output of such a session report it.
+HotKeyError HotKeyUnavailableError(const QString &sessionKind);

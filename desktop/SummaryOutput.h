@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/HotKeyError.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,5 +19,5 @@ public:
     virtual void deliver(const QString &sentence) = 0;
 
 Q_SIGNALS:
-    void failed(const QString &description, const QString &source);
+    void failed(const HotKeyError &error);
 };

@@ -1,6 +1,7 @@
 #include "desktop/VirtualKey.h"
 
 #include "desktop/x11/X11Keyboard.h"
+#include "engine/KeyTable.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon-x11.h>
@@ -13,25 +14,10 @@
 namespace {
 
 // Keys whose code does not depend on the layout or on Shift.
-int fixedKey(int key)
+int fixedKey(int qtKey)
 {
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F16)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Print: return 42;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
+    const KeyTableEntry *key = FindKeyOfQtKey(qtKey);
+    return key ? key->code : 0;
 }
 
 int latinCode(xkb_keysym_t sym)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/HotKey.h"
 #include "engine/OleDate.h"
 #include "settings/SettingsFile.h"
 
@@ -14,10 +15,10 @@
 #define STUBWATCH_PROGRAM_KEYS(KEY)                                                                \
     KEY(gIconSpeed,          qint16,  2,                               WholeNumberIn(0, 3),   5)  \
     KEY(SoundEffects,        bool,    true,                            CheckState(),          6)  \
-    KEY(CkAlt,               bool,    true,                            CheckState(),          1)  \
-    KEY(CkCtrl,              bool,    true,                            CheckState(),          2)  \
-    KEY(CkShift,             bool,    false,                           CheckState(),          3)  \
-    KEY(VBHotKey1,           qint16,  81,                              WholeNumberIn(0, 255), 4)  \
+    KEY(CkAlt,               bool,    kDefaultHotKey.alt,              CheckState(),          1)  \
+    KEY(CkCtrl,              bool,    kDefaultHotKey.ctrl,             CheckState(),          2)  \
+    KEY(CkShift,             bool,    kDefaultHotKey.shift,            CheckState(),          3)  \
+    KEY(VBHotKey1,           qint16,  qint16(kDefaultHotKey.key),      WholeNumberIn(0, 255), 4)  \
     KEY(HotKeyUnavailableTold, QString, QString(),                     HeldText(),            14) \
     KEY(gCurrentPoison,      QString, QStringLiteral("Smoking"),       HeldText(),            7)  \
     KEY(gCurrentTop,         QString, QString(),                       HeldText(),            8)  \

@@ -1,25 +1,22 @@
 #include "ui/HotKeyBox.h"
 
-#include "engine/HotKeyNames.h"
+#include "engine/KeyTable.h"
 
 HotKeyBox::HotKeyBox(HotKeyBoxView &view, QObject *parent) : QObject(parent), m_view(view) {}
 
-void HotKeyBox::load(int vkey, bool alt, bool ctrl, bool shift)
+void HotKeyBox::load(const HotKey &stored)
 {
     // The boxes answer with their own handling; the key is described once start-up shows it.
     m_loading = true;
-    m_view.showModifiers(alt, ctrl, shift);
-    setModifier(HotKeyModifier::Alt, alt);
-    setModifier(HotKeyModifier::Ctrl, ctrl);
-    setModifier(HotKeyModifier::Shift, shift);
+    m_view.showModifiers(stored.alt, stored.ctrl, stored.shift);
     m_loading = false;
-    setVkey(vkey);
+    setHotKey(stored);
 }
 
 void HotKeyBox::showStoredKey()
 {
-    m_view.showHotKeyName(gKeyNames()[size_t(m_vkey & 0xFF)]);
-    int key = m_vkey;
+    m_view.showHotKeyName(KeyName(m_hotKey.key));
+    int key = m_hotKey.key;
     DescribeHotKey(key);
 }
 
@@ -39,49 +36,36 @@ void HotKeyBox::modifierClicked(HotKeyModifier which, bool on)
     setModifier(which, on);
     if (m_loading)
         return;
-    int key = m_vkey;
+    int key = m_hotKey.key;
     DescribeHotKey(key);
 }
 
 void HotKeyBox::DescribeHotKey(int &keyCode)
 {
-    const QString name = keyCode >= 0 && keyCode < 256 ? gKeyNames()[size_t(keyCode)] : QString();
+    const QString name = KeyName(keyCode);
     if (!name.isEmpty()) {
         m_view.showHotKeyName(name);
-        m_view.showHotKeyDescription(DescribeHotKeyText(m_alt, m_ctrl, m_shift, name));
-        setVkey(keyCode);
+        m_view.showHotKeyDescription(DescribeHotKeyText(m_hotKey, name));
+        setHotKey({keyCode, m_hotKey.alt, m_hotKey.ctrl, m_hotKey.shift});
     }
     keyCode = 0;
 }
 
-void HotKeyBox::setVkey(int vkey)
+void HotKeyBox::setHotKey(const HotKey &hotKey)
 {
-    if (m_vkey == vkey)
+    if (m_hotKey == hotKey)
         return;
-    m_vkey = vkey;
-    Q_EMIT vkeyChanged(vkey);
+    m_hotKey = hotKey;
+    Q_EMIT hotKeyChanged(hotKey);
 }
 
 void HotKeyBox::setModifier(HotKeyModifier which, bool on)
 {
+    HotKey changed = m_hotKey;
     switch (which) {
-    case HotKeyModifier::Alt:
-        if (m_alt != on) {
-            m_alt = on;
-            Q_EMIT altKeyChanged(on);
-        }
-        break;
-    case HotKeyModifier::Ctrl:
-        if (m_ctrl != on) {
-            m_ctrl = on;
-            Q_EMIT ctrlKeyChanged(on);
-        }
-        break;
-    case HotKeyModifier::Shift:
-        if (m_shift != on) {
-            m_shift = on;
-            Q_EMIT shiftKeyChanged(on);
-        }
-        break;
+    case HotKeyModifier::Alt: changed.alt = on; break;
+    case HotKeyModifier::Ctrl: changed.ctrl = on; break;
+    case HotKeyModifier::Shift: changed.shift = on; break;
     }
+    setHotKey(changed);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/HotKey.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,9 +18,9 @@ public:
     virtual void showModifiers(bool alt, bool ctrl, bool shift) = 0;
 };
 
-// The hotpaste key as the user sets it: a key code and three modifier flags, held as the
-// system-wide key control takes them (vkey, altKey, ctrlKey, shiftKey, one to one; each change is
-// signalled for it), the key box that takes only keys with a name, and the words beside it.
+// The hotpaste key as the user sets it: the combination, held as the system-wide key control
+// takes it (each change is signalled for it), the key box that takes only keys with a name, and
+// the words beside it.
 class HotKeyBox : public QObject
 {
     Q_OBJECT
@@ -26,14 +28,10 @@ class HotKeyBox : public QObject
 public:
     explicit HotKeyBox(HotKeyBoxView &view, QObject *parent = nullptr);
 
-    int vkey() const { return m_vkey; }
-    bool altKey() const { return m_alt; }
-    bool ctrlKey() const { return m_ctrl; }
-    bool shiftKey() const { return m_shift; }
+    HotKey hotKey() const { return m_hotKey; }
 
-    // Start-up: the stored key code and modifiers; the boxes show the modifiers, nothing is
-    // described yet.
-    void load(int vkey, bool alt, bool ctrl, bool shift);
+    // Start-up: the stored combination; the boxes show its modifiers, nothing is described yet.
+    void load(const HotKey &stored);
     // The key box shows the chosen key's name (empty for a code without one), and the combination
     // is described: at start-up, and when the desktop no longer holds a key of its own choice.
     void showStoredKey();
@@ -53,20 +51,13 @@ public:
     void DescribeHotKey(int &keyCode);
 
 Q_SIGNALS:
-    void vkeyChanged(int vkey);
-    void altKeyChanged(bool on);
-    void ctrlKeyChanged(bool on);
-    void shiftKeyChanged(bool on);
+    void hotKeyChanged(const HotKey &hotKey);
 
 private:
-    void setVkey(int vkey);
+    void setHotKey(const HotKey &hotKey);
     void setModifier(HotKeyModifier which, bool on);
 
     HotKeyBoxView &m_view;
-    // The window's design: Alt+Ctrl+Q.
-    int m_vkey = 81;
-    bool m_alt = true;
-    bool m_ctrl = true;
-    bool m_shift = false;
+    HotKey m_hotKey = kDefaultHotKey;
     bool m_loading = false;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "ui/UserNotice.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class HotKeyBox;
 class HotKeyControl;
-class QWidget;
 class SummaryOutput;
+struct HotKeyError;
 
 // What the hotpaste key reads from the main window and shows on it.
 class HotPasteView
@@ -40,10 +42,10 @@ class HotPasteKey : public QObject
     Q_OBJECT
 
 public:
-    // control and output may be missing: the frame then only describes the key. The error box is
-    // shown over window.
+    // control and output may be missing: the frame then only describes the key. The error box
+    // comes through notice.
     HotPasteKey(HotKeyBox &box, HotPasteView &view, HotKeyControl *control, SummaryOutput *output,
-                QWidget *window, QObject *parent = nullptr);
+                UserNotice notice, QObject *parent = nullptr);
 
     // The end of start-up: the combination is claimed. toldUnavailable is the kind of session in
     // which the user was told before that the key is unavailable ("Wayland"), or empty.
@@ -51,8 +53,6 @@ public:
     // The end: the combination is let go.
     void stop();
 
-    // The key code of the combination, as the control holds it.
-    int vkey() const;
     // The kind of session in which the user has been told that the key is unavailable.
     QString toldUnavailable() const { return m_toldUnavailable; }
 
@@ -60,8 +60,8 @@ public:
     void TypeSummary();
 
 private:
-    void onControlError(const QString &description, const QString &source);
-    void tell(const QString &description, const QString &source);
+    void onControlError(const HotKeyError &error);
+    void tell(const HotKeyError &error);
     void showTip();
     void showHeldKey();
 
@@ -69,7 +69,7 @@ private:
     HotPasteView &m_view;
     QPointer<HotKeyControl> m_control;
     QPointer<SummaryOutput> m_output;
-    QPointer<QWidget> m_window;
+    UserNotice m_notice;
     QString m_lastError;
     QString m_toldUnavailable;
 };

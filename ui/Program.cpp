@@ -50,7 +50,8 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_visibility(*m_window),
       m_alwaysOnTop(m_skinner),
       m_hotKeyBox(*m_window),
-      m_hotPaste(m_hotKeyBox, *m_window, services.hotKey, services.hotKeyOutput, m_window.get()),
+      m_hotPaste(m_hotKeyBox, *m_window, services.hotKey, services.hotKeyOutput,
+                 UserNotice(services.tray, m_window.get())),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
       m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
       m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get())
@@ -227,7 +228,7 @@ void Program::startUp(StartKind kind)
     m_options.gCurrentPoison = m_vices.viceName();
     ReadProgramSettings(m_settings, m_options);
     w.setSoundEffectsChecked(m_options.SoundEffects);
-    m_hotKeyBox.load(m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift);
+    m_hotKeyBox.load({m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift});
     m_vices.setViceName(m_options.gCurrentPoison);
     m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
                         ReadTruth(m_options.gMaxedUpDown).value_or(m_placement.tall()));
@@ -328,10 +329,11 @@ void Program::tellSaveFailed(const QString &path, const QString &reason)
 ProgramOptions Program::optionsToSave() const
 {
     ProgramOptions o = m_options;
-    o.CkAlt = m_hotKeyBox.altKey();
-    o.CkCtrl = m_hotKeyBox.ctrlKey();
-    o.CkShift = m_hotKeyBox.shiftKey();
-    o.VBHotKey1 = qint16(m_hotPaste.vkey());
+    const HotKey hotKey = m_hotKeyBox.hotKey();
+    o.CkAlt = hotKey.alt;
+    o.CkCtrl = hotKey.ctrl;
+    o.CkShift = hotKey.shift;
+    o.VBHotKey1 = qint16(hotKey.key);
     o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.gIconSpeed = qint16(m_animation.speed());
     o.SoundEffects = m_window->soundEffectsChecked();

@@ -13,6 +13,9 @@ public:
     UserNotice(TrayService *tray, QWidget *window) : m_tray(tray), m_window(window) {}
 
     void tell(const QString &title, const QString &text, bool warning = true);
+    // Always in a message box with an OK button, also while there is a tray: for a message the
+    // user is to read beside the window (the hotpaste key's errors).
+    void showBox(const QString &title, const QString &text, bool warning = true);
 
 private:
     TrayService *m_tray;

@@ -84,7 +84,7 @@ void ClipboardSummaryOutput::copy()
         m_focusWindow->hide();
     // Read back: Qt's Wayland clipboard holds nothing when the compositor offers no seat.
     if (clipboard->text(QClipboard::Clipboard) != sentence) {
-        Q_EMIT failed(kNoClipboard, kSource);
+        Q_EMIT failed({HotKeyError::What::Delivery, CurrentSessionKind(), kNoClipboard, kSource});
         return;
     }
     if (m_notifier)

@@ -1,7 +1,7 @@
 #include "desktop/wayland/PortalHotKeyControl.h"
 
 #include "desktop/wayland/PortalRequest.h"
-#include "engine/HotKeyNames.h"
+#include "engine/KeyTable.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -12,8 +12,6 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QLoggingCategory>
-
-#include <array>
 
 namespace {
 Q_LOGGING_CATEGORY(lcPortal, "stubwatch.portal")
@@ -112,79 +110,42 @@ QString PortalHotKeyControl::notTakenText(const QString &held, const QString &as
         .arg(held, asked);
 }
 
-QString PortalTrigger(int vkey, bool alt, bool ctrl, bool shift)
+QString PortalTrigger(const HotKey &hotKey)
 {
-    // Virtual-key codes to key names of the keyboard library; the gaps have none.
-    static const std::array<const char *, 9> navigation = {"space", "Page_Up", "Page_Down", "End", "Home",
-                                                           "Left",  "Up",      "Right",     "Down"};
-    QString key;
-    if (vkey >= 32 && vkey <= 40)
-        key = QLatin1String(navigation[size_t(vkey - 32)]);
-    else if ((vkey >= 48 && vkey <= 57) || (vkey >= 65 && vkey <= 90))
-        key = QChar(vkey);
-    else if (vkey >= 112 && vkey <= 127)
-        key = QStringLiteral("F%1").arg(vkey - 111);
-    else {
-        switch (vkey) {
-        case 8: key = QStringLiteral("BackSpace"); break;
-        case 9: key = QStringLiteral("Tab"); break;
-        case 13: key = QStringLiteral("Return"); break;
-        case 27: key = QStringLiteral("Escape"); break;
-        case 42: key = QStringLiteral("Print"); break;
-        case 45: key = QStringLiteral("Insert"); break;
-        case 46: key = QStringLiteral("Delete"); break;
-        default: return {};
-        }
-    }
+    const KeyTableEntry *key = FindKey(hotKey.key);
+    if (!key || key->trigger.isEmpty())
+        return {};
     QString trigger;
-    if (ctrl)
+    if (hotKey.ctrl)
         trigger += QStringLiteral("CTRL+");
-    if (alt)
+    if (hotKey.alt)
         trigger += QStringLiteral("ALT+");
-    if (shift)
+    if (hotKey.shift)
         trigger += QStringLiteral("SHIFT+");
-    return trigger + key;
+    return trigger + key->trigger;
 }
 
 HeldHotKey HeldKeyOfTrigger(const QString &words)
 {
-    // Key names as Qt's key sequences (what KDE shows) and the keyboard library spell them.
-    static const QHash<QString, int> named = {
-        {QStringLiteral("space"), 32},    {QStringLiteral("pgup"), 33},     {QStringLiteral("page_up"), 33},
-        {QStringLiteral("pgdown"), 34},   {QStringLiteral("page_down"), 34}, {QStringLiteral("end"), 35},
-        {QStringLiteral("home"), 36},     {QStringLiteral("left"), 37},     {QStringLiteral("up"), 38},
-        {QStringLiteral("right"), 39},    {QStringLiteral("down"), 40},     {QStringLiteral("print"), 42},
-        {QStringLiteral("ins"), 45},      {QStringLiteral("insert"), 45},   {QStringLiteral("del"), 46},
-        {QStringLiteral("delete"), 46},   {QStringLiteral("backspace"), 8}, {QStringLiteral("tab"), 9},
-        {QStringLiteral("return"), 13},   {QStringLiteral("enter"), 13},    {QStringLiteral("esc"), 27},
-        {QStringLiteral("escape"), 27},
-    };
     const QStringList parts = words.toLower().split(u'+');
-    HeldHotKey key{words};
+    HotKey held;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         const QString modifier = parts.at(i).trimmed();
         if (modifier == QLatin1String("ctrl") || modifier == QLatin1String("control"))
-            key.ctrl = true;
+            held.ctrl = true;
         else if (modifier == QLatin1String("alt"))
-            key.alt = true;
+            held.alt = true;
         else if (modifier == QLatin1String("shift"))
-            key.shift = true;
+            held.shift = true;
         else
-            return HeldHotKey{words};
+            return {words, std::nullopt};
     }
-    const QString name = parts.last().trimmed();
-    const QChar first = name.isEmpty() ? QChar() : name.at(0);
-    bool isNumber = false;
-    const int fn = name.startsWith(u'f') ? name.mid(1).toInt(&isNumber) : 0;
-    if (name.size() == 1 && ((first >= u'0' && first <= u'9') || (first >= u'a' && first <= u'z')))
-        key.vkey = first.toUpper().unicode();
-    else if (isNumber && fn >= 1 && fn <= 16 && name.mid(1) == QString::number(fn))
-        key.vkey = 111 + fn;
-    else if (named.contains(name))
-        key.vkey = named.value(name);
-    else
-        return HeldHotKey{words};
-    return key;
+    // Key names as Qt's key sequences (what KDE shows), the keyboard library and the key box spell them.
+    const KeyTableEntry *key = FindKeyNamed(parts.last().trimmed());
+    if (!key)
+        return {words, std::nullopt};
+    held.key = key->code;
+    return {words, held};
 }
 
 PortalHotKeyControl::PortalHotKeyControl(const QDBusConnection &bus, QObject *parent)
@@ -298,17 +259,17 @@ void PortalHotKeyControl::onProbed(QDBusPendingCallWatcher *watcher)
         qCDebug(lcPortal) << "no global shortcuts:" << e.name() << e.message();
         if (e.type() == QDBusError::ServiceUnknown || e.type() == QDBusError::Disconnected
             || e.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
-            fail(kNoPortal);
+            fail(HotKeyError::What::NoKeyInSession, kNoPortal);
         else if (e.type() == QDBusError::NoReply || e.type() == QDBusError::Timeout)
-            fail(kNoAnswer);
+            fail(HotKeyError::What::Claim, kNoAnswer);
         else
-            fail(kNoGlobalShortcuts);
+            fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
         return;
     }
     const uint version = reply.value().variant().toUInt();
     qCDebug(lcPortal) << "global shortcuts, version" << version;
     if (version == 0) {
-        fail(kNoGlobalShortcuts);
+        fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
         return;
     }
     openSession();
@@ -318,7 +279,7 @@ QVariant PortalHotKeyControl::shortcuts() const
 {
     QVariantMap properties{{QStringLiteral("description"), kShortcutDescription}};
     // A key the desktop has no name for is left to the user to choose in the desktop's dialog.
-    const QString trigger = PortalTrigger(vkey(), altKey(), ctrlKey(), shiftKey());
+    const QString trigger = PortalTrigger(hotKey());
     if (!trigger.isEmpty())
         properties.insert(QStringLiteral("preferred_trigger"), trigger);
     return QVariant::fromValue(QList<PortalShortcut>{{kShortcutId, properties}});
@@ -331,16 +292,19 @@ void PortalHotKeyControl::openSession()
     m_changedWhileOpening = false;
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.reply, this);
     m_request = request;
-    connect(request, &PortalRequest::timedOut, this, [this] { fail(kNoAnswer); });
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, kNoAnswer); });
     connect(request, &PortalRequest::failed, this, [this](const QString &name, const QString &message) {
         qCWarning(lcPortal) << "CreateSession failed:" << name << message;
-        fail(kNoGlobalShortcuts);
+        fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
     });
     connect(request, &PortalRequest::answered, this, [this](uint code, const QVariantMap &results) {
         const QString session = pathText(results.value(QStringLiteral("session_handle")));
         if (code != 0 || session.isEmpty()) {
             qCWarning(lcPortal) << "no session, response" << code;
-            fail(code == 1 ? kDeclined : kNoGlobalShortcuts);
+            if (code == 1)
+                fail(HotKeyError::What::Claim, kDeclined);
+            else
+                fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
             return;
         }
         m_session = session;
@@ -366,7 +330,7 @@ void PortalHotKeyControl::list()
     dropRequest();
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.reply, this);
     m_request = request;
-    connect(request, &PortalRequest::timedOut, this, [this] { fail(kNoAnswer); });
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, kNoAnswer); });
     // A desktop that cannot list is asked to bind.
     connect(request, &PortalRequest::failed, this, [this](const QString &name, const QString &message) {
         qCDebug(lcPortal) << "ListShortcuts failed:" << name << message;
@@ -403,18 +367,19 @@ void PortalHotKeyControl::bind()
     dropRequest();
     const QString heldBefore = m_boundTrigger;
     setStage(Stage::Binding);
-    const QString combination = combinationText();
+    const QString combination = combinationText(QLatin1String("key code %1"));
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.dialog, this);
     m_request = request;
-    connect(request, &PortalRequest::timedOut, this, [this] { fail(kNoAnswer); });
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, kNoAnswer); });
     connect(request, &PortalRequest::failed, this, [this, combination](const QString &name, const QString &message) {
         qCWarning(lcPortal) << "BindShortcuts failed:" << name << message;
-        fail(QStringLiteral("The desktop did not accept %1 as the hotpaste key: %2").arg(combination, message));
+        fail(HotKeyError::What::Claim,
+             QStringLiteral("The desktop did not accept %1 as the hotpaste key: %2").arg(combination, message));
     });
     connect(request, &PortalRequest::answered, this,
             [this, combination, heldBefore](uint code, const QVariantMap &results) {
                 if (code == 1) {
-                    fail(kDeclined);
+                    fail(HotKeyError::What::Claim, kDeclined);
                     return;
                 }
                 // A portal that lists nothing bound what it was given.
@@ -425,7 +390,8 @@ void PortalHotKeyControl::bind()
                 const std::optional<QString> trigger = ourTrigger(results.value(kShortcutsKey));
                 if (code != 0 || !trigger || trigger->isEmpty()) {
                     qCWarning(lcPortal) << "binding refused, response" << code << results;
-                    fail(QStringLiteral("The desktop did not accept %1 as the hotpaste key.").arg(combination));
+                    fail(HotKeyError::What::Claim,
+                         QStringLiteral("The desktop did not accept %1 as the hotpaste key.").arg(combination));
                     return;
                 }
                 onBound(*trigger, heldBefore, combination);
@@ -442,14 +408,12 @@ void PortalHotKeyControl::onBound(const QString &trigger, const QString &heldBef
 {
     settle(trigger);
     // Where the desktop's words name no key of ours, a trigger it did not change is one it kept.
-    const HeldHotKey held = HeldKeyOfTrigger(trigger);
-    const bool taken = held.vkey != 0
-        ? held == HeldHotKey{trigger, vkey(), altKey(), ctrlKey(), shiftKey()}
-        : heldBefore.isEmpty() || trigger != heldBefore;
+    const std::optional<HotKey> held = HeldKeyOfTrigger(trigger).key;
+    const bool taken = held ? *held == hotKey() : heldBefore.isEmpty() || trigger != heldBefore;
     if (taken || m_toldNotTaken)
         return;
     m_toldNotTaken = true;
-    Q_EMIT error(notTakenText(trigger, asked), kSource);
+    Q_EMIT error({HotKeyError::What::Claim, kWaylandSession, notTakenText(trigger, asked), kSource});
 }
 
 void PortalHotKeyControl::settle(const QString &trigger)
@@ -489,7 +453,7 @@ void PortalHotKeyControl::onSessionClosed()
     qCWarning(lcPortal) << "the desktop closed the global-shortcuts session";
     dropRequest();
     forgetSession();
-    fail(kSessionEnded);
+    fail(HotKeyError::What::Claim, kSessionEnded);
 }
 
 void PortalHotKeyControl::stop()
@@ -527,14 +491,14 @@ void PortalHotKeyControl::dropRequest()
     m_request = nullptr;
 }
 
-void PortalHotKeyControl::fail(const QString &description)
+void PortalHotKeyControl::fail(HotKeyError::What what, const QString &detail)
 {
     dropRequest();
     setStage(Stage::Failed);
-    if (m_told.contains(description))
+    if (m_told.contains(detail))
         return;
-    m_told.insert(description);
-    Q_EMIT error(description, kSource);
+    m_told.insert(detail);
+    Q_EMIT error({what, kWaylandSession, detail, kSource});
 }
 
 void PortalHotKeyControl::setStage(Stage stage)
@@ -547,12 +511,4 @@ void PortalHotKeyControl::setStage(Stage stage)
         m_heldAnnounced = false;
         Q_EMIT heldKeyChanged();
     }
-}
-
-QString PortalHotKeyControl::combinationText() const
-{
-    const int k = vkey();
-    const QString name = k >= 0 && k < 256 ? gKeyNames()[size_t(k)] : QString();
-    return DescribeHotKeyText(altKey(), ctrlKey(), shiftKey(),
-                              name.isEmpty() ? QStringLiteral("key code %1").arg(k) : name);
 }

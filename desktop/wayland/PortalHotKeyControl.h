@@ -54,7 +54,7 @@ public:
     // The token of the portal session, the same at every start.
     static const QString kSessionToken;
 
-    // What error() says and where it says it comes from.
+    // What error() says (its detail) and where it says it comes from.
     static const QString kNoPortal;
     static const QString kNoGlobalShortcuts;
     static const QString kDeclined;
@@ -91,10 +91,9 @@ private:
     void closeSession();
     void forgetSession();
     void dropRequest();
-    void fail(const QString &description);
+    void fail(HotKeyError::What what, const QString &detail);
     void setStage(Stage stage);
     void onPortalOwnerChanged(const QString &newOwner);
-    QString combinationText() const;
 
     QDBusConnection m_bus;
     Waits m_waits;
@@ -112,9 +111,9 @@ private:
 
 // The combination in the portal's trigger form ("CTRL+ALT+Q", "SHIFT+F5", key names as the
 // desktop's keyboard library spells them); empty for a key code with no such name.
-QString PortalTrigger(int vkey, bool alt, bool ctrl, bool shift);
+QString PortalTrigger(const HotKey &hotKey);
 
 // A trigger as a desktop describes it ("Ctrl+Alt+Q", "Shift+F5", "Ctrl+PgDown", or the portal's
-// own form) as the key it names; vkey 0 for words that name no key with Alt, Ctrl and Shift alone
+// own form) as the key it names; no key for words that name none with Alt, Ctrl and Shift alone
 // ("Meta+X", a translated "Strg+Alt+Q", several keys).
 HeldHotKey HeldKeyOfTrigger(const QString &words);

@@ -51,6 +51,7 @@ QString PortalRequest::objectPath(const QDBusConnection &bus, const char *kind, 
 
 void PortalRequest::send(const QDBusMessage &call)
 {
+    m_open = true;
     follow(m_path);
     m_deadline.start();
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, int(m_deadline.interval())), this);
@@ -59,8 +60,9 @@ void PortalRequest::send(const QDBusMessage &call)
 
 void PortalRequest::close()
 {
-    if (m_done)
+    if (!m_open)
         return;
+    m_open = false;
     finish();
     m_bus.send(QDBusMessage::createMethodCall(QLatin1String(kPortalService), m_path,
                                               QLatin1String(kRequestInterface), QStringLiteral("Close")));
@@ -75,10 +77,12 @@ void PortalRequest::onReply(QDBusPendingCallWatcher *watcher)
     if (reply.isError()) {
         const QDBusError e = reply.error();
         finish();
-        if (e.type() == QDBusError::NoReply || e.type() == QDBusError::Timeout)
+        if (e.type() == QDBusError::NoReply || e.type() == QDBusError::Timeout) {
             Q_EMIT timedOut();
-        else
+        } else {
+            m_open = false; // refused: there is no request
             Q_EMIT failed(e.name(), e.message());
+        }
         return;
     }
     // Older portals chose the path themselves; the answer then comes on theirs.
@@ -95,6 +99,7 @@ void PortalRequest::onResponse(uint code, const QVariantMap &results)
 {
     if (m_done)
         return;
+    m_open = false;
     finish();
     Q_EMIT answered(code, results);
 }

@@ -21,7 +21,8 @@ inline constexpr const char *kPortalPath = "/org/freedesktop/portal/desktop";
 // Nothing here blocks: the call's reply and the Response arrive through the event loop.
 //
 // Exactly one of answered(), failed() or timedOut() is emitted, once. Deleting the object drops
-// the subscription; a request still open at the portal is not closed by that (see close()).
+// the subscription; a request still open at the portal is not closed by that (see close()), and
+// one that timed out may still be open there (a dialog the user has not answered).
 class PortalRequest : public QObject
 {
     Q_OBJECT
@@ -40,7 +41,8 @@ public:
 
     // Sends the call (which must carry token() as its handle_token).
     void send(const QDBusMessage &call);
-    // Asks the portal to drop the request, so a dialog it shows for it goes away.
+    // Asks the portal to drop the request, so a dialog it shows for it goes away: also after a
+    // time-out, not once the portal has answered or refused it.
     void close();
 
     // A token unique in this process, valid as an object path element.
@@ -70,6 +72,7 @@ private:
     QString m_path;
     bool m_following = false;
     bool m_done = false;
+    bool m_open = false; // the portal may hold the request: sent, and neither answered, refused nor closed
     std::chrono::milliseconds m_answerWait;
     QTimer m_deadline;
 };

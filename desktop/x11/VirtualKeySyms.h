@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The X key symbols of a virtual-key code (the codes the settings file stores): a letter gives
-// its small and its capital letter, so that a layout listing either is found. Empty for a code
-// that no X key stands for.
-QList<uint32_t> KeysymsForVirtualKey(int vkey);
+// The X key symbols of a key code (the codes the settings file stores): a letter gives its small
+// and its capital letter, so that a layout listing either is found. Empty for a code that no X
+// key stands for.
+QList<uint32_t> KeysymsForKey(int code);

@@ -45,19 +45,19 @@ struct X11HotKeyControl::Private
     X11Keyboard keyboard;
     bool keyboardLoaded = false;
     QSocketNotifier *notifier = nullptr;
-    QTimer mappingChanged; // many changes in a row make one reload
     GrabPlan plan;         // the plan of the last claim, taken or refused
     QList<Grab> held;
     bool pressed = false;  // the grabbed key is down: its auto-repeat is no new press
 
-    GrabPlan makePlan(int vkey, bool alt, bool ctrl, bool shift) const
+    GrabPlan makePlan(const HotKey &hotKey) const
     {
         GrabPlan p;
-        p.keycodes = keyboard.keycodesFor(KeysymsForVirtualKey(vkey));
+        p.keycodes = keyboard.keycodesFor(KeysymsForKey(hotKey.key));
         uint16_t altMask = keyboard.modifierMaskOf({XKB_KEY_Alt_L, XKB_KEY_Alt_R});
         if (!altMask)
             altMask = XCB_MOD_MASK_1;
-        p.modifiers = (alt ? altMask : 0) | (ctrl ? XCB_MOD_MASK_CONTROL : 0) | (shift ? XCB_MOD_MASK_SHIFT : 0);
+        p.modifiers = (hotKey.alt ? altMask : 0) | (hotKey.ctrl ? XCB_MOD_MASK_CONTROL : 0)
+            | (hotKey.shift ? XCB_MOD_MASK_SHIFT : 0);
         const uint16_t numLock = keyboard.modifierMaskOf({XKB_KEY_Num_Lock});
         for (uint16_t m : {uint16_t(0), uint16_t(XCB_MOD_MASK_LOCK), numLock, uint16_t(numLock | XCB_MOD_MASK_LOCK)})
             if (!p.lockStates.contains(m))
@@ -68,6 +68,7 @@ struct X11HotKeyControl::Private
     void readEvents()
     {
         xcb_connection_t *c = conn.get();
+        bool mappingChanged = false; // many changes read at once make one reload
         while (xcb_generic_event_t *ev = xcb_poll_for_event(c)) {
             const uint8_t type = ev->response_type & 0x7f;
             if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
@@ -82,7 +83,7 @@ struct X11HotKeyControl::Private
             } else if (type == XCB_MAPPING_NOTIFY
                        || (keyboard.hasXkb() && type == keyboard.xkbEventBase()
                            && (ev->pad0 == XCB_XKB_NEW_KEYBOARD_NOTIFY || ev->pad0 == XCB_XKB_MAP_NOTIFY))) {
-                mappingChanged.start();
+                mappingChanged = true;
             } else if (type == 0) {
                 qCWarning(lcHotKey) << "X error" << reinterpret_cast<xcb_generic_error_t *>(ev)->error_code;
             }
@@ -90,6 +91,18 @@ struct X11HotKeyControl::Private
         }
         if (xcb_connection_has_error(c) && notifier)
             notifier->setEnabled(false);
+        if (mappingChanged)
+            reloadKeyboard();
+    }
+
+    // Another layout or another keyboard: the combination's key may sit elsewhere now.
+    void reloadKeyboard()
+    {
+        keyboardLoaded = keyboard.load();
+        // Events that came in meanwhile wait in the connection's queue, not on the socket.
+        QTimer::singleShot(0, q, [this] { readEvents(); });
+        if (q->isEnabled() && keyboardLoaded && plan != makePlan(q->hotKey()))
+            q->reclaim();
     }
 
     void releaseAll()
@@ -109,14 +122,6 @@ X11HotKeyControl::X11HotKeyControl(const QByteArray &displayName, QObject *paren
     : HotKeyControl(parent)
     , d(std::make_unique<Private>(this, displayName))
 {
-    d->mappingChanged.setSingleShot(true);
-    d->mappingChanged.setInterval(50);
-    connect(&d->mappingChanged, &QTimer::timeout, this, [this] {
-        d->keyboardLoaded = d->keyboard.load();
-        QTimer::singleShot(0, this, [this] { d->readEvents(); });
-        if (isEnabled() && d->keyboardLoaded && d->plan != d->makePlan(vkey(), altKey(), ctrlKey(), shiftKey()))
-            reclaim();
-    });
     if (!d->conn.ok())
         return;
     xcb_connection_t *c = d->conn.get();
@@ -152,30 +157,29 @@ void X11HotKeyControl::reclaim()
         d->releaseAll();
     if (!isEnabled())
         return;
+    auto refuse = [this](const QString &detail) {
+        Q_EMIT error({HotKeyError::What::Claim, kX11Session, detail, sourceText()});
+    };
     if (!d->conn.ok()) {
-        Q_EMIT error(QStringLiteral("The X display cannot be reached, so %1 cannot be claimed").arg(combinationText()),
-                     sourceText());
+        refuse(QStringLiteral("The X display cannot be reached, so %1 cannot be claimed").arg(combinationText()));
         return;
     }
     if (!d->keyboardLoaded)
         d->keyboardLoaded = d->keyboard.load();
     if (!d->keyboardLoaded) {
-        Q_EMIT error(QStringLiteral("The keyboard of the X display cannot be read, so %1 cannot be claimed")
-                         .arg(combinationText()),
-                     sourceText());
+        refuse(QStringLiteral("The keyboard of the X display cannot be read, so %1 cannot be claimed")
+                   .arg(combinationText()));
         return;
     }
-    d->plan = d->makePlan(vkey(), altKey(), ctrlKey(), shiftKey());
-    if (KeysymsForVirtualKey(vkey()).isEmpty()) {
-        Q_EMIT error(QStringLiteral("%1 cannot be claimed: key code %2 stands for no key of this desktop")
-                         .arg(combinationText())
-                         .arg(vkey()),
-                     sourceText());
+    d->plan = d->makePlan(hotKey());
+    if (KeysymsForKey(hotKey().key).isEmpty()) {
+        refuse(QStringLiteral("%1 cannot be claimed: key code %2 stands for no key of this desktop")
+                   .arg(combinationText())
+                   .arg(hotKey().key));
         return;
     }
     if (d->plan.keycodes.isEmpty()) {
-        Q_EMIT error(QStringLiteral("%1 cannot be claimed: the keyboard has no such key").arg(combinationText()),
-                     sourceText());
+        refuse(QStringLiteral("%1 cannot be claimed: the keyboard has no such key").arg(combinationText()));
         return;
     }
 
@@ -204,10 +208,9 @@ void X11HotKeyControl::reclaim()
     // Half a combination would be worse than none: the user is told, and nothing is held.
     d->releaseAll();
     if (refusal == kBadAccess)
-        Q_EMIT error(QStringLiteral("%1 is already in use by another program").arg(combinationText()), sourceText());
+        refuse(QStringLiteral("%1 is already in use by another program").arg(combinationText()));
     else
-        Q_EMIT error(QStringLiteral("%1 cannot be claimed: the X server refused it (error %2)")
-                         .arg(combinationText())
-                         .arg(refusal),
-                     sourceText());
+        refuse(QStringLiteral("%1 cannot be claimed: the X server refused it (error %2)")
+                   .arg(combinationText())
+                   .arg(refusal));
 }

@@ -89,7 +89,8 @@ struct X11SummaryOutput::Private
 
     void fail(const QString &why)
     {
-        Q_EMIT q->failed(QStringLiteral("The figures could not be typed: ") + why, X11SummaryOutput::sourceText());
+        Q_EMIT q->failed({HotKeyError::What::Delivery, kX11Session,
+                          QStringLiteral("The figures could not be typed: ") + why, X11SummaryOutput::sourceText()});
     }
 
     void fake(uint8_t type, xcb_keycode_t kc)

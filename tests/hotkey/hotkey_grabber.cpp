@@ -11,11 +11,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     X11HotKeyControl control;
     bool refused = false;
-    QObject::connect(&control, &HotKeyControl::error, [&](const QString &description, const QString &) {
+    QObject::connect(&control, &HotKeyControl::error, [&](const HotKeyError &error) {
         refused = true;
-        std::printf("ERROR %s\n", qPrintable(description));
+        std::printf("ERROR %s\n", qPrintable(error.detail));
     });
-    control.setVkey(argc > 1 ? std::atoi(argv[1]) : 71);
+    control.setHotKey({argc > 1 ? std::atoi(argv[1]) : 71, true, true, false});
     control.setEnabled(true);
     if (!refused)
         std::printf("GRABBED\n");

@@ -1,5 +1,4 @@
 #include "desktop/HotKeyPlatform.h"
-#include "desktop/wayland/PortalHotKeyControl.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,24 +9,30 @@ class TestHotKeyPlatform : public QObject
 private Q_SLOTS:
     void errorBoxText()
     {
-        QCOMPARE(HotKeyErrorText(QStringLiteral("Alt - Ctrl - Q is already in use by another program"),
-                                 QStringLiteral("here")),
+        const HotKeyError error{HotKeyError::What::Claim, kX11Session,
+                                QStringLiteral("Alt - Ctrl - Q is already in use by another program"),
+                                QStringLiteral("here")};
+        QCOMPARE(error.boxText(),
                  QStringLiteral("Hotkey error: Alt - Ctrl - Q is already in use by another program\rSource: here"));
     }
 
-    // Offscreen stands for any session without X11: the key is said to be unavailable, once.
+    // Offscreen stands for any session without X11: the key is said to be unavailable, once, as a
+    // failure of this kind of session (told once across starts), not of the moment.
     void unavailableSessionSaysSoOnce()
     {
         QObject owner;
         const HotKeyPlatform p = CreateHotKeyPlatform(&owner);
         QCOMPARE(p.control->delivery(), HotKeyDelivery::Unavailable);
         QSignalSpy errors(p.control, &HotKeyControl::error);
-        p.control->setAltKey(false); // start-up sets the flags before enabling: nothing said yet
+        p.control->setHotKey({81, false, true, false}); // start-up sets the key before enabling: nothing said yet
         QCOMPARE(errors.count(), 0);
         p.control->setEnabled(true);
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), HotKeyUnavailableText(QStringLiteral("offscreen")));
-        p.control->setVkey(70);
+        const HotKeyError unavailable{HotKeyError::What::NoKeyInSession, QStringLiteral("offscreen"),
+                                      HotKeyUnavailableText(QStringLiteral("offscreen")),
+                                      QStringLiteral("Stubwatch hot-key control")};
+        QCOMPARE(errors.at(0).at(0).value<HotKeyError>(), unavailable);
+        p.control->setHotKey({70, false, true, false});
         p.control->setEnabled(false);
         p.control->setEnabled(true);
         QCOMPARE(errors.count(), 1);
@@ -35,28 +40,7 @@ private Q_SLOTS:
         QSignalSpy failures(p.output, &SummaryOutput::failed);
         p.output->deliver(QStringLiteral("1 day."));
         QCOMPARE(failures.count(), 1);
-    }
-
-    // Which errors say that the key cannot be had in this kind of session at all (told once
-    // across starts), and which are failures of the moment (told each time).
-    void unavailableSession_data()
-    {
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QString>("session");
-        QTest::newRow("no X11") << HotKeyUnavailableText(QStringLiteral("Wayland")) << "Wayland";
-        QTest::newRow("other kind") << HotKeyUnavailableText(QStringLiteral("eglfs")) << "eglfs";
-        QTest::newRow("no portal") << PortalHotKeyControl::kNoPortal << "Wayland";
-        QTest::newRow("no global shortcuts") << PortalHotKeyControl::kNoGlobalShortcuts << "Wayland";
-        QTest::newRow("declined") << PortalHotKeyControl::kDeclined << "";
-        QTest::newRow("no answer") << PortalHotKeyControl::kNoAnswer << "";
-        QTest::newRow("held by another program") << "Alt - Ctrl - Q is already in use by another program" << "";
-        QTest::newRow("empty kind") << HotKeyUnavailableText(QString()) << "";
-    }
-    void unavailableSession()
-    {
-        QFETCH(QString, description);
-        QFETCH(QString, session);
-        QCOMPARE(HotKeyUnavailableSession(description), session);
+        QCOMPARE(failures.at(0).at(0).value<HotKeyError>(), unavailable);
     }
 
     void waylandText()

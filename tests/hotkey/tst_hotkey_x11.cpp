@@ -15,6 +15,7 @@
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 // Runs on a private virtual display with openbox (tests/support/with-xvfb --wm): the combination
@@ -22,6 +23,7 @@
 namespace {
 
 const QString kSentence = QStringLiteral("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not smoked. $9.23 saved.");
+const QString kMarker = QStringLiteral("|");
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -85,6 +87,53 @@ private:
     uint8_t eventBase = 0;
 };
 
+// A round trip with the window manager: it answers a request for the frame of a window it does
+// not manage yet (_NET_REQUEST_FRAME_EXTENTS) once it has handled everything sent to it before.
+// Each change of the keyboard map makes openbox read the map again, and on a busy machine a
+// burst of them (a sentence in foreign letters binds spare keys one by one) keeps it for seconds.
+bool windowManagerRoundTrip(int timeoutMs)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    auto atom = [c](const char *name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    };
+    const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS"), extents = atom("_NET_FRAME_EXTENTS");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = window;
+    ask.type = request;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&ask));
+    xcb_flush(c);
+    bool answered = false;
+    // The test's own event loop goes on meanwhile.
+    (void)QTest::qWaitFor(
+        [&] {
+            while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                    && reinterpret_cast<xcb_property_notify_event_t *>(e)->atom == extents)
+                    answered = true;
+                std::free(e);
+            }
+            return answered;
+        },
+        timeoutMs);
+    xcb_disconnect(c);
+    return answered;
+}
+
 // The codes the hot-key box would choose for the keys pressed in a widget, from the display's
 // keyboard map.
 class KeyRecorder : public QObject
@@ -134,6 +183,19 @@ class TestHotKeyX11 : public QObject
         QTRY_VERIFY(findChildren<QProcess *>().size() == 1); // the receiver alone is left
     }
 
+    // The window holds what xdotool's keys made there and nothing more. The round trip: xdotool's
+    // last request is one to the X server, so when it has ended its keys' events wait on every
+    // connection, and one pass of the event loop hands the control's to it, which hands what
+    // they type to the output. A marker typed through the output after that comes after all of it.
+    void expectOnly(const QString &typed)
+    {
+        waitForXdotool();
+        QCoreApplication::processEvents();
+        output->deliver(kMarker);
+        QTRY_VERIFY_WITH_TIMEOUT(received.endsWith(kMarker), 10000);
+        QCOMPARE(received, typed + kMarker);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -180,8 +242,7 @@ private Q_SLOTS:
         if (keys.contains(QStringLiteral("Caps_Lock")))
             QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")}));
         // Nothing else reached the window, and no modifier is left down for the next program.
-        QTest::qWait(200);
-        QCOMPARE(received, sentence);
+        expectOnly(sentence);
         QCOMPARE(returns, 0);
         for (uint8_t kc : {kcControlL, kcAltL, kcShiftL, kcQ})
             QVERIFY(!Devices().down(kc));
@@ -213,40 +274,41 @@ private Q_SLOTS:
     void aChangedCombinationTakesEffectAtOnce()
     {
         QSignalSpy presses(control.get(), &HotKeyControl::keyPressed);
-        control->setVkey(87); // W
-        control->setShiftKey(true);
+        control->setHotKey({87, true, true, true}); // Alt+Ctrl+Shift+W
         // The old combination first: were it still held, the sentence would come twice.
         xdotool(QStringLiteral("key ctrl+alt+q key ctrl+alt+shift+w"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
-        waitForXdotool();
+        expectOnly(sentence);
         QCOMPARE(presses.count(), 1);
-        control->setShiftKey(false);
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
     }
 
     void aKeyWithoutNameIsClaimed()
     {
         QSignalSpy errors(control.get(), &HotKeyControl::error);
-        control->setVkey(13); // Enter
+        control->setHotKey({13, true, true, false}); // Enter
         xdotool(QStringLiteral("key ctrl+alt+Return"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
-        waitForXdotool();
+        expectOnly(sentence);
         QCOMPARE(returns, 0); // the grab took the Enter key
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
         QCOMPARE(errors.count(), 0);
     }
 
     // On a German keyboard Z and Y trade places: the grab follows the key that gives Z.
     void aLayoutChangeMovesTheGrab()
     {
-        control->setVkey(90);
+        control->setHotKey({90, true, true, false});
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("de")}));
-        QTest::qWait(500); // the control hears of the new map through the event loop
+        // setxkbmap's last request is a round trip: the new map's events wait on the control's
+        // connection, and one pass of the event loop hands them to it.
+        QCoreApplication::processEvents();
         xdotool(QStringLiteral("key ctrl+alt+z"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
         waitForXdotool();
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
-        control->setVkey(81);
+        QCoreApplication::processEvents();
+        control->setHotKey(kDefaultHotKey);
     }
 
     void anEmptySentenceTypesNothing()
@@ -261,11 +323,11 @@ private Q_SLOTS:
     void aKeyTheServerCannotMapIsAnError()
     {
         QSignalSpy errors(control.get(), &HotKeyControl::error);
-        control->setVkey(200);
+        control->setHotKey({200, true, true, false});
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(),
+        QCOMPARE(errors.at(0).at(0).value<HotKeyError>().detail,
                  QStringLiteral("Alt - Ctrl - key 200 cannot be claimed: key code 200 stands for no key of this desktop"));
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
         QCOMPARE(errors.count(), 1);
     }
 
@@ -279,10 +341,13 @@ private Q_SLOTS:
         QCOMPARE(grabber.readLine().trimmed(), QByteArray("GRABBED"));
 
         QSignalSpy errors(control.get(), &HotKeyControl::error);
-        control->setVkey(71);
+        control->setHotKey({71, true, true, false});
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Alt - Ctrl - G is already in use by another program"));
-        QCOMPARE(errors.at(0).at(1).toString(), X11HotKeyControl::sourceText());
+        // A failure of the moment, told each time, not one of the kind of session.
+        QCOMPARE(errors.at(0).at(0).value<HotKeyError>(),
+                 (HotKeyError{HotKeyError::What::Claim, kX11Session,
+                              QStringLiteral("Alt - Ctrl - G is already in use by another program"),
+                              X11HotKeyControl::sourceText()}));
 
         grabber.kill();
         QVERIFY(grabber.waitForFinished(5000));
@@ -292,7 +357,7 @@ private Q_SLOTS:
         xdotool(QStringLiteral("key ctrl+alt+g"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
         waitForXdotool();
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
     }
 
     // Disabling and destroying let the combination go: another program can claim it at once.
@@ -350,12 +415,16 @@ private Q_SLOTS:
     // Last, as it takes the focus from the receiving window.
     void theBoxTakesTheKeyItselfOnARussianKeyboard()
     {
+        // The spare keys of the sentences before are let go now, not while the box waits.
+        output.reset();
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("ru,us")}));
+        // The window manager has read every keyboard map before it is asked to show the box.
+        QVERIFY(windowManagerRoundTrip(120000));
         QLineEdit box;
         KeyRecorder recorder;
         box.installEventFilter(&recorder);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box, 15000)); // the window manager may still be reading keyboard maps
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
         // The window manager keeps the focus with the receiving window unless asked.
         QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                                                 QString::number(box.winId())}));

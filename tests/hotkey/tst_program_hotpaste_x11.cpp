@@ -127,15 +127,19 @@ private Q_SLOTS:
                                     QStringLiteral("100"), QStringLiteral("Cigarettes not smoked"),
                                     QStringLiteral("$100.00"), QStringLiteral("Saved"));
         };
-        auto arrived = [&] {
+        auto arrived = [&](const QString &after = QString()) {
             for (int s = 0; s <= 3; ++s)
-                if (received == expected(s))
+                if (received == expected(s) + after)
                     return true;
             return false;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(arrived(), qPrintable(received + QStringLiteral(" / ") + expected(0)), 15000);
-        QTest::qWait(300);
-        QVERIFY2(arrived(), qPrintable(received)); // nothing followed it
+        // Nothing of the press followed it: a key typed after xdotool's press, which ended with a
+        // round trip to the X server, comes after everything the press sent to the window.
+        const QString marker = QStringLiteral("|");
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), marker}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(received.endsWith(marker), 10000);
+        QVERIFY2(arrived(marker), qPrintable(received));
         QCOMPARE(receiver.returns, 0);
 
         ::kill(pid_t(program.processId()), SIGTERM);
@@ -229,7 +233,7 @@ private Q_SLOTS:
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::ShiftModifier, scanCode, 0, shiftMask, text);
         QApplication::sendEvent(box, &press);
         QCOMPARE(box->text(), shown);
-        QCOMPARE(r.hotKey.vkey(), claimed);
+        QCOMPARE(r.hotKey.hotKey().key, claimed);
         QVERIFY(r.hotKey.claimed);
     }
 };

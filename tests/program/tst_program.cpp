@@ -265,29 +265,27 @@ private Q_SLOTS:
         Rig r(kLaterStart);
         QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
         QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
-        QCOMPARE(r.program->hotKeyBox().vkey(), 116);
+        QCOMPARE(r.program->hotKeyBox().hotKey().key, 116);
         QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_Semicolon); // no name: the key stays
         QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
         r.find<QCheckBox>("CkAlt")->click();
         QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Ctrl - F 5"));
     }
 
-    // The key code and the modifier flags change as the hot-key control's properties do: once for
-    // each real change, never for a key without a name.
+    // The combination changes as the hot-key control takes it: once for each real change, never
+    // for a key without a name.
     void hotKeyChangesAreSignalled()
     {
         Rig r(kLaterStart);
         const HotKeyBox &box = r.program->hotKeyBox();
-        QSignalSpy vkey(&box, &HotKeyBox::vkeyChanged), alt(&box, &HotKeyBox::altKeyChanged),
-            shift(&box, &HotKeyBox::shiftKeyChanged);
+        QSignalSpy changes(&box, &HotKeyBox::hotKeyChanged);
         QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
         QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
         QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_Semicolon);
         r.find<QCheckBox>("CkAlt")->click();
-        QCOMPARE(vkey, QList<QVariantList>({{116}}));
-        QCOMPARE(alt, QList<QVariantList>({{false}}));
-        QVERIFY(shift.isEmpty());
-        QCOMPARE(std::tuple(box.vkey(), box.altKey(), box.ctrlKey(), box.shiftKey()), std::tuple(116, false, true, false));
+        QCOMPARE(changes, QList<QVariantList>({{QVariant::fromValue(HotKey{116, true, true, false})},
+                                               {QVariant::fromValue(HotKey{116, false, true, false})}}));
+        QCOMPARE(box.hotKey(), (HotKey{116, false, true, false}));
     }
 
     void windowComesBackFromTheRightAndBottomEdges()

@@ -20,7 +20,6 @@
 namespace {
 
 using Rig = ProgramRig;
-using Claim = FakeHotKeyControl::Claim;
 
 const QByteArray kLaterStart = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n";
 
@@ -42,15 +41,14 @@ void closeErrorBoxes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Lets queued work run for a moment, so that a box that would come has come.
+// Runs the work queued so far: a box that would come has come.
 void settle()
 {
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Claim)
 Q_DECLARE_METATYPE(HeldHotKey)
 
 class TestProgramHotKey : public QObject
@@ -65,25 +63,25 @@ private Q_SLOTS:
     void startUpClaimsTheStoredCombinationOnce_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<Claim>("claim");
+        QTest::addColumn<HotKey>("claim");
         QTest::addColumn<QString>("keyName");
         QTest::addColumn<QString>("label");
-        QTest::newRow("first start") << QByteArray() << Claim{81, true, true, false} << "Q" << "Alt - Ctrl - Q";
-        QTest::newRow("stored") << kLaterStart + "CkAlt=0\nCkShift=1\nVBHotKey1=116\n" << Claim{116, false, true, true}
+        QTest::newRow("first start") << QByteArray() << HotKey{81, true, true, false} << "Q" << "Alt - Ctrl - Q";
+        QTest::newRow("stored") << kLaterStart + "CkAlt=0\nCkShift=1\nVBHotKey1=116\n" << HotKey{116, false, true, true}
                                 << "F 5" << "Ctrl - Shift - F 5";
-        QTest::newRow("a key without a name") << kLaterStart + "VBHotKey1=13\n" << Claim{13, true, true, false} << ""
+        QTest::newRow("a key without a name") << kLaterStart + "VBHotKey1=13\n" << HotKey{13, true, true, false} << ""
                                               << "";
-        QTest::newRow("unreadable key") << kLaterStart + "VBHotKey1=300\n" << Claim{81, true, true, false} << "Q"
+        QTest::newRow("unreadable key") << kLaterStart + "VBHotKey1=300\n" << HotKey{81, true, true, false} << "Q"
                                         << "Alt - Ctrl - Q";
     }
     void startUpClaimsTheStoredCombinationOnce()
     {
         QFETCH(QByteArray, stored);
-        QFETCH(Claim, claim);
+        QFETCH(HotKey, claim);
         QFETCH(QString, keyName);
         QFETCH(QString, label);
         Rig r(stored);
-        QCOMPARE(r.hotKey.claims, QList<Claim>{claim});
+        QCOMPARE(r.hotKey.claims, QList<HotKey>{claim});
         QCOMPARE(r.hotKey.releases, 0);
         QVERIFY(r.hotKey.claimed);
         QCOMPARE(r.find<QLineEdit>("HotKey")->text(), keyName);
@@ -97,14 +95,14 @@ private Q_SLOTS:
         Rig r(kLaterStart);
         QLineEdit *keyBox = r.find<QLineEdit>("HotKey");
         r.find<QCheckBox>("CkAlt")->click();
-        QCOMPARE(r.hotKey.claims.last(), (Claim{81, false, true, false}));
+        QCOMPARE(r.hotKey.claims.last(), (HotKey{81, false, true, false}));
         QTest::keyClick(keyBox, Qt::Key_F5);
-        QCOMPARE(r.hotKey.claims.last(), (Claim{116, false, true, false}));
+        QCOMPARE(r.hotKey.claims.last(), (HotKey{116, false, true, false}));
         QTest::keyClick(keyBox, Qt::Key_Percent, Qt::ShiftModifier); // no name
         QTest::keyClick(keyBox, Qt::Key_Return);
         r.find<QCheckBox>("CkShift")->click();
         r.find<QCheckBox>("CkCtrl")->click();
-        QCOMPARE(r.hotKey.claims.last(), (Claim{116, false, false, true}));
+        QCOMPARE(r.hotKey.claims.last(), (HotKey{116, false, false, true}));
         QCOMPARE(r.hotKey.claims.size(), 5);
         QCOMPARE(r.hotKey.releases, 4);
         QCOMPARE(keyBox->text(), QStringLiteral("F 5"));
@@ -128,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&r.w()));
         keyBox->setFocus();
         QTest::keyClick(keyBox, Qt::Key_Space, Qt::AltModifier);
-        QCOMPARE(r.hotKey.claims.last().vkey, 32);
+        QCOMPARE(r.hotKey.claims.last().key, 32);
         QCOMPARE(keyBox->text(), QStringLiteral("Space"));
         QVERIFY(!QApplication::activePopupWidget());
         // Neither the box's context menu nor an input method can put text there.
@@ -209,7 +207,9 @@ private Q_SLOTS:
         r.hotKey.refusal = QStringLiteral("Alt - Ctrl - Shift - Q is held by another program.");
         r.find<QCheckBox>("CkShift")->click();
         QVERIFY(errorBoxes().isEmpty()); // not yet: the click's handling has not waited for the user
-        const QString refused = HotKeyErrorText(r.hotKey.refusal, QStringLiteral("FakeHotKeyControl"));
+        const QString refused =
+            HotKeyError{HotKeyError::What::Claim, QString(), r.hotKey.refusal, QStringLiteral("FakeHotKeyControl")}
+                .boxText();
         QTRY_COMPARE(errorBoxes(), QStringList{refused});
         QCOMPARE(refused, QStringLiteral("Hotkey error: Alt - Ctrl - Shift - Q is held by another program.\r"
                                          "Source: FakeHotKeyControl"));
@@ -220,7 +220,7 @@ private Q_SLOTS:
             }
         }
         // The program goes on with the combination as the boxes say.
-        QCOMPARE(r.program->hotKeyBox().shiftKey(), true);
+        QCOMPARE(r.program->hotKeyBox().hotKey().shift, true);
 
         r.find<QCheckBox>("CkShift")->click();
         r.typed.fail(QStringLiteral("The figures could not be typed."));
@@ -254,10 +254,10 @@ private Q_SLOTS:
         QTest::addColumn<HeldHotKey>("held");
         QTest::addColumn<QString>("keyName");
         QTest::addColumn<QString>("label");
-        QTest::newRow("a key of the box") << HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), 116, false, true, true}
+        QTest::newRow("a key of the box") << HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), HotKey{116, false, true, true}}
                                           << "F 5" << "Ctrl - Shift - F 5";
-        QTest::newRow("the desktop's words") << HeldHotKey{QStringLiteral("Meta+X")} << "" << "Meta+X";
-        QTest::newRow("a key without a name") << HeldHotKey{QStringLiteral("Ctrl+Return"), 13, false, true, false}
+        QTest::newRow("the desktop's words") << HeldHotKey{QStringLiteral("Meta+X"), std::nullopt} << "" << "Meta+X";
+        QTest::newRow("a key without a name") << HeldHotKey{QStringLiteral("Ctrl+Return"), HotKey{13, false, true, false}}
                                               << "" << "Ctrl+Return";
     }
     void theKeyTheDesktopHoldsIsShown()
@@ -276,7 +276,7 @@ private Q_SLOTS:
         // A change shows what is asked for until the desktop answers.
         r.find<QCheckBox>("CkShift")->click();
         QCOMPARE(description->text(), QStringLiteral("Alt - Ctrl - Shift - Q"));
-        QCOMPARE(r.hotKey.claims.last(), (Claim{81, true, true, true}));
+        QCOMPARE(r.hotKey.claims.last(), (HotKey{81, true, true, true}));
         r.hotKey.hold(held);
         QCOMPARE(description->text(), label);
         // Held no more: the chosen combination again.
@@ -314,7 +314,7 @@ private Q_SLOTS:
         };
         const QString wayland = HotKeyUnavailableText(QStringLiteral("Wayland"));
         const QString tip = HotKeyDeliveryTip(HotKeyDelivery::Unavailable, wayland);
-        const QString box = HotKeyErrorText(wayland, QStringLiteral("Stubwatch hot-key control"));
+        const QString box = HotKeyUnavailableError(QStringLiteral("Wayland")).boxText();
         QCOMPARE(start(QStringLiteral("Wayland")), std::pair(QStringList{box}, tip));
         QCOMPARE(told(), QStringLiteral("Wayland"));
         QCOMPARE(start(QStringLiteral("Wayland")), std::pair(QStringList(), tip)); // the tooltip still says why

@@ -4,12 +4,18 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QSignalSpy>
+
+#include <utility>
 
 namespace {
 constexpr auto kService = "org.freedesktop.portal.Desktop";
 constexpr auto kPath = "/org/freedesktop/portal/desktop";
 constexpr auto kShortcuts = "org.freedesktop.portal.GlobalShortcuts";
+// The stand-in's own interface, for round trips.
+constexpr auto kTestInterface = "org.stubwatch.test.FakePortal";
 
 struct BoundShortcut {
     QString id;
@@ -91,6 +97,23 @@ void FakeDesktopPortal::stop()
     m_connectionName.clear();
     liveSessions.clear();
     m_held.clear();
+    m_heldCalls.clear();
+}
+
+bool FakeDesktopPortal::roundTrip()
+{
+    const auto ping = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                                     QLatin1String(kTestInterface), QStringLiteral("Ping"));
+    // The answer through the event loop, as the program's answers and signals come.
+    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(ping));
+    QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
+    return finished.wait(10000);
+}
+
+void FakeDesktopPortal::failHeldCalls()
+{
+    for (const QDBusMessage &call : std::exchange(m_heldCalls, {}))
+        m_bus.send(call.createErrorReply(QDBusError::NoReply, QStringLiteral("Did not receive a reply")));
 }
 
 void FakeDesktopPortal::activate(const QString &shortcutId, const QString &session)
@@ -151,8 +174,12 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
         connection.send(message.createReply(values));
         return true;
     };
+    if (iface == QLatin1String(kTestInterface))
+        return reply({});
+    ++calls;
     if (mode == Mode::NeverReply) {
         message.setDelayedReply(true);
+        m_heldCalls << message;
         return true;
     }
 
@@ -174,6 +201,7 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
             if (options.contains(QStringLiteral("shortcuts")))
                 options.value(QStringLiteral("shortcuts")).value<QDBusArgument>() >> shortcuts;
             ++sessionsCreated;
+            requests << request;
             sessionTokens << token;
             createdTriggers << preferredTrigger(shortcuts);
             liveSessions << session;
@@ -199,6 +227,7 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
             ++listings;
             const QString request =
                 objectPath(sender, "request", mapOf(args.value(1)).value(QStringLiteral("handle_token")).toString());
+            requests << request;
             if (mode != Mode::NeverRespond)
                 respond(request, 0, {{QStringLiteral("shortcuts"), listed(session)}});
             return reply({QVariant::fromValue(QDBusObjectPath(request))});
@@ -210,6 +239,7 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
             const QString request = objectPath(sender, "request", options.value(QStringLiteral("handle_token")).toString());
             const QString trigger = preferredTrigger(shortcuts);
             boundTriggers << trigger;
+            requests << request;
             if (mode == Mode::Decline) {
                 respond(request, 1, {});
             } else if (rejectedTriggers.contains(trigger)) {
@@ -229,8 +259,10 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
         m_held.remove(message.path());
         return reply({});
     }
-    if (iface == QLatin1String("org.freedesktop.portal.Request") && member == QLatin1String("Close"))
+    if (iface == QLatin1String("org.freedesktop.portal.Request") && member == QLatin1String("Close")) {
+        closedRequests << message.path();
         return reply({});
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QHash>
 #include <QSet>
@@ -39,6 +40,15 @@ public:
     bool start();
     void stop();
 
+    // A round trip from the program's side of the bus (the session bus's default connection): a
+    // call the stand-in answers after every call that reached it before, whose answer comes after
+    // every signal and answer it sent before. Without the stand-in on the bus, the bus answers it,
+    // after its answers to the calls that came before. True once the answer is in.
+    static bool roundTrip();
+    // The calls held without a reply (Mode::NeverReply) get the error a caller's own wait gives
+    // when it runs out (NoReply), as if their waits had run out now.
+    void failHeldCalls();
+
     Mode mode = Mode::Answer;
     bool bindsAtCreation = false;
     QSet<QString> rejectedTriggers; // bound with response 2
@@ -52,6 +62,9 @@ public:
     int listings = 0;            // ListShortcuts calls
     QStringList closedSessions;  // by Session.Close
     QStringList liveSessions;
+    QStringList requests;        // the request object of each call that answers through one
+    QStringList closedRequests;  // by Request.Close
+    int calls = 0;               // every call, round trips aside
 
     // The desktop reports a press of the shortcut (of the newest session unless one is named).
     void activate(const QString &shortcutId = QStringLiteral("hotpaste"), const QString &session = QString());
@@ -70,6 +83,7 @@ private:
     QVariant listed(const QString &session) const;
 
     QHash<QString, QString> m_held; // the trigger each live session holds; none: not bound
+    QList<QDBusMessage> m_heldCalls; // calls without a reply yet (Mode::NeverReply)
 
     QString m_connectionName;
     QDBusConnection m_bus{QString()};

@@ -12,13 +12,6 @@ class FakeHotKeyControl : public HotKeyControl
     Q_OBJECT
 
 public:
-    struct Claim
-    {
-        int vkey;
-        bool alt, ctrl, shift;
-        bool operator==(const Claim &) const = default;
-    };
-
     using HotKeyControl::HotKeyControl;
     HotKeyDelivery delivery() const override { return deliveryKind; }
     std::optional<HeldHotKey> heldKey() const override { return held; }
@@ -38,8 +31,8 @@ public:
     }
 
     HotKeyDelivery deliveryKind = HotKeyDelivery::Typed;
-    QString refusal;      // when set, every claim is refused with this description
-    QList<Claim> claims;  // every combination claimed, in order
+    QString refusal;      // when set, every claim is refused with this detail
+    QList<HotKey> claims; // every combination claimed, in order
     int releases = 0;     // how often a held combination was let go
     bool claimed = false; // a combination is held now
     std::optional<HeldHotKey> held;
@@ -54,10 +47,10 @@ protected:
         if (!isEnabled())
             return;
         if (!refusal.isEmpty()) {
-            Q_EMIT error(refusal, QStringLiteral("FakeHotKeyControl"));
+            Q_EMIT error({HotKeyError::What::Claim, QStringLiteral("test"), refusal, QStringLiteral("FakeHotKeyControl")});
             return;
         }
-        claims.append({vkey(), altKey(), ctrlKey(), shiftKey()});
+        claims.append(hotKey());
         claimed = true;
     }
 };
@@ -70,7 +63,10 @@ class FakeSummaryOutput : public SummaryOutput
 public:
     using SummaryOutput::SummaryOutput;
     void deliver(const QString &sentence) override { delivered.append(sentence); }
-    void fail(const QString &description) { Q_EMIT failed(description, QStringLiteral("FakeSummaryOutput")); }
+    void fail(const QString &detail)
+    {
+        Q_EMIT failed({HotKeyError::What::Delivery, QStringLiteral("test"), detail, QStringLiteral("FakeSummaryOutput")});
+    }
 
     QStringList delivered;
 };

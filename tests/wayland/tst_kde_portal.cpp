@@ -159,7 +159,7 @@ private Q_SLOTS:
 
         startControl();
         QTRY_COMPARE_WITH_TIMEOUT(control->delivery(), HotKeyDelivery::Copied, 60000);
-        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+Q"), 81, true, true, false}));
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+Q"), HotKey{81, true, true, false}}));
         // The portal answers before kglobalaccel has taken the key.
         QTRY_COMPARE_WITH_TIMEOUT(boundKeys(), QList<int>{keyCode("Ctrl+Alt+Q")}, 20000);
 
@@ -193,19 +193,19 @@ private Q_SLOTS:
 
         startControl(); // the next start
         QTRY_COMPARE_WITH_TIMEOUT(control->delivery(), HotKeyDelivery::Copied, 60000);
-        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), 87, true, true, false}));
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), HotKey{87, true, true, false}}));
         QTRY_COMPARE_WITH_TIMEOUT(boundKeys(), QList<int>{keyCode("Ctrl+Alt+W")}, 20000);
         QVERIFY(press("ctrl+alt+w"));
         QTRY_COMPARE_WITH_TIMEOUT(presses->size(), 1, 20000);
         QVERIFY(errors->isEmpty());
 
-        control->setVkey(116);
+        control->setHotKey({116, true, true, false});
         QTRY_COMPARE_WITH_TIMEOUT(errors->size(), 1, 60000);
-        QCOMPARE(errors->at(0).at(0).toString(),
+        QCOMPARE(errors->at(0).at(0).value<HotKeyError>().detail,
                  PortalHotKeyControl::notTakenText(QStringLiteral("Ctrl+Alt+W"), QStringLiteral("Alt - Ctrl - F 5")));
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(boundKeys(), QList<int>{keyCode("Ctrl+Alt+W")});
-        control->setVkey(117);
+        control->setHotKey({117, true, true, false});
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QVERIFY(press("ctrl+alt+w"));
         QTRY_COMPARE_WITH_TIMEOUT(presses->size(), 2, 20000);

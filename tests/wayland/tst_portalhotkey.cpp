@@ -3,9 +3,11 @@
 #include "desktop/HotKeyDeliveryTip.h"
 #include "desktop/wayland/ClipboardSummaryOutput.h"
 #include "desktop/wayland/PortalHotKeyControl.h"
+#include "desktop/wayland/PortalRequest.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,7 +55,7 @@ class TestPortalHotKey : public QObject
     {
         QStringList texts;
         for (const auto &e : *errors)
-            texts << e.at(0).toString();
+            texts << e.at(0).value<HotKeyError>().detail;
         return texts;
     }
 
@@ -74,8 +76,8 @@ private Q_SLOTS:
         errors.reset();
         control.reset();
         portal.reset();
-        // Let the bus forget the portal's name before the next test takes it again.
-        QTest::qWait(50);
+        // The bus forgets the portal's name before the next test takes it again.
+        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(QLatin1String(kPortalService)));
     }
 
     void portalTrigger_data()
@@ -107,7 +109,7 @@ private Q_SLOTS:
         QFETCH(bool, ctrl);
         QFETCH(bool, shift);
         QFETCH(QString, trigger);
-        QCOMPARE(PortalTrigger(vkey, alt, ctrl, shift), trigger);
+        QCOMPARE(PortalTrigger(HotKey{vkey, alt, ctrl, shift}), trigger);
     }
 
     void heldKeyOfTrigger_data()
@@ -143,16 +145,17 @@ private Q_SLOTS:
         QFETCH(bool, alt);
         QFETCH(bool, ctrl);
         QFETCH(bool, shift);
-        QCOMPARE(HeldKeyOfTrigger(words), (HeldHotKey{words, vkey, alt, ctrl, shift}));
+        const std::optional<HotKey> key = vkey ? std::optional(HotKey{vkey, alt, ctrl, shift}) : std::nullopt;
+        QCOMPARE(HeldKeyOfTrigger(words), (HeldHotKey{words, key}));
     }
 
     void nothingIsClaimedBeforeEnabling()
     {
         QVERIFY(portal->start());
         makeControl();
-        control->setVkey(116);
-        QTest::qWait(200);
-        QCOMPARE(portal->sessionsCreated, 0);
+        control->setHotKey({116, true, true, false});
+        QVERIFY(FakeDesktopPortal::roundTrip());
+        QCOMPARE(portal->calls, 0);
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
     }
 
@@ -179,7 +182,7 @@ private Q_SLOTS:
         portal->activate(QStringLiteral("hotpaste"), QStringLiteral("/org/freedesktop/portal/desktop/session/1_1/x"));
         portal->activate();
         QTRY_COMPARE(presses->size(), 2);
-        QTest::qWait(100);
+        QVERIFY(FakeDesktopPortal::roundTrip());
         QCOMPARE(presses->size(), 2);
         QVERIFY(errors->isEmpty());
     }
@@ -238,14 +241,14 @@ private Q_SLOTS:
         QSignalSpy heldChanged(control.get(), &HotKeyControl::heldKeyChanged);
         portal->changeTrigger(QStringLiteral("Ctrl+Shift+F5"));
         QTRY_COMPARE(heldChanged.size(), 1);
-        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), 116, false, true, true}));
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), HotKey{116, false, true, true}}));
 
         makeControl(); // the next start
         control->setEnabled(true);
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(portal->sessionsCreated, 2);
         QCOMPARE(portal->sessionTokens.at(0), portal->sessionTokens.at(1));
-        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), 116, false, true, true}));
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Shift+F5"), HotKey{116, false, true, true}}));
         QVERIFY(portal->boundTriggers.isEmpty());
         QVERIFY(errors->isEmpty());
     }
@@ -257,17 +260,17 @@ private Q_SLOTS:
         portal->bindsAtCreation = true;
         QVERIFY(portal->start());
         bindDefault();
-        control->setVkey(116);
+        control->setHotKey({116, true, true, false});
         QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::notTakenText(QStringLiteral("CTRL+ALT+Q"),
                                                                                  QStringLiteral("Alt - Ctrl - F 5"))});
         QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+F5")});
         QCOMPARE(control->delivery(), HotKeyDelivery::Copied);
-        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("CTRL+ALT+Q"), 81, true, true, false}));
-        control->setVkey(117);
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("CTRL+ALT+Q"), HotKey{81, true, true, false}}));
+        control->setHotKey({117, true, true, false});
         QTRY_COMPARE(portal->boundTriggers.size(), 2);
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         // Back to the combination the desktop holds: nothing to say.
-        control->setVkey(81);
+        control->setHotKey(kDefaultHotKey);
         QTRY_COMPARE(portal->boundTriggers.size(), 3);
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(errors->size(), 1);
@@ -279,10 +282,9 @@ private Q_SLOTS:
     {
         QVERIFY(portal->start());
         bindDefault();
-        control->setAltKey(false);
+        control->setHotKey({81, false, true, false});
         QTRY_COMPARE(portal->boundTriggers.size(), 2);
-        control->setVkey(116);
-        control->setShiftKey(true);
+        control->setHotKey({116, false, true, true});
         QTRY_COMPARE(portal->boundTriggers.last(), QStringLiteral("CTRL+SHIFT+F5"));
         QTRY_COMPARE(control->boundTrigger(), QStringLiteral("CTRL+SHIFT+F5"));
         QCOMPARE(portal->boundTriggers.at(1), QStringLiteral("CTRL+Q"));
@@ -302,7 +304,7 @@ private Q_SLOTS:
         QTRY_COMPARE(portal->closedSessions, QStringList{session});
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         portal->activate(QStringLiteral("hotpaste"), session);
-        QTest::qWait(100);
+        QVERIFY(FakeDesktopPortal::roundTrip());
         QVERIFY(presses->isEmpty());
 
         control->setEnabled(true);
@@ -313,19 +315,25 @@ private Q_SLOTS:
         QVERIFY(portal->liveSessions.isEmpty());
     }
 
-    // Each failure is told once, in plain words, and the key is then unavailable.
+    // Each failure is told once, in plain words, and the key is then unavailable. A Wayland
+    // session without a portal, or with one that has no global shortcuts, can have no key at all
+    // (told once across starts); the others are failures of the moment.
     void failuresAreToldOnce_data()
     {
+        using What = HotKeyError::What;
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("portalRuns");
         QTest::addColumn<QString>("told");
-        QTest::newRow("no portal") << 0 << false << PortalHotKeyControl::kNoPortal;
+        QTest::addColumn<What>("what");
+        QTest::newRow("no portal") << 0 << false << PortalHotKeyControl::kNoPortal << What::NoKeyInSession;
         QTest::newRow("no global shortcuts") << int(FakeDesktopPortal::Mode::NoShortcuts) << true
-                                             << PortalHotKeyControl::kNoGlobalShortcuts;
-        QTest::newRow("user declines") << int(FakeDesktopPortal::Mode::Decline) << true << PortalHotKeyControl::kDeclined;
-        QTest::newRow("no reply") << int(FakeDesktopPortal::Mode::NeverReply) << true << PortalHotKeyControl::kNoAnswer;
+                                             << PortalHotKeyControl::kNoGlobalShortcuts << What::NoKeyInSession;
+        QTest::newRow("user declines") << int(FakeDesktopPortal::Mode::Decline) << true << PortalHotKeyControl::kDeclined
+                                       << What::Claim;
+        QTest::newRow("no reply") << int(FakeDesktopPortal::Mode::NeverReply) << true << PortalHotKeyControl::kNoAnswer
+                                  << What::Claim;
         QTest::newRow("no response") << int(FakeDesktopPortal::Mode::NeverRespond) << true
-                                     << PortalHotKeyControl::kNoAnswer;
+                                     << PortalHotKeyControl::kNoAnswer << What::Claim;
     }
 
     void failuresAreToldOnce()
@@ -333,20 +341,49 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(bool, portalRuns);
         QFETCH(QString, told);
+        QFETCH(HotKeyError::What, what);
         portal->mode = FakeDesktopPortal::Mode(mode);
         if (portalRuns)
             QVERIFY(portal->start());
         makeControl({300ms, 300ms});
         control->setEnabled(true);
         QTRY_COMPARE(errorTexts(), QStringList{told});
-        QCOMPARE(errors->at(0).at(1).toString(), PortalHotKeyControl::kSource);
+        QCOMPARE(errors->at(0).at(0).value<HotKeyError>(),
+                 (HotKeyError{what, kWaylandSession, told, PortalHotKeyControl::kSource}));
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         // Choosing another key tries again, but the same failure is not told twice.
-        control->setVkey(116);
-        QTest::qWait(800);
+        control->setHotKey({116, true, true, false});
+        switch (portal->mode) {
+        case FakeDesktopPortal::Mode::NeverReply:
+            // The call waits for a reply that never comes; it ends as its own wait would end.
+            QVERIFY(FakeDesktopPortal::roundTrip());
+            portal->failHeldCalls();
+            QVERIFY(FakeDesktopPortal::roundTrip());
+            break;
+        case FakeDesktopPortal::Mode::NeverRespond:
+            // The control gives up on the answer, and withdraws the request at the portal.
+            QTRY_COMPARE(portal->closedRequests.size(), 2);
+            break;
+        default:
+            QVERIFY(FakeDesktopPortal::roundTrip());
+            break;
+        }
         QCOMPARE(errors->size(), 1);
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         QVERIFY(HotKeyDeliveryTip(control->delivery(), told).endsWith(told));
+    }
+
+    // A request the portal never answers (a dialog the user leaves open) is withdrawn at the
+    // portal when the control gives up on it, and the dialog with it.
+    void anUnansweredRequestIsWithdrawn()
+    {
+        portal->mode = FakeDesktopPortal::Mode::NeverRespond;
+        QVERIFY(portal->start());
+        makeControl({300ms, 300ms});
+        control->setEnabled(true);
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoAnswer});
+        QCOMPARE(portal->requests.size(), 1);
+        QTRY_COMPARE(portal->closedRequests, portal->requests);
     }
 
     void aRejectedTriggerIsAnErrorAndAnotherKeyStillWorks()
@@ -358,7 +395,7 @@ private Q_SLOTS:
         QTRY_COMPARE(errorTexts(),
                      QStringList{QStringLiteral("The desktop did not accept Alt - Ctrl - Q as the hotpaste key.")});
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
-        control->setVkey(116);
+        control->setHotKey({116, true, true, false});
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(portal->boundTriggers.last(), QStringLiteral("CTRL+ALT+F5"));
         QCOMPARE(portal->sessionsCreated, 1);
@@ -376,7 +413,7 @@ private Q_SLOTS:
         QTRY_COMPARE(errors->size(), 1);
         portal->changeTrigger(QStringLiteral("Ctrl+Alt+W"));
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
-        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), 87, true, true, false}));
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), HotKey{87, true, true, false}}));
         portal->activate();
         QTRY_COMPARE(presses->size(), 1);
         QCOMPARE(errors->size(), 1);
@@ -389,7 +426,7 @@ private Q_SLOTS:
         QSignalSpy changed(control.get(), &HotKeyControl::deliveryChanged);
         portal->stop();
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Unavailable);
-        QTest::qWait(100);
+        QVERIFY(FakeDesktopPortal::roundTrip());
         QVERIFY(errors->isEmpty()); // a portal restarting is no failure yet
 
         portal = std::make_unique<FakeDesktopPortal>();
@@ -411,7 +448,7 @@ private Q_SLOTS:
         portal->stop();
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         // The user acts while there is no portal: told why the key does nothing now.
-        control->setVkey(116);
+        control->setHotKey({116, true, true, false});
         QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoPortal});
         portal = std::make_unique<FakeDesktopPortal>();
         QVERIFY(portal->start());
@@ -438,7 +475,7 @@ private Q_SLOTS:
         QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kSessionEnded});
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         // Choosing the key again claims it in a new session.
-        control->setVkey(116);
+        control->setHotKey({116, true, true, false});
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(portal->sessionsCreated, 2);
     }
