@@ -98,8 +98,8 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, exitCode);
     }
 
-    // Every option of the program is in the help, Qt's own are not, and help wins over whatever
-    // else the line asks.
+    // Every option that works is in the help; Qt's own are not, nor the figures' options while they
+    // print nothing; help wins over whatever else the line asks.
     void help_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -115,11 +115,11 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QString());
         QVERIFY2(r.out.startsWith(QStringLiteral("Usage: ")), qPrintable(r.out));
-        for (const char *option : {"-h, --help", "-v, --version", "--autostart", "--status", "--vice <name>",
-                                   "--format <format>", "--follow", "--interval <seconds>", "--export <file>"})
+        for (const char *option : {"-h, --help", "-v, --version", "--autostart"})
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
-        for (const char *qtOption : {"platform", "session", "style"})
-            QVERIFY2(!r.out.contains(QLatin1String(qtOption)), qtOption);
+        for (const char *hidden : {"platform", "session", "style", "--status", "--vice", "--format", "--follow",
+                                   "--interval", "--export"})
+            QVERIFY2(!r.out.contains(QLatin1String(hidden)), hidden);
     }
 };
 

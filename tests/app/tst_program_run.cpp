@@ -88,6 +88,16 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+// A round trip through the program's event loop: the session asks the program, registered with it,
+// to save itself and waits for the answer. The answer comes from a turn of the loop after start-up,
+// by when the X server has all the program asked of it before (a window shown is mapped).
+bool roundTrip(TestSessionManager &session)
+{
+    const int saves = session.savesDone();
+    session.checkpoint();
+    return waitFor([&] { return session.savesDone() == saves + 1; }, 20000);
+}
+
 } // namespace
 
 class TestProgramRun : public QObject
@@ -201,17 +211,20 @@ private Q_SLOTS:
     // Ended while only in the tray, the program stores that and starts there again.
     void hiddenStaysHidden()
     {
+        TestSessionManager session;
+        QVERIFY2(!session.address().isEmpty(), "cannot listen for session clients");
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString file = writeSettings(home.path(), "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n");
         QVERIFY(!file.isEmpty());
 
         QProcess program;
-        start(program, home.path());
+        start(program, home.path(), session.address());
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return session.registeredClients() == 1; }, 20000));
         QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
-        // The tray icon is in; the main window was either mapped with it or not at all.
-        QTest::qWait(500);
+        // The tray icon is in; once start-up is surely over, the main window is still not mapped.
+        QVERIFY(roundTrip(session));
         QVERIFY(!windowShown(program.processId(), QStringLiteral("No Smoking Stubwatch")));
         QVERIFY(endWith(program, SIGTERM));
 
@@ -234,20 +247,23 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, shown);
+        TestSessionManager session;
+        QVERIFY2(!session.address().isEmpty(), "cannot listen for session clients");
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString file = writeSettings(home.path(), "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=True\n");
         QVERIFY(!file.isEmpty());
 
         QProcess program;
-        start(program, home.path(), QString(), arguments);
+        start(program, home.path(), session.address(), arguments);
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return session.registeredClients() == 1; }, 20000));
         const QString title = QStringLiteral("No Smoking Stubwatch");
         if (shown) {
             QVERIFY(waitFor([&] { return windowShown(program.processId(), title); }, 20000));
         } else {
             QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
-            QTest::qWait(500);
+            QVERIFY(roundTrip(session));
             QVERIFY(!windowShown(program.processId(), title));
         }
         QVERIFY(endWith(program, SIGTERM));
@@ -301,8 +317,7 @@ private Q_SLOTS:
         // Only the tray icon shows.
         QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
 
-        session.checkpoint();
-        QVERIFY(waitFor([&] { return session.savesDone() == 1; }, 20000));
+        QVERIFY(roundTrip(session));
         const Ini saved = readIni(file);
         QStringList stored = keysOf(saved[QStringLiteral("stubwatch")]);
         stored.removeOne(QStringLiteral("FirstStarted"));
@@ -310,7 +325,8 @@ private Q_SLOTS:
         QCOMPARE(valueOf(saved[QStringLiteral("stubwatch")], QStringLiteral("gCurrentVisible")), QStringLiteral("False"));
         QCOMPARE(saved[QStringLiteral("smoking")].size(), kViceKeys.size());
 
-        QTest::qWait(500);
+        // A second save is answered too: the first did not end the program.
+        QVERIFY(roundTrip(session));
         QCOMPARE(program.state(), QProcess::Running);
         QVERIFY(windowShown(program.processId()));
 
