@@ -2,7 +2,7 @@
 BUILD := build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test package deps configure build bench fuzz clean
+.PHONY: run test package deps configure build bench fuzz clean update-translations
 
 run: configure
 	cmake --build $(BUILD) -j$(JOBS) --target stubwatch
@@ -15,6 +15,10 @@ test: build
 # The Debian package build/stubwatch_<version>_<arch>.deb, for `apt install ./build/stubwatch_*.deb`.
 package: configure
 	cmake --build $(BUILD) -j$(JOBS) --target package
+
+# Refreshes translations/*.ts from the program's texts, for translators to fill in.
+update-translations: configure
+	cmake --build $(BUILD) --target update-translations
 
 deps:
 	./scripts/install-deps

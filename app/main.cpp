@@ -8,6 +8,7 @@
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/TrayIcon.h"
+#include "desktop/Translations.h"
 #include "desktop/WebBrowser.h"
 #include "desktop/WindowActivation.h"
 #include "engine/Clock.h"
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Stubwatch"));
     QApplication::setApplicationVersion(ProgramInfo::versionText());
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
+    Translations::Install();
     // Closing the window only hides it; the program ends by its own command or the session's end.
     QApplication::setQuitOnLastWindowClosed(false);
     // One copy a session: a later start hands over to the one that runs and ends.

@@ -2,6 +2,7 @@
 
 #include "settings/ValueForms.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -172,7 +173,7 @@ QJsonObject attemptObject(const Attempt &a)
 std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice, QString &why)
 {
     if (!value.isObject()) {
-        why = QStringLiteral("is not an object");
+        why = QCoreApplication::translate("HistoryExport", "is not an object");
         return std::nullopt;
     }
     const QJsonObject o = value.toObject();
@@ -181,32 +182,32 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
                              Field::currency, Field::currencySymbol, Field::packSize, Field::slippage, Field::ended,
                              Field::note}) {
         if (o.contains(f) && !o.value(f).isString()) {
-            why = QStringLiteral("has a \"%1\" that is not a text").arg(f);
+            why = QCoreApplication::translate("HistoryExport", "has a \"%1\" that is not a text").arg(f);
             return std::nullopt;
         }
     }
     for (const QString &f : {Field::periodDays, Field::priceValue, Field::units, Field::money}) {
         if (o.contains(f) && !o.value(f).isDouble()) {
-            why = QStringLiteral("has a \"%1\" that is not a number").arg(f);
+            why = QCoreApplication::translate("HistoryExport", "has a \"%1\" that is not a number").arg(f);
             return std::nullopt;
         }
     }
     const std::optional<LocalMoment> start = LocalMoment::fromIsoText(o.value(Field::start).toString());
     const std::optional<LocalMoment> end = LocalMoment::fromIsoText(o.value(Field::end).toString());
     if (!start || !end) {
-        why = QStringLiteral("has no readable \"%1\"").arg(start ? Field::end : Field::start);
+        why = QCoreApplication::translate("HistoryExport", "has no readable \"%1\"").arg(start ? Field::end : Field::start);
         return std::nullopt;
     }
     const std::optional<AttemptEnding> ending = ReadAttemptEnding(o.value(Field::ended).toString());
     if (!ending) {
-        why = QStringLiteral("has no readable \"%1\"").arg(Field::ended);
+        why = QCoreApplication::translate("HistoryExport", "has no readable \"%1\"").arg(Field::ended);
         return std::nullopt;
     }
     Attempt a;
     a.start = *start;
     a.end = *end;
     if (!a.hasBegun()) {
-        why = QStringLiteral("ends before it starts");
+        why = QCoreApplication::translate("HistoryExport", "ends before it starts");
         return std::nullopt;
     }
     AttemptDetails &d = a.details;
@@ -219,7 +220,7 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
     if (o.contains(Field::priceValue)) {
         const double price = o.value(Field::priceValue).toDouble();
         if (std::fabs(price) > 9e14) {
-            why = QStringLiteral("has a \"%1\" beyond any price").arg(Field::priceValue);
+            why = QCoreApplication::translate("HistoryExport", "has a \"%1\" beyond any price").arg(Field::priceValue);
             return std::nullopt;
         }
         d.price = CurrencyAmount{qint64(std::llround(price * 10000.0))};
@@ -229,7 +230,7 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
     d.slippageText = o.value(Field::slippage).toString();
     const double units = o.value(Field::units).toDouble();
     if (units != std::trunc(units) || std::fabs(units) > 2147483647.0) {
-        why = QStringLiteral("has a \"%1\" that is no whole number").arg(Field::units);
+        why = QCoreApplication::translate("HistoryExport", "has a \"%1\" that is no whole number").arg(Field::units);
         return std::nullopt;
     }
     a.unitsNotConsumed = qint32(units);
@@ -270,8 +271,8 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
         if (bytes.left(200).contains("\"Stubwatch data\"")) {
             r.problem = DataFileProblem::Damaged;
             r.detail = error.error != QJsonParseError::NoError
-                           ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
-                           : QStringLiteral("its format is not where it belongs");
+                           ? QCoreApplication::translate("HistoryExport", "%1 at byte %2").arg(error.errorString()).arg(error.offset)
+                           : QCoreApplication::translate("HistoryExport", "its format is not where it belongs");
         }
         return r;
     }
@@ -279,7 +280,7 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
     const QJsonValue version = root.value(Field::version);
     const double v = version.toDouble(-1);
     if (!version.isDouble() || v != std::trunc(v) || v < 1) {
-        r.detail = QStringLiteral("it has no readable version");
+        r.detail = QCoreApplication::translate("HistoryExport", "it has no readable version");
         return r;
     }
     r.version = v > 1e6 ? 1000000 : int(v);
@@ -288,7 +289,7 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
         return r;
     }
     if (!root.value(Field::vices).isArray() || (root.contains(Field::options) && !root.value(Field::options).isObject())) {
-        r.detail = QStringLiteral("its \"%1\" or \"%2\" is not of its kind").arg(Field::vices, Field::options);
+        r.detail = QCoreApplication::translate("HistoryExport", "its \"%1\" or \"%2\" is not of its kind").arg(Field::vices, Field::options);
         return r;
     }
     DataDocument doc;
@@ -299,8 +300,8 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
         const QString vice = vo.value(Field::vice).toString();
         if (vice.isEmpty() || (vo.contains(Field::history) && !vo.value(Field::history).isArray())
             || (vo.contains(Field::quitDetails) && !vo.value(Field::quitDetails).isObject())) {
-            r.detail = QStringLiteral("entry %1 of \"%2\" has no name, or its history or quit details are not of "
-                                      "their kind")
+            r.detail = QCoreApplication::translate("HistoryExport", "entry %1 of \"%2\" has no name, or its history or "
+                                                             "quit details are not of their kind")
                            .arg(i + 1)
                            .arg(Field::vices);
             return r;
@@ -311,7 +312,7 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
             QString why;
             const std::optional<Attempt> a = readAttempt(history.at(j), vice, why);
             if (!a) {
-                r.detail = QStringLiteral("in the history of %1, attempt %2 %3").arg(vice, QString::number(j + 1), why);
+                r.detail = QCoreApplication::translate("HistoryExport", "in the history of %1, attempt %2 %3").arg(vice, QString::number(j + 1), why);
                 return r;
             }
             data.history.append(*a);

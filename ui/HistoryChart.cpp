@@ -3,6 +3,7 @@
 #include "engine/ElapsedTime.h"
 #include "engine/LocaleText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
@@ -69,7 +70,7 @@ ChartLayout LayOutChart(const QList<ChartBar> &bars, const QSize &size, const QF
 
     if (bars.isEmpty()) {
         l.plot = all.adjusted(kPad, kPad, -kPad, -kPad);
-        const QString none = QStringLiteral("No attempts yet");
+        const QString none = QCoreApplication::translate("HistoryChart", "No attempts yet");
         QRect r = textRect(none);
         r.moveCenter(all.center());
         place(r, none, Qt::AlignCenter);
@@ -105,7 +106,7 @@ ChartLayout LayOutChart(const QList<ChartBar> &bars, const QSize &size, const QF
     for (qsizetype i = 0; i < bars.size(); ++i) {
         if (!bars[i].current)
             continue;
-        const QString now = QStringLiteral("Now");
+        const QString now = QCoreApplication::translate("HistoryChart", "Now");
         QRect r = textRect(now);
         r.moveCenter(QPoint(l.bars[i].center().x(), 0));
         r.moveBottom(l.bars[i].top() - 2);
@@ -142,7 +143,7 @@ ChartLayout LayOutChart(const QList<ChartBar> &bars, const QSize &size, const QF
 HistoryChart::HistoryChart(QWidget *parent) : QWidget(parent), m_colours(HistoryColours::ofPalette(palette()))
 {
     setObjectName(QStringLiteral("chart"));
-    setAccessibleName(QStringLiteral("Lengths of the attempts"));
+    setAccessibleName(tr("Lengths of the attempts"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

@@ -3,7 +3,7 @@
 #include <QAction>
 
 HistoryEntry::HistoryEntry(AttemptHistory &history, HistorySource &source, QWidget *owner, QObject *menu)
-    : m_history(history), m_source(source), m_owner(owner), m_entry(new QAction(kCaption, menu))
+    : m_history(history), m_source(source), m_owner(owner), m_entry(new QAction(tr("History..."), menu))
 {
     m_entry->setObjectName(QStringLiteral("historyEntry"));
     connect(m_entry, &QAction::triggered, this, &HistoryEntry::open);

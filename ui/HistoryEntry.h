@@ -19,7 +19,6 @@ class HistoryEntry : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString kCaption = QStringLiteral("History...");
 
     // owner is the main window; the menu entry belongs to menu.
     HistoryEntry(AttemptHistory &history, HistorySource &source, QWidget *owner, QObject *menu);

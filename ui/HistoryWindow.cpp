@@ -95,7 +95,7 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
       })
 {
     setObjectName(QStringLiteral("History"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("History"));
 
     m_viceHeading = figureLabel("vice", this);
     QFont headingFont = m_viceHeading->font();
@@ -116,19 +116,19 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
         figures->addRow(label, value);
         return label;
     };
-    row(QStringLiteral("Current attempt:"), m_currentAttempt);
-    row(QStringLiteral("Longest:"), m_longest);
-    row(QStringLiteral("Average:"), m_average);
-    row(QStringLiteral("Attempts:"), m_count);
-    row(QStringLiteral("Time free in all:"), m_totalTime);
+    row(tr("Current attempt:"), m_currentAttempt);
+    row(tr("Longest:"), m_longest);
+    row(tr("Average:"), m_average);
+    row(tr("Attempts:"), m_count);
+    row(tr("Time free in all:"), m_totalTime);
     m_totalUnitsHeading = row(QString(), m_totalUnits);
-    row(QStringLiteral("Saved in all:"), m_totalMoney);
+    row(tr("Saved in all:"), m_totalMoney);
 
     m_chart = new HistoryChart(this);
 
     m_list = new QTableWidget(0, ColumnCount, this);
     m_list->setObjectName(QStringLiteral("attempts"));
-    m_list->setAccessibleName(QStringLiteral("Attempts, newest first"));
+    m_list->setAccessibleName(tr("Attempts, newest first"));
     m_list->verticalHeader()->hide();
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -141,15 +141,15 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
         header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
 
-    m_editNote = new QPushButton(QStringLiteral("Edit &Note..."), this);
+    m_editNote = new QPushButton(tr("Edit &Note..."), this);
     m_editNote->setObjectName(QStringLiteral("editNote"));
-    m_delete = new QPushButton(QStringLiteral("&Delete..."), this);
+    m_delete = new QPushButton(tr("&Delete..."), this);
     m_delete->setObjectName(QStringLiteral("delete"));
-    m_exportCsv = new QPushButton(QStringLiteral("Export &CSV..."), this);
+    m_exportCsv = new QPushButton(tr("Export &CSV..."), this);
     m_exportCsv->setObjectName(QStringLiteral("exportCsv"));
-    m_exportJson = new QPushButton(QStringLiteral("Export &JSON..."), this);
+    m_exportJson = new QPushButton(tr("Export &JSON..."), this);
     m_exportJson->setObjectName(QStringLiteral("exportJson"));
-    m_import = new QPushButton(QStringLiteral("&Import..."), this);
+    m_import = new QPushButton(tr("&Import..."), this);
     m_import->setObjectName(QStringLiteral("import"));
     for (QPushButton *b : {m_editNote, m_delete, m_exportCsv, m_exportJson, m_import})
         b->setAutoDefault(false);
@@ -228,9 +228,9 @@ void HistoryWindow::showAttempts(const QString &selectedId)
     const QString vice = m_source.vice();
     const QString unitsHeading = m_source.unitsHeading();
     m_viceHeading->setText(vice);
-    m_totalUnitsHeading->setText(QStringLiteral("%1, in all:").arg(unitsHeading));
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Start"), QStringLiteral("End"), QStringLiteral("Length"),
-                                       unitsHeading, QStringLiteral("Money saved"), QStringLiteral("Note")});
+    m_totalUnitsHeading->setText(tr("%1, in all:").arg(unitsHeading));
+    m_list->setHorizontalHeaderLabels({tr("Start"), tr("End"), tr("Length"),
+                                       unitsHeading, tr("Money saved"), tr("Note")});
     const int unit = m_source.timeUnit();
     m_list->clearContents();
     m_list->setRowCount(int(m_attempts.size()));
@@ -268,12 +268,12 @@ void HistoryWindow::showFigures()
     if (f.currentHasBegun)
         current = attemptLength(*m_current, unit);
     else if (m_current)
-        current = QStringLiteral("Starts in %1").arg(durationText(f.secondsUntilStart, unit));
+        current = tr("Starts in %1").arg(durationText(f.secondsUntilStart, unit));
     else
-        current = QStringLiteral("None");
+        current = tr("None");
     m_currentAttempt->setText(current);
     const QString longest = durationText(f.longestSeconds, unit);
-    m_longest->setText(f.longestIsCurrent ? QStringLiteral("%1 (the current attempt)").arg(longest) : longest);
+    m_longest->setText(f.longestIsCurrent ? tr("%1 (the current attempt)").arg(longest) : longest);
     m_average->setText(durationText(f.averageSeconds, unit));
     m_count->setText(FormatGrouped(f.attempts));
     m_totalTime->setText(durationText(f.totalSeconds, unit));
@@ -296,16 +296,21 @@ void HistoryWindow::showFigures()
     // The chart in words, for those who cannot see it.
     QString description;
     if (f.attempts == 0)
-        description = QStringLiteral("No attempts yet.");
+        description = tr("No attempts yet.");
+    else if (f.attempts == 1 && f.currentHasBegun)
+        description = tr("1 attempt, the current one, marked. Length: %1. Current attempt: %2.")
+                          .arg(durationText(f.longestSeconds, unit), current);
     else if (f.attempts == 1)
-        description = QStringLiteral("1 attempt%1. Length: %2. Current attempt: %3.")
-                          .arg(f.currentHasBegun ? QStringLiteral(", the current one, marked") : QString(),
-                               durationText(f.longestSeconds, unit), current);
+        description = tr("1 attempt. Length: %1. Current attempt: %2.").arg(durationText(f.longestSeconds, unit), current);
+    // Said of two attempts or more only, so that the English words need no plural forms of their own.
+    else if (f.currentHasBegun)
+        description = tr("%Ln attempts, oldest first, the current one last and marked. Longest: %1. Average: %2. "
+                         "Current attempt: %3.",
+                         nullptr, f.attempts)
+                          .arg(m_longest->text(), m_average->text(), current);
     else
-        description = QStringLiteral("%1 attempts, oldest first%2. Longest: %3. Average: %4. Current attempt: %5.")
-                          .arg(FormatGrouped(f.attempts),
-                               f.currentHasBegun ? QStringLiteral(", the current one last and marked") : QString(),
-                               m_longest->text(), m_average->text(), current);
+        description = tr("%Ln attempts, oldest first. Longest: %1. Average: %2. Current attempt: %3.", nullptr, f.attempts)
+                          .arg(m_longest->text(), m_average->text(), current);
     m_chart->setAccessibleDescription(description);
 }
 
@@ -329,8 +334,8 @@ void HistoryWindow::editNote()
     const Attempt a = *chosen;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("noteDialog"));
-    dialog.setWindowTitle(QStringLiteral("Note"));
-    auto *label = new QLabel(QStringLiteral("&Note on the attempt from %1 to %2:")
+    dialog.setWindowTitle(tr("Note"));
+    auto *label = new QLabel(tr("&Note on the attempt from %1 to %2:")
                                  .arg(GeneralDate(a.start.local), GeneralDate(a.end.local)),
                              &dialog);
     label->setWordWrap(true);
@@ -348,7 +353,7 @@ void HistoryWindow::editNote()
     if (dialog.exec() != QDialog::Accepted || edit->note() == a.note)
         return;
     if (!m_history.setNote(a.id, edit->note()))
-        tell(QStringLiteral("Note"), QStringLiteral("The note could not be saved: the settings file cannot be written."),
+        tell(tr("Note"), tr("The note could not be saved: the settings file cannot be written."),
              true);
     reload();
 }
@@ -359,8 +364,8 @@ void HistoryWindow::deleteAttempt()
     if (!chosen)
         return;
     const Attempt a = *chosen;
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("Delete Attempt"),
-                    QStringLiteral("Delete the attempt from %1 to %2? It cannot be brought back.")
+    QMessageBox ask(QMessageBox::Question, tr("Delete Attempt"),
+                    tr("Delete the attempt from %1 to %2? It cannot be brought back.")
                         .arg(GeneralDate(a.start.local), GeneralDate(a.end.local)),
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("confirmDelete"));
@@ -368,8 +373,8 @@ void HistoryWindow::deleteAttempt()
     if (ask.exec() != QMessageBox::Yes)
         return;
     if (!m_history.remove(a.id))
-        tell(QStringLiteral("Delete Attempt"),
-             QStringLiteral("The attempt could not be deleted: the settings file cannot be written."), true);
+        tell(tr("Delete Attempt"),
+             tr("The attempt could not be deleted: the settings file cannot be written."), true);
     reload();
 }
 
@@ -378,8 +383,8 @@ bool HistoryWindow::writeFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    tell(QStringLiteral("Export"),
-         QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
+    tell(tr("Export"),
+         tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
     return false;
 }
 
@@ -387,17 +392,17 @@ void HistoryWindow::exportCsv()
 {
     const QString suggested =
         QDir::home().filePath(QStringLiteral("stubwatch-%1-history.csv").arg(fileNamePart(m_source.vice())));
-    const QString path = m_askSave(this, QStringLiteral("Export the Attempts as CSV"), suggested,
-                                   QStringLiteral("CSV files (*.csv)"));
+    const QString path = m_askSave(this, tr("Export the Attempts as CSV"), suggested,
+                                   tr("CSV files (*.csv)"));
     if (!path.isEmpty())
         writeFile(path, HistoryCsv(m_attempts));
 }
 
 void HistoryWindow::exportJson()
 {
-    const QString path = m_askSave(this, QStringLiteral("Export All Data as JSON"),
+    const QString path = m_askSave(this, tr("Export All Data as JSON"),
                                    QDir::home().filePath(QStringLiteral("stubwatch-data.json")),
-                                   QStringLiteral("JSON files (*.json)"));
+                                   tr("JSON files (*.json)"));
     if (path.isEmpty())
         return;
     DataDocument document = DataDocument::ofAttempts(m_history.attempts());
@@ -407,20 +412,20 @@ void HistoryWindow::exportJson()
 
 void HistoryWindow::importJson()
 {
-    const QString path = m_askOpen(this, QStringLiteral("Import Data"), QDir::homePath(),
-                                   QStringLiteral("JSON files (*.json);;All files (*)"));
+    const QString path = m_askOpen(this, tr("Import Data"), QDir::homePath(),
+                                   tr("JSON files (*.json);;All files (*)"));
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    const QString title = QStringLiteral("Import");
+    const QString title = tr("Import");
     QFile file(path);
     if (QFileInfo(path).size() > DurableFile::kMaxSize) {
-        tell(title, QStringLiteral("%1 is far too large to be a Stubwatch data file. Nothing was imported.").arg(shown),
+        tell(title, tr("%1 is far too large to be a Stubwatch data file. Nothing was imported.").arg(shown),
              true);
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(title, QStringLiteral("%1 could not be read: %2. Nothing was imported.").arg(shown, file.errorString()),
+        tell(title, tr("%1 could not be read: %2. Nothing was imported.").arg(shown, file.errorString()),
              true);
         return;
     }
@@ -428,30 +433,30 @@ void HistoryWindow::importJson()
     if (!reading.document) {
         switch (reading.problem) {
         case DataFileProblem::NotOurs:
-            tell(title, QStringLiteral("%1 is not a Stubwatch data file. Nothing was imported.").arg(shown), true);
+            tell(title, tr("%1 is not a Stubwatch data file. Nothing was imported.").arg(shown), true);
             break;
         case DataFileProblem::Newer:
             tell(title,
-                 QStringLiteral("%1 was written by a newer version of Stubwatch (data format %2; this version reads "
-                                "format %3). Nothing was imported.")
+                 tr("%1 was written by a newer version of Stubwatch (data format %2; this version reads "
+                    "format %3). Nothing was imported.")
                      .arg(shown, QString::number(reading.version), QString::number(DataDocument::kVersion)),
                  true);
             break;
         case DataFileProblem::Damaged:
-            tell(title, QStringLiteral("%1 is damaged: %2. Nothing was imported.").arg(shown, reading.detail), true);
+            tell(title, tr("%1 is damaged: %2. Nothing was imported.").arg(shown, reading.detail), true);
             break;
         }
         return;
     }
     const AttemptHistory::MergeResult merged = m_history.merge(reading.document->attempts());
     if (!merged.stored) {
-        tell(title, QStringLiteral("The settings file cannot be written. Nothing was imported."), true);
+        tell(title, tr("The settings file cannot be written. Nothing was imported."), true);
         return;
     }
     m_source.imported(*reading.document);
     reload();
     tell(title,
-         QStringLiteral("Attempts imported: %1. Already kept, and left as they were: %2.")
+         tr("Attempts imported: %1. Already kept, and left as they were: %2.")
              .arg(FormatGrouped(merged.added), FormatGrouped(merged.alreadyKept)),
          false);
 }

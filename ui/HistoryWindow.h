@@ -23,7 +23,6 @@ class HistoryWindow : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString kTitle = QStringLiteral("History");
 
     HistoryWindow(AttemptHistory &history, HistorySource &source, QWidget *parent = nullptr);
 

@@ -11,7 +11,7 @@
 NoteEdit::NoteEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
-    setAccessibleDescription(QStringLiteral("Plain text, at most %1 characters.").arg(kMaxNoteLength));
+    setAccessibleDescription(tr("Plain text, at most %1 characters.").arg(kMaxNoteLength));
     const int lines = 4;
     setMinimumHeight(fontMetrics().lineSpacing() * lines + 2 * frameWidth() + 8);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {

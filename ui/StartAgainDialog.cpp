@@ -14,16 +14,16 @@
 StartAgainDialog::StartAgainDialog(const Clock &clock, QWidget *parent) : QDialog(parent), m_clock(clock)
 {
     setObjectName(QStringLiteral("StartAgain"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Start Again"));
 
-    m_intro = new QLabel(QStringLiteral("The attempt that ended is kept in the history, and the meters count again "
-                                        "from the new start."),
+    m_intro = new QLabel(tr("The attempt that ended is kept in the history, and the meters count again "
+                          "from the new start."),
                          this);
     m_intro->setObjectName(QStringLiteral("intro"));
     m_intro->setWordWrap(true);
     m_intro->setTextFormat(Qt::PlainText);
 
-    m_startLabel = new QLabel(QStringLiteral("The new attempt &starts:"), this);
+    m_startLabel = new QLabel(tr("The new attempt &starts:"), this);
     m_start = new QDateTimeEdit(this);
     m_start->setObjectName(QStringLiteral("start"));
     m_start->setDisplayFormat(ShortDateFormat() + u' ' + LongTimeFormat());
@@ -34,7 +34,7 @@ StartAgainDialog::StartAgainDialog(const Clock &clock, QWidget *parent) : QDialo
     m_start->setDateTime(now);
     m_startLabel->setBuddy(m_start);
 
-    m_noteLabel = new QLabel(QStringLiteral("&What happened (optional):"), this);
+    m_noteLabel = new QLabel(tr("&What happened (optional):"), this);
     m_note = new NoteEdit(this);
     m_note->setObjectName(QStringLiteral("note"));
     m_noteLabel->setBuddy(m_note);

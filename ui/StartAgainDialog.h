@@ -17,7 +17,6 @@ class StartAgainDialog : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString kTitle = QStringLiteral("Start Again");
 
     explicit StartAgainDialog(const Clock &clock, QWidget *parent = nullptr);
 

@@ -1,0 +1,67 @@
+#include "support/TextFit.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aLaidOutFormFits()
+    {
+        QWidget w;
+        auto *form = new QFormLayout(&w);
+        form->addRow(QStringLiteral("A rather long caption for a field:"), new QPushButton(QStringLiteral("&Choose...")));
+        form->addRow(new QCheckBox(QStringLiteral("A check box with a caption of some length")));
+        auto *wrapped = new QLabel(QStringLiteral("A label whose words wrap when the window is narrower than they "
+                                                  "are long, as a dialog's introduction does."));
+        wrapped->setWordWrap(true);
+        form->addRow(wrapped);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList problems = CutTexts(w);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void aCutTextIsFound()
+    {
+        QWidget w;
+        auto *button = new QPushButton(QStringLiteral("Schwarzwälder Kirschtorte bestellen"), &w);
+        button->setObjectName(QStringLiteral("order"));
+        button->setGeometry(0, 0, 40, button->sizeHint().height());
+        auto *label = new QLabel(QStringLiteral("Wrapped words that need several lines"), &w);
+        label->setWordWrap(true);
+        label->setGeometry(0, 100, 60, label->fontMetrics().height());
+        auto *hidden = new QLabel(QStringLiteral("Hidden, so never cut"), &w);
+        hidden->setGeometry(0, 200, 5, 5);
+        hidden->hide();
+        w.resize(300, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList problems = CutTexts(w);
+        QCOMPARE(problems.size(), 2);
+        QVERIFY2(problems[0].startsWith(u"order \"Schwarzwälder") || problems[1].startsWith(u"order \"Schwarzwälder"),
+                 qPrintable(problems.join(u'\n')));
+    }
+
+    void anOverlapIsFound()
+    {
+        QWidget w;
+        auto *a = new QCheckBox(QStringLiteral("First"), &w);
+        auto *b = new QLabel(QStringLiteral("Second"), &w);
+        a->setGeometry(QRect(QPoint(0, 0), a->sizeHint()));
+        b->setGeometry(QRect(QPoint(a->width() / 2, 0), b->sizeHint()));
+        w.resize(300, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(CutTexts(w), QStringList{QStringLiteral("QCheckBox \"First\" overlaps QLabel \"Second\"")});
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_text_fit.moc"
