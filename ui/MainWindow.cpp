@@ -231,9 +231,13 @@ QString MainWindow::amountText() const { return m_amountEdit->text(); }
 QString MainWindow::slippageText() const { return m_slippageEdit->text(); }
 QString MainWindow::priceText() const { return m_priceEdit->text(); }
 void MainWindow::setPriceText(const QString &text) { m_priceEdit->setText(text); }
-bool MainWindow::packOf20Selected() const { return m_packOptions[0]->isChecked(); }
-QString MainWindow::packOf20Caption() const { return optionCaption(m_packOptions[0]); }
-QString MainWindow::packOf25Caption() const { return optionCaption(m_packOptions[1]); }
+
+QuitInputs MainWindow::quitInputs() const
+{
+    return {quitDate(), quitTime(), amountText(), slippageText(), priceText(),
+            optionCaption(m_packOptions[m_packOptions[0]->isChecked() ? 0 : 1])};
+}
+
 bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }
 QString MainWindow::perDayTag() const { return m_periodOptions[0]->property("tag").toString(); }
 QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("tag").toString(); }
@@ -332,12 +336,6 @@ void MainWindow::showModifiers(bool alt, bool ctrl, bool shift)
 }
 
 // ---- HotPasteView
-
-HotPasteView::Figures MainWindow::hotPasteFigures() const
-{
-    return {caption(m_timeResult), caption(m_unitsResult), caption(m_unitsHeading), caption(m_moneyResult),
-            caption(m_moneyHeading)};
-}
 
 void MainWindow::showHotKeyTip(const QString &tip) { m_hotKeyDescription->setToolTip(tip); }
 

@@ -34,7 +34,6 @@ class MainWindow : public QWidget,
                    public MeterView,
                    public ViceView,
                    public HotKeyBoxView,
-                   public HotPasteView,
                    public SkinColourView
 {
     Q_OBJECT
@@ -67,23 +66,23 @@ public:
     // The Meters box decides: the rolling counters, or the figures in words.
     void showMetersOrWords();
 
+    // What the result labels show.
+    QString unitsResult() const;
+    QString moneyResult() const;
+
     // MeterView
+    QuitInputs quitInputs() const override;
     QString amountText() const override;
     QString slippageText() const override;
     QString priceText() const override;
     void setPriceText(const QString &text) override;
-    bool packOf20Selected() const override;
-    QString packOf20Caption() const override;
-    QString packOf25Caption() const override;
     bool perDaySelected() const override;
     QString perDayTag() const override;
     QString perWeekTag() const override;
     bool soundEffectsChecked() const override;
     void showSoundsPaused(bool paused) override;
     void setTimeResult(const QString &text) override;
-    QString unitsResult() const override;
     void setUnitsResult(const QString &text) override;
-    QString moneyResult() const override;
     void setMoneyResult(const QString &text) override;
     MeterOdometers odometers() override;
     QString unitsHeading() const override;
@@ -126,9 +125,8 @@ public:
     void showHotKeyDescription(const QString &text) override;
     void showModifiers(bool alt, bool ctrl, bool shift) override;
 
-    // HotPasteView
-    Figures hotPasteFigures() const override;
-    void showHotKeyTip(const QString &tip) override;
+    // The tooltip of the key's description: how the hot key works in this session.
+    void showHotKeyTip(const QString &tip);
 
     // SkinColourView (the counters, the currency label and the arrows, in controls' coordinates)
     QColor windowBackground() const override;

@@ -105,6 +105,9 @@ void ViceSwitcher::UpdateViceCaptions()
     in.vice = m_current.gCurrentvice;
     in.verb = m_current.gCurrentverb;
     const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
+    m_state.timeHeading = c.timeHeading;
+    m_state.unitsHeading = c.unitsHeading;
+    m_state.moneyHeading = c.moneyHeading;
     m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
 }
 

@@ -35,6 +35,7 @@ struct NoticeRig : MeterRig
     NoticeRig()
     {
         view.price = QStringLiteral("$20.00");
+        engine.TakeQuitInputs();
         quitSecondsAgo(86400 - 600);
         notifications->listenTo(engine);
     }

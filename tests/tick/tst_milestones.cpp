@@ -154,6 +154,7 @@ private Q_SLOTS:
         rig.view.price = QStringLiteral("$0.01");
         rig.view.pack20 = QStringLiteral("1");
         rig.view.slippage = QStringLiteral("1");
+        rig.engine.TakeQuitInputs();
         rig.engine.MeterTick();
         QCOMPARE(rig.view.moneyText, QStringLiteral("$19.99"));
         QCOMPARE(rig.state.milestones.moneyMilestoneStep, 1.0);
@@ -171,6 +172,7 @@ private Q_SLOTS:
     {
         MeterRig rig;
         rig.view.amount = QStringLiteral("24"); // one unit an hour, on the half hour
+        rig.engine.TakeQuitInputs();
         rig.quitSecondsAgo(kDay - 1);
         rig.engine.MeterTick();
         QCOMPARE(rig.state.milestones.timeMilestones, 23);
@@ -200,6 +202,7 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.view.amount = QStringLiteral("45");
+        rig.engine.TakeQuitInputs();
         rig.engine.MeterTick();
         QCOMPARE(rig.state.milestones.unitsMilestones, 45);
         rig.clock.advanceSeconds(1);
