@@ -54,6 +54,7 @@ struct MeterState
 
     // The tick's own state.
     bool tickBusy = false;
+    bool soundsOn = true;                    // the user's switch of the milestone sounds
     bool soundsPaused = false;               // milestone sounds wait while the user edits
     int pauseTicks = 0;                      // ticks run since the pause began
     // Empty until the first tick writes the units, so that a first reading of 0 is shown too.

@@ -132,7 +132,7 @@ void MeterEngine::setSoundsPaused(bool paused)
 
 bool MeterEngine::soundsMayPlay() const
 {
-    return !m_state.soundsPaused && m_view.soundEffectsChecked();
+    return !m_state.soundsPaused && m_state.soundsOn;
 }
 
 void MeterEngine::TakeQuitInputs()

@@ -27,8 +27,7 @@ public:
     virtual QString perDayTag() const = 0;
     virtual QString perWeekTag() const = 0;
 
-    // The SoundEffects check box: checked is the user's switch; its caption shows the pause.
-    virtual bool soundEffectsChecked() const = 0;
+    // The sound switch's caption shows the pause.
     virtual void showSoundsPaused(bool paused) = 0;
 
     // Result labels.
@@ -79,7 +78,9 @@ public:
     void ResumeEffects();
     // Sets or lifts the pause, leaving its count of ticks alone.
     void setSoundsPaused(bool paused);
-    // Sounds may play: they are not paused and the box is checked.
+    // The user's switch of the milestone sounds.
+    void setSoundsOn(bool on) { m_state.soundsOn = on; }
+    // Sounds may play: they are not paused and the user's switch is on.
     bool soundsMayPlay() const;
 
     // periodFactor from the selected period option's tag, and the other quit inputs with it.

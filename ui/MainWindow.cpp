@@ -146,6 +146,7 @@ void MainWindow::wireControls()
     connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::viceChosen);
     connect(m_timeUnitList, &QComboBox::currentIndexChanged, this, &MainWindow::timeUnitChosen);
     connect(m_metersBox, &QCheckBox::toggled, this, &MainWindow::metersToggled);
+    connect(m_soundEffectsBox, &QCheckBox::toggled, this, &MainWindow::soundEffectsToggled);
     connect(m_editButton, &QPushButton::clicked, this, &MainWindow::editClicked);
     connect(m_widthButton, &QToolButton::clicked, this, [this] { Q_EMIT foldButtonClicked(FoldButton::Width); });
     connect(m_heightButton, &QToolButton::clicked, this, [this] { Q_EMIT foldButtonClicked(FoldButton::Height); });
@@ -241,7 +242,6 @@ QuitInputs MainWindow::quitInputs() const
 bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }
 QString MainWindow::perDayTag() const { return m_periodOptions[0]->property("tag").toString(); }
 QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("tag").toString(); }
-bool MainWindow::soundEffectsChecked() const { return m_soundEffectsBox->isChecked(); }
 
 void MainWindow::showSoundsPaused(bool paused)
 {

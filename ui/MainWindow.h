@@ -79,7 +79,6 @@ public:
     bool perDaySelected() const override;
     QString perDayTag() const override;
     QString perWeekTag() const override;
-    bool soundEffectsChecked() const override;
     void showSoundsPaused(bool paused) override;
     void setTimeResult(const QString &text) override;
     void setUnitsResult(const QString &text) override;
@@ -151,6 +150,7 @@ Q_SIGNALS:
     void viceChosen();        // the vice list's selection
     void timeUnitChosen(int index);
     void metersToggled();
+    void soundEffectsToggled(bool on);
     void editClicked();
     void foldButtonClicked(MainWindow::FoldButton which);
     void modifierToggled(HotKeyModifier which, bool on);

@@ -97,6 +97,7 @@ void Program::wireWindow()
             m_engine.TakeTimeUnit(i);
     });
     connect(w, &MainWindow::metersToggled, this, [this] { ApplyShowMeters(); });
+    connect(w, &MainWindow::soundEffectsToggled, this, [this](bool on) { m_engine.setSoundsOn(on); });
     connect(w, &MainWindow::editClicked, this, [this] { editCustomVice(); });
     connect(w, &MainWindow::foldButtonClicked, this, [this](MainWindow::FoldButton which) {
         if (which == MainWindow::FoldButton::Width)
@@ -229,6 +230,7 @@ void Program::startUp(StartKind kind)
     m_options.gCurrentPoison = m_vices.viceName();
     ReadProgramSettings(m_settings, m_options);
     w.setSoundEffectsChecked(m_options.SoundEffects);
+    m_engine.setSoundsOn(m_options.SoundEffects);
     m_hotKeyBox.load({m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift});
     m_vices.setViceName(m_options.gCurrentPoison);
     m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
@@ -337,7 +339,7 @@ ProgramOptions Program::optionsToSave() const
     o.VBHotKey1 = qint16(hotKey.key);
     o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.gIconSpeed = qint16(m_animation.gIconSpeed());
-    o.SoundEffects = m_window->soundEffectsChecked();
+    o.SoundEffects = m_state.soundsOn;
     o.gCurrentPoison = m_vices.viceName();
     const StoredPlace place = m_placement.place();
     o.gCurrentTop = place.top;
@@ -451,5 +453,6 @@ void Program::updateViceCaptions() { m_vices.UpdateViceCaptions(); }
 
 void Program::pauseEffects() { m_engine.PauseEffects(); }
 void Program::resumeEffects() { m_engine.ResumeEffects(); }
+void Program::setSoundsPaused(bool paused) { m_engine.setSoundsPaused(paused); }
 void Program::readPeriodFactor() { m_engine.ReadPeriodFactor(); }
 void Program::showLastMilestones() { m_engine.ShowLastMilestones(); }

@@ -127,6 +127,7 @@ private:
     // ViceMeterHooks
     void pauseEffects() override;
     void resumeEffects() override;
+    void setSoundsPaused(bool paused) override;
     void readPeriodFactor() override;
     void showLastMilestones() override;
 

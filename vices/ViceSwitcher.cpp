@@ -111,12 +111,6 @@ void ViceSwitcher::UpdateViceCaptions()
     m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
 }
 
-void ViceSwitcher::setSoundsPaused(bool paused)
-{
-    m_state.soundsPaused = paused;
-    m_view.showSoundsPaused(paused);
-}
-
 void ViceSwitcher::SaveViceSettings()
 {
     ::SaveViceSettings(m_settings, m_viceName, m_view, m_state);
@@ -196,7 +190,7 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     if (const std::optional<double> days = countedLength(f.perDay))
         d.PeriodDays = PeriodLengthText(*days);
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
-    m_switcher.setSoundsPaused(true);
+    m_hooks.setSoundsPaused(true);
 
     // The pack chosen stays while its size does: OK without an edit changes no figure.
     const bool samePackSize = m_view.packCaption(0) == f.packof20;
@@ -216,5 +210,5 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     m_switcher.LoadViceSettings(kCustomViceName);
     m_hooks.readPeriodFactor();
     m_hooks.showLastMilestones();
-    m_switcher.setSoundsPaused(false);
+    m_hooks.setSoundsPaused(false);
 }

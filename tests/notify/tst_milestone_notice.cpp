@@ -147,7 +147,7 @@ private Q_SLOTS:
     void theSoundSwitchDoesNotSilenceNotices()
     {
         NoticeRig rig;
-        rig.view.soundChecked = false;
+        rig.engine.setSoundsOn(false);
         rig.engine.MeterTick();
         QVERIFY(rig.sounds.played.isEmpty());
         QCOMPARE(rig.notifier.notices.size(), size_t(1));

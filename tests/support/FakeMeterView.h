@@ -63,7 +63,6 @@ public:
     QString vice = QStringLiteral("Cigarettes");
     QString verb = QStringLiteral("smoked");
     bool metersShown = true;
-    bool soundChecked = true;
     QString soundCaption = MeterEngine::kSoundsOn;
     bool timerEnabled = true;
     bool starting = false;
@@ -108,7 +107,6 @@ public:
     QString perDayTag() const override { return dayTag; }
     QString perWeekTag() const override { return weekTag; }
 
-    bool soundEffectsChecked() const override { return soundChecked; }
     void showSoundsPaused(bool paused) override
     {
         soundCaption = paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn;

@@ -18,7 +18,7 @@ struct FakeViceView : ViceView
     bool pack[2] = {true, false}, period[2] = {true, false};
     int timeUnit = -1;
     int index = 0;
-    QString unitsFrame, unitsHeading, slippageCaption, priceFrame, windowCaption, soundCaption;
+    QString unitsFrame, unitsHeading, slippageCaption, priceFrame, windowCaption;
     QString periodCaptions[2] = {QStringLiteral("per month"), QStringLiteral("per month")};
     QString periodTags[2] = {QStringLiteral("30"), QStringLiteral("30")};
     bool secondPeriodVisible = true;
@@ -73,10 +73,6 @@ struct FakeViceView : ViceView
     void setPackVisible(int w, bool v) override { packVisible[w] = v; }
     void setWindowCaption(const QString &c) override { windowCaption = c; }
     void setEditButtonAvailable(bool a) override { editAvailable = a; }
-    void showSoundsPaused(bool paused) override
-    {
-        soundCaption = paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn;
-    }
     bool metersShown() const override { return meters; }
     QString timeUnitText() const override { return timeUnitName; }
     void setMeterHeadings(const QString &time, const QString &units, const QString &money) override
@@ -94,6 +90,9 @@ struct CountingViceHooks : ViceMeterHooks
     bool startingUp() const override { return starting; }
     void pauseEffects() override { ++pauses; }
     void resumeEffects() override { ++resumes; }
+    // The pause the custom vice's OK set last, if any.
+    std::optional<bool> soundsPaused;
+    void setSoundsPaused(bool paused) override { soundsPaused = paused; }
     void readPeriodFactor() override { ++periodReads; }
     void showLastMilestones() override { ++rebuilds; }
 };

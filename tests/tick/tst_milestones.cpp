@@ -244,7 +244,7 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.state.soundsPaused = paused;
-        rig.view.soundChecked = checked;
+        rig.engine.setSoundsOn(checked);
         rig.engine.MeterTick();
         QCOMPARE(rig.state.milestones.unitsMilestones, 20);
         QCOMPARE(rig.state.milestones.moneyMilestones, 5);
