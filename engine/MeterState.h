@@ -51,6 +51,7 @@ struct MeterState
     std::optional<double> moneySaved;        // last successful money computation
     std::optional<qint64> elapsedSeconds;    // whole seconds as of the last non-quiet time text
     qint16 timeUnit = 1;                     // display unit (gAsWeeks), 0 Years .. 6 Seconds
+    bool metersShown = true;                 // rolling counters, or the figures in words
 
     // The tick's own state.
     bool tickBusy = false;

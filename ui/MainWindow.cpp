@@ -310,7 +310,6 @@ void MainWindow::setEditButtonAvailable(bool available)
 }
 
 bool MainWindow::metersShown() const { return m_metersBox->isChecked(); }
-QString MainWindow::timeUnitText() const { return m_timeUnitList->currentText(); }
 
 void MainWindow::setMeterHeadings(const QString &time, const QString &units, const QString &money)
 {

@@ -115,8 +115,7 @@ public:
     void setPackVisible(int which, bool visible) override;
     void setWindowCaption(const QString &caption) override;
     void setEditButtonAvailable(bool available) override;
-    bool metersShown() const override;
-    QString timeUnitText() const override;
+    bool metersShown() const;
     void setMeterHeadings(const QString &time, const QString &units, const QString &money) override;
 
     // HotKeyBoxView

@@ -211,6 +211,8 @@ void Program::startUp(StartKind kind)
     m_startingUp = true;
     m_state = MeterState();
     m_state.timeUnit = 1;
+    m_state.metersShown = w.metersShown();
+    m_engine.TakeQuitInputs();
 
     // 6: the first start.
     const bool firstStart = !HasFirstStartRecord(m_settings);
@@ -432,6 +434,7 @@ void Program::showAbout()
 void Program::ApplyShowMeters()
 {
     m_window->showMetersOrWords();
+    m_state.metersShown = m_window->metersShown();
     m_vices.UpdateViceCaptions();
 }
 

@@ -1,5 +1,6 @@
 #include "vices/ViceSwitcher.h"
 
+#include "engine/ElapsedTime.h"
 #include "engine/LocaleText.h"
 #include "settings/ProgramSettings.h"
 #include "vices/ViceCaptions.h"
@@ -98,10 +99,10 @@ void ViceSwitcher::LoadCustomVice()
 void ViceSwitcher::UpdateViceCaptions()
 {
     ViceCaptionInputs in;
-    in.quitDate = OleDate::fromDate(m_view.quitDate());
-    in.quitTime = OleDate::fromTime(m_view.quitTime());
-    in.metersShown = m_view.metersShown();
-    in.timeUnitText = m_view.timeUnitText();
+    in.quitDate = OleDate::fromDate(m_state.quit.typed.quitDate);
+    in.quitTime = OleDate::fromTime(m_state.quit.typed.quitTime);
+    in.metersShown = m_state.metersShown;
+    in.timeUnitText = TimeUnitName(m_state.timeUnit);
     in.vice = m_current.gCurrentvice;
     in.verb = m_current.gCurrentverb;
     const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);

@@ -26,9 +26,6 @@ public:
     virtual void setPackVisible(int which, bool visible) = 0;
     virtual void setWindowCaption(const QString &caption) = 0;
     virtual void setEditButtonAvailable(bool available) = 0;         // enabled and visible
-    // What the vice captions read: the Meters box and the time-unit list's text ("Months").
-    virtual bool metersShown() const = 0;
-    virtual QString timeUnitText() const = 0;
     // LblTimePassed, LblCigarettesNotSmoked, LblMoneySaved.
     virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
 };

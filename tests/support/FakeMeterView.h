@@ -125,10 +125,7 @@ public:
 
     void updateViceCaptions() override
     {
-        static const char *const units[] = {"Years", "Months", "Weeks", "Days", "Hours", "Minutes", "Seconds"};
-        const int u = m_state.timeUnit;
-        const ViceCaptionInputs in{quitDate, quitTime, metersShown,
-                                   u >= 0 && u <= 6 ? QString::fromLatin1(units[u]) : QString(), vice, verb};
+        const ViceCaptionInputs in{quitDate, quitTime, metersShown, TimeUnitName(m_state.timeUnit), vice, verb};
         const ViceCaptions c = UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
         timeHeading = c.timeHeading;
         unitsHeadingText = c.unitsHeading;

@@ -25,8 +25,6 @@ struct FakeViceView : ViceView
     QString packCaptions[2] = {QStringLiteral("20"), QStringLiteral("25")};
     bool packVisible[2] = {true, true};
     bool editAvailable = false;
-    bool meters = true;
-    QString timeUnitName = QStringLiteral("Months");
     QString timeHeading, moneyHeading;
 
     QDate quitDate() const override { return date; }
@@ -73,8 +71,6 @@ struct FakeViceView : ViceView
     void setPackVisible(int w, bool v) override { packVisible[w] = v; }
     void setWindowCaption(const QString &c) override { windowCaption = c; }
     void setEditButtonAvailable(bool a) override { editAvailable = a; }
-    bool metersShown() const override { return meters; }
-    QString timeUnitText() const override { return timeUnitName; }
     void setMeterHeadings(const QString &time, const QString &units, const QString &money) override
     {
         timeHeading = time;
