@@ -152,11 +152,6 @@ void MeterEngine::ShowLastMilestones()
     ::ShowLastMilestones(m_state, m_view, m_view.odometers());
 }
 
-void MeterEngine::UpdateMilestoneIncrements()
-{
-    ::UpdateMilestoneIncrements(m_state, m_view.odometers());
-}
-
 void MeterEngine::TakeTimeUnit(int index)
 {
     m_state.timeUnit = RoundHalfEven<qint16>(double(index));

@@ -90,7 +90,6 @@ public:
     // What the last tick showed.
     const MeterReading &reading() const { return m_state.reading; }
     void ShowLastMilestones();
-    void UpdateMilestoneIncrements();
     // A unit picked in the time-unit list: timeUnit, the time counter's decimals, then a tick.
     void TakeTimeUnit(int index);
 

@@ -275,8 +275,8 @@ void MainWindow::setPackSelected(int which, bool s) { setOption(m_packOptions[op
 bool MainWindow::periodSelected(int which) const { return m_periodOptions[option(which)]->isChecked(); }
 void MainWindow::setPeriodSelected(int which, bool s) { setOption(m_periodOptions[option(which)], s); }
 void MainWindow::setTimeUnitIndex(int index) { m_timeUnitList->setCurrentIndex(index); }
-int MainWindow::poisonIndex() const { return m_viceList->currentIndex(); }
-QString MainWindow::poisonText() const { return m_viceList->currentText(); }
+int MainWindow::chosenViceIndex() const { return m_viceList->currentIndex(); }
+QString MainWindow::chosenViceText() const { return m_viceList->currentText(); }
 void MainWindow::setUnitsFrameCaption(const QString &c)
 {
     m_amountFrame->setTitle(c);

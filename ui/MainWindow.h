@@ -99,8 +99,8 @@ public:
     bool periodSelected(int which) const override;
     void setPeriodSelected(int which, bool selected) override;
     void setTimeUnitIndex(int index) override;
-    int poisonIndex() const override;
-    QString poisonText() const override;
+    int chosenViceIndex() const override;
+    QString chosenViceText() const override;
     void setUnitsFrameCaption(const QString &caption) override;
     void setUnitsHeading(const QString &caption) override;
     void setSlippageCaption(const QString &caption) override;

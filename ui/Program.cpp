@@ -89,7 +89,7 @@ void Program::wireWindow()
     connect(w, &MainWindow::packChosen, this, [this] { m_engine.onPackClicked(); });
     connect(w, &MainWindow::periodChosen, this, [this] { m_engine.onPeriodClicked(); });
     connect(w, &MainWindow::viceChosen, this, [this] {
-        m_vices.onPoisonClicked();
+        m_vices.onViceChosen();
         m_healthTimeline.followVice(m_vices.viceName());
     });
     connect(w, &MainWindow::timeUnitChosen, this, [this](int i) {
@@ -199,7 +199,7 @@ void Program::onInputFocus(MainWindow::Input input, bool gained)
             m_engine.onSlippageGotFocus();
         break;
     case Input::ViceList:
-        gained ? m_vices.onPoisonGotFocus() : m_vices.onPoisonLostFocus();
+        gained ? m_vices.onViceListGotFocus() : m_vices.onViceListLostFocus();
         break;
     }
 }
@@ -252,7 +252,7 @@ void Program::startUp(StartKind kind)
     m_engine.setSoundsPaused(true);
 
     // 14-17: apply and load the vice.
-    m_vices.ApplyVicePreset(w.poisonIndex());
+    m_vices.ApplyVicePreset(w.chosenViceIndex());
     m_vices.LoadViceSettings(QString());
     m_engine.ReadPeriodFactor();
     m_startingUp = false;

@@ -73,8 +73,8 @@ void ViceSwitcher::ApplyVicePreset(int index)
 
 void ViceSwitcher::SwitchVice()
 {
-    const int index = m_view.poisonIndex();
-    const QString text = m_view.poisonText();
+    const int index = m_view.chosenViceIndex();
+    const QString text = m_view.chosenViceText();
     if (!m_hooks.startingUp()) {
         SaveViceSettings();
         ApplyVicePreset(index);
@@ -127,18 +127,18 @@ void ViceSwitcher::LoadViceSettings(const QString &section)
     ::LoadViceSettings(m_settings, section, m_viceName, m_view, m_state, defaults(), m_clock);
 }
 
-void ViceSwitcher::onPoisonClicked()
+void ViceSwitcher::onViceChosen()
 {
     m_hooks.pauseEffects();
     SwitchVice();
 }
 
-void ViceSwitcher::onPoisonGotFocus()
+void ViceSwitcher::onViceListGotFocus()
 {
     m_hooks.pauseEffects();
 }
 
-void ViceSwitcher::onPoisonLostFocus()
+void ViceSwitcher::onViceListLostFocus()
 {
     m_hooks.resumeEffects();
 }
@@ -155,7 +155,7 @@ CustomViceFields CustomViceEditorLogic::open()
     const CurrentVice &c = m_switcher.currentVice();
     CustomViceFields f{c.gCurrentvice,     c.gCurrentverb,         c.gCurrentperDay,  c.gCurrentcontainer,
                        c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
-    if (m_view.poisonIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
+    if (m_view.chosenViceIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
         f.quantity = m_view.amountText();
         f.PricePerPack = m_view.priceText();
     }

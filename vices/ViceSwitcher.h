@@ -8,8 +8,8 @@
 class ViceView : public QuitDetailsView
 {
 public:
-    virtual int poisonIndex() const = 0;              // -1 when nothing is selected
-    virtual QString poisonText() const = 0;
+    virtual int chosenViceIndex() const = 0; // -1 when nothing is selected
+    virtual QString chosenViceText() const = 0;
     virtual void setUnitsFrameCaption(const QString &caption) = 0;   // FrameCigarettesSmoked
     virtual void setUnitsHeading(const QString &caption) = 0;        // LblCigarettesNotSmoked
     virtual void setSlippageCaption(const QString &caption) = 0;     // LblSlippage
@@ -74,9 +74,9 @@ public:
     ViceDefaults defaults() const;
 
     // Handlers of the vice list.
-    void onPoisonClicked();
-    void onPoisonGotFocus();
-    void onPoisonLostFocus();
+    void onViceChosen();
+    void onViceListGotFocus();
+    void onViceListLostFocus();
 
 private:
     SettingsFile &m_settings;

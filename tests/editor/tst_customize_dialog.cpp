@@ -37,7 +37,7 @@ struct Rig
                 f.write(stored);
         }
         view.index = kCustomViceIndex;
-        switcher.onPoisonClicked();
+        switcher.onViceChosen();
     }
     QByteArray fileBytes() const
     {

@@ -52,8 +52,8 @@ struct FakeViceView : ViceView
             period[1 - w] = false;
     }
     void setTimeUnitIndex(int i) override { timeUnit = i; }
-    int poisonIndex() const override { return index; }
-    QString poisonText() const override
+    int chosenViceIndex() const override { return index; }
+    QString chosenViceText() const override
     {
         return index >= 0 && index < 10 ? ViceListTexts()[size_t(index)] : QString();
     }

@@ -102,7 +102,7 @@ private Q_SLOTS:
         rig.quitSecondsAgo(5);
         rig.state.timeUnit = Seconds;
         rig.engine.MeterTick();
-        rig.engine.UpdateMilestoneIncrements();
+        UpdateMilestoneIncrements(rig.state, rig.view.odometers());
         QCOMPARE(rig.view.odoSeconds.digits(), 4);
         QCOMPARE(rig.view.odoSeconds.decimals(), 0);
         QCOMPARE(rig.view.odoSeconds.displaySetting(), qint16(50));

@@ -29,7 +29,7 @@ struct Rig
     void pick(int index)
     {
         view.index = index;
-        switcher.onPoisonClicked();
+        switcher.onViceChosen();
     }
     QByteArray fileBytes() const
     {
