@@ -1,21 +1,67 @@
-#include "desktop/Autostart.h"
+#include "app/CommandLine.h"
+#include "app/StatusCommand.h"
 #include "desktop/DataFolders.h"
 #include "desktop/FreedesktopNotifier.h"
 #include "desktop/HotKeyPlatform.h"
 #include "desktop/QtSoundPlayer.h"
+#include "desktop/RunningCopy.h"
 #include "desktop/StopwatchArt.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/TrayIcon.h"
 #include "desktop/WebBrowser.h"
+#include "desktop/WindowActivation.h"
 #include "engine/Clock.h"
 #include "settings/SettingsFile.h"
 #include "ui/Program.h"
 #include "ui/ProgramInfo.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Help, the version, a mistake in the arguments, the figures: answered on the terminal, with no
+// display needed.
+int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Stubwatch"));
+    QCoreApplication::setApplicationVersion(ProgramInfo::versionText());
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        out << CommandLineHelp();
+        return ExitCode::kDone;
+    case CommandLine::Action::ShowVersion:
+        out << "Stubwatch " << ProgramInfo::versionText() << '\n';
+        return ExitCode::kDone;
+    case CommandLine::Action::Mistake:
+        err << "stubwatch: " << command.mistake << "\nTry 'stubwatch --help' for the options.\n";
+        return ExitCode::kMistake;
+    default:
+        return RunStatusCommand(command, SettingsFile::defaultPath(), out, err);
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    const CommandLine command = ParseCommandLine(argumentsOf(argc, argv));
+    if (command.action != CommandLine::Action::RunProgram)
+        return answerWithoutWindow(command, argc, argv);
+    // Before Qt's X11 connection takes DESKTOP_STARTUP_ID out of the environment.
+    const ActivationToken startToken = ActivationToken::fromEnvironment();
+
     // Qt 6.4 sends window contents to an X server through shared memory and then waits on the
     // server for every flush: for the few small odometer updates a second that doubles the
     // wakeups of both the program and the server (measured: about a third less CPU for each
@@ -32,6 +78,18 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
     // Closing the window only hides it; the program ends by its own command or the session's end.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One copy a session: a later start hands over to the one that runs and ends.
+    RunningCopy runningCopy;
+    const auto request = command.atLogin ? RunningCopy::Request::Nothing : RunningCopy::Request::BringForward;
+    switch (runningCopy.claim(request, startToken)) {
+    case RunningCopy::Claim::AnotherRuns:
+        return ExitCode::kDone;
+    case RunningCopy::Claim::NoAnswer:
+        return ExitCode::kFileProblem;
+    case RunningCopy::Claim::First:
+    case RunningCopy::Claim::Unchecked:
+        break;
+    }
     // Missing sounds or skins are said once; the program then runs silent, with the desktop's frames.
     DataFolders::checkAtStartUp();
 
@@ -58,9 +116,10 @@ int main(int argc, char **argv)
     // A session save is no end: the session may go on, or its logout be cancelled.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.saveSession(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, [&program] { program.unload(); });
+    QObject::connect(&runningCopy, &RunningCopy::activationRequested, &program, [&program](const ActivationToken &token) {
+        ActivateWithToken(token, [&program] { return program.bringForward(); });
+    });
 
-    // The autostart entry's argument; any other argument is ignored.
-    const bool atLogin = QApplication::arguments().mid(1).contains(Autostart::kLoginArgument);
-    program.startUp(atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
+    program.startUp(command.atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
     return app.exec();
 }

@@ -31,14 +31,10 @@ QString TrayAnimation::speedCaption(int index)
     return validSpeed(index) ? QString::fromLatin1(kSpeeds[index].caption) : QString();
 }
 
-int TrayAnimation::speedInterval(int index)
-{
-    return validSpeed(index) ? kSpeeds[index].intervalMs : 0;
-}
-
 TrayAnimation::TrayAnimation(QObject *parent)
     : QObject(parent)
 {
+    m_timer.setObjectName(QStringLiteral("animationTimer"));
     m_timer.setTimerType(Qt::PreciseTimer); // 30 ms frames would wobble on a coarse timer
     connect(&m_timer, &QTimer::timeout, this, &TrayAnimation::animationTick);
 }
@@ -56,7 +52,7 @@ void TrayAnimation::chooseSpeed(int i)
         m_timer.setInterval(kSpeeds[i].intervalMs);
         applyTimerState();
         m_checkedItem = i;
-        m_iconSpeed = i;
+        m_speed = i;
         Q_EMIT speedChecked(unchecked, i);
     }
     StartIconAnimation();
@@ -64,13 +60,13 @@ void TrayAnimation::chooseSpeed(int i)
 
 void TrayAnimation::animationTick()
 {
-    ++m_iconFrame;
-    ++m_iconTicks;
-    if (m_iconFrame > kFrameCount)
-        m_iconFrame = 1;
-    Q_EMIT frameChanged(m_iconFrame);
-    if (m_iconTicks > kTicksPerRun - 1) {
-        m_iconTicks = 0;
+    ++m_frame;
+    ++m_runTicks;
+    if (m_frame > kFrameCount)
+        m_frame = 1;
+    Q_EMIT frameChanged(m_frame);
+    if (m_runTicks > kTicksPerRun - 1) {
+        m_runTicks = 0;
         setEnabled(false);
     }
 }

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 // The tray icon's stopwatch animation: runs of 31 frames at the chosen pace, each run resting one
-// frame further on than the one before. The timer runs only during a run, so an idle program gets
-// no wake-ups from it.
+// frame further on than the one before. The timer (a child named "animationTimer") runs only during
+// a run, so an idle program gets no wake-ups from it; its interval is 0 until a speed is chosen.
 class TrayAnimation : public QObject
 {
     Q_OBJECT
@@ -18,25 +18,19 @@ public:
 
     // The Icon Speed items, index 0..3: "Very Slow", "Slow", "Fast", "Very fast"; empty otherwise.
     static QString speedCaption(int index);
-    // 350, 200, 100 or 30 ms for index 0..3; 0 for any other index.
-    static int speedInterval(int index);
 
     explicit TrayAnimation(QObject *parent = nullptr);
 
-    int gIconFrame() const { return m_iconFrame; } // 0 until the first tick, then 1..6
-    int gIconTicks() const { return m_iconTicks; } // 0 between runs, 1..31 during one
-    int gIconSpeed() const { return m_iconSpeed; } // the chosen speed, 0..3
+    // The chosen speed, 0..3: kDefaultSpeed until one is chosen.
+    int speed() const { return m_speed; }
+    // The Icon Speed item that carries the check mark: item 0 until a speed is chosen.
     int checkedSpeedItem() const { return m_checkedItem; }
-    // The interval is 0 until a speed is chosen; the timer is active only during a run.
-    const QTimer &Timer1() const { return m_timer; }
-    // Enabled means a run is wanted; it plays once the timer has an interval.
-    bool timerEnabled() const { return m_enabled; }
 
 public Q_SLOTS:
     // Starts a run; while one is in progress it changes nothing.
     void StartIconAnimation();
     // The Icon Speed item i was clicked: sets the pace and plays a run at it. An index outside
-    // 0..3 leaves the pace, the checked item and gIconSpeed as they were, and still plays a run.
+    // 0..3 leaves the pace, the checked item and the speed as they were, and still plays a run.
     void chooseSpeed(int i);
     // One step of a run: what the timer does each time it fires.
     void animationTick();
@@ -51,10 +45,10 @@ private:
     void setEnabled(bool enabled);
     void applyTimerState();
 
-    QTimer m_timer;
-    bool m_enabled = true; // enabled from the start, but silent until it has an interval
-    int m_iconFrame = 0;
-    int m_iconTicks = 0;
-    int m_iconSpeed = kDefaultSpeed;
+    QTimer m_timer{this};
+    bool m_enabled = true; // a run is wanted from the start, but silent until the timer has an interval
+    int m_frame = 0;       // the frame shown last: 0 until the first tick, then 1..6
+    int m_runTicks = 0;    // 0 between runs, 1..31 during one
+    int m_speed = kDefaultSpeed;
     int m_checkedItem = 0;
 };

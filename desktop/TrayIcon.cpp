@@ -26,23 +26,24 @@ QString LayOutTrayTip(const QString &text)
 TrayIcon::TrayIcon(QObject *parent)
     : TrayService(parent)
 {
+    m_icon.setObjectName(QStringLiteral("systemTrayIcon"));
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
 }
 
-bool TrayIcon::ShellTrayAdd(const QString &tip)
+bool TrayIcon::addIcon(const QString &tip)
 {
-    ShellTrayModifyImage(1);
-    ShellTrayModifyImageTip(tip);
+    showFrame(1);
+    setToolTip(tip);
     m_icon.show();
     const bool tray = available();
     qCInfo(lcTray) << (tray ? "icon added to the tray" : "no tray on this desktop yet; the icon waits for one");
     return tray;
 }
 
-void TrayIcon::ShellTrayModifyImageTip(const QString &msg)
+void TrayIcon::setToolTip(const QString &text)
 {
     // Called every second with mostly the same text: only a change goes out to the tray host.
-    const QString tip = LayOutTrayTip(msg);
+    const QString tip = LayOutTrayTip(text);
     if (m_tipSet && tip == m_tip)
         return;
     m_tip = tip;
@@ -51,7 +52,7 @@ void TrayIcon::ShellTrayModifyImageTip(const QString &msg)
     qCDebug(lcTray) << "tooltip" << tip;
 }
 
-void TrayIcon::ShellTrayModifyImage(int frame)
+void TrayIcon::showFrame(int frame)
 {
     if (frame < 1 || frame > int(m_frames.size()) || frame == m_frame)
         return;
@@ -63,7 +64,7 @@ void TrayIcon::ShellTrayModifyImage(int frame)
     m_icon.setIcon(icon);
 }
 
-void TrayIcon::ShellTrayDelete()
+void TrayIcon::removeIcon()
 {
     m_icon.hide();
     qCInfo(lcTray) << "icon removed from the tray";

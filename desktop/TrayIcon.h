@@ -30,19 +30,17 @@ public:
     // them on as markup where the tray is a StatusNotifier host); the tray's balloon otherwise.
     void setNotifier(DesktopNotifier *notifier) { m_notifier = notifier; }
 
-    bool ShellTrayAdd(const QString &tip) override;
-    void ShellTrayModifyImageTip(const QString &msg) override;
-    void ShellTrayModifyImage(int frame) override;
-    void ShellTrayDelete() override;
+    bool addIcon(const QString &tip) override;
+    void setToolTip(const QString &tip) override;
+    void showFrame(int frame) override;
+    void removeIcon() override;
     bool available() const override;
     bool showMessage(const QString &title, const QString &text, bool warning) override;
-
-    QSystemTrayIcon &systemTrayIcon() { return m_icon; }
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
 
-    QSystemTrayIcon m_icon;
+    QSystemTrayIcon m_icon{this}; // a child named "systemTrayIcon"
     QPointer<DesktopNotifier> m_notifier;
     std::array<QIcon, 6> m_frames;
     int m_frame = 0;

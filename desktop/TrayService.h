@@ -15,13 +15,13 @@ public:
     ~TrayService() override = default;
 
     // Puts the icon (frame 1) with this tooltip in the tray; false when no tray could be had.
-    virtual bool ShellTrayAdd(const QString &tip) = 0;
+    virtual bool addIcon(const QString &tip) = 0;
     // Replaces the tooltip only.
-    virtual void ShellTrayModifyImageTip(const QString &msg) = 0;
+    virtual void setToolTip(const QString &tip) = 0;
     // Shows animation frame 1..6; the tooltip stays.
-    virtual void ShellTrayModifyImage(int frame) = 0;
+    virtual void showFrame(int frame) = 0;
     // Takes the icon out of the tray.
-    virtual void ShellTrayDelete() = 0;
+    virtual void removeIcon() = 0;
     // Whether the desktop offers a tray at all right now.
     virtual bool available() const = 0;
     // A short message from the icon (a balloon, or the desktop's notification); false when the

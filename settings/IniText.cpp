@@ -316,4 +316,71 @@ QByteArray applyWrites(QByteArrayView text, const QString &section, const KeyVal
     return out;
 }
 
+QByteArray removeSection(QByteArrayView text, const QString &section)
+{
+    const QString sec = trimBlanks(section);
+    if (sec.isEmpty())
+        return text.toByteArray();
+    const NameMatcher sectionMatch(sec);
+    const char *d = text.data();
+    struct Cut
+    {
+        qsizetype b, e;
+        qsizetype blankBefore; // where a blank line right before the header begins; -1 for none
+    };
+    QList<Cut> cuts;
+    std::optional<Cut> open;  // the section being cut: from its header to its last content so far
+    qsizetype blanksEnd = 0;  // after the blank lines that follow that content
+    bool onlyBlanks = true;   // no comment has come since the content
+    qsizetype lastBlank = -1; // where the line before this one began, when it was blank
+    auto close = [&] {
+        if (open) {
+            // The blank lines after it go with it, but those before a comment only where it stood
+            // apart itself (or first), so the comment keeps its own separation.
+            if (onlyBlanks || open->blankBefore >= 0 || open->b == 0)
+                open->e = blanksEnd;
+            // The last section takes the blank line that separated it, so that adding a section
+            // and removing it again gives the text back as it was.
+            if (open->e == text.size() && open->blankBefore >= 0)
+                open->b = open->blankBefore;
+            cuts.append(*open);
+        }
+        open.reset();
+    };
+    LineReader lines(text);
+    Line line;
+    while (lines.next(line)) {
+        const qsizetype blankBefore = lastBlank;
+        lastBlank = line.kind == LineKind::Blank ? line.begin : -1;
+        if (line.kind == LineKind::Section) {
+            close();
+            if (sectionMatch.matches(d, line.nameBegin, line.nameEnd))
+                open = Cut{line.begin, line.end, cuts.isEmpty() || blankBefore >= cuts.last().e ? blankBefore : -1};
+        } else if (!open) {
+            continue;
+        } else if (line.kind == LineKind::Blank) {
+            if (onlyBlanks)
+                blanksEnd = line.end;
+            continue;
+        } else if (line.kind == LineKind::Comment) {
+            onlyBlanks = false;
+            continue;
+        } else {
+            open->e = line.end;
+        }
+        blanksEnd = line.end;
+        onlyBlanks = true;
+    }
+    close();
+    QByteArray out;
+    out.reserve(text.size());
+    qsizetype at = 0;
+    for (const Cut &c : cuts) {
+        out.append(d + at, c.b - at);
+        at = c.e;
+    }
+    out.append(d + at, text.size() - at);
+    return out;
+}
+
 } // namespace IniText

@@ -73,4 +73,9 @@ QString whyUnstorable(const QString &section, const KeyValues &values);
 // The names must be storable (whyUnstorable); the text is returned unchanged otherwise.
 QByteArray applyWrites(QByteArrayView text, const QString &section, const KeyValues &values);
 
+// The text without section: each header of that name (matched without regard to case) and its lines
+// up to its last key, with the blank lines after it unless a comment follows them (a comment
+// before the next header belongs to that one). Every other byte kept.
+QByteArray removeSection(QByteArrayView text, const QString &section);
+
 } // namespace IniText

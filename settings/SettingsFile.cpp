@@ -59,6 +59,17 @@ void SettingsFile::WriteValues(const QString &section, const KeyValues &values)
         fail(reason);
 }
 
+bool SettingsFile::EditText(const DurableFile::Edit &edit)
+{
+    QString reason;
+    if (!m_file.replace(edit, &reason)) {
+        fail(reason);
+        return false;
+    }
+    succeed();
+    return true;
+}
+
 void SettingsFile::succeed()
 {
     m_lastWriteFailed = false;

@@ -36,6 +36,12 @@ public:
     // Several values of one section, landing as one replacement of the file.
     void WriteValues(const QString &section, const KeyValues &values);
 
+    // The whole text as it is on disk now (UTF-8); empty when the file is missing or unreadable.
+    QByteArray text() const { return m_file.contents(); }
+    // Replaces the text with edit(current text) as one replacement, failures told as a write's are.
+    // Returns whether it was stored (an edit that changes nothing counts as stored).
+    bool EditText(const DurableFile::Edit &edit);
+
     // Whether the last write could not be stored.
     bool lastWriteFailed() const { return m_lastWriteFailed; }
     // How many writes could not be stored so far, and why the last of them could not.

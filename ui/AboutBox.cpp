@@ -1,8 +1,8 @@
 #include "ui/AboutBox.h"
 
 #include "desktop/StopwatchArt.h"
+#include "desktop/WebBrowser.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -77,12 +77,13 @@ QList<SysInfoTool> AboutBox::defaultSysInfoTools()
     };
 }
 
-AboutBox::AboutBox(QWidget *parent, QList<SysInfoTool> sysInfoTools)
+AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoTools)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
+    , m_web(web)
     , m_sysInfoTools(std::move(sysInfoTools))
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("aboutBox"));
     const QString product = QString::fromUtf8(ProgramInfo::kProductName);
     setWindowTitle(QStringLiteral("About ") + product);
     setWindowIcon(StopwatchArt::programIcon());
@@ -92,88 +93,88 @@ AboutBox::AboutBox(QWidget *parent, QList<SysInfoTool> sysInfoTools)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    picIcon->setAccessibleName(QStringLiteral("Stubwatch icon"));
-    picIcon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("programIcon"));
+    m_icon->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+    m_icon->setAccessibleName(QStringLiteral("Stubwatch icon"));
+    m_icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    lblTitle = new QLabel(product, this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    m_productName = new QLabel(product, this);
+    m_productName->setObjectName(QStringLiteral("productName"));
     QFont bold = font();
     bold.setBold(true);
-    lblTitle->setFont(bold);
+    m_productName->setFont(bold);
 
-    lblVersion = new QLabel(QStringLiteral("Version %1.%2.%3")
-                                .arg(ProgramInfo::versionMajor())
-                                .arg(ProgramInfo::versionMinor())
-                                .arg(ProgramInfo::versionRevision()),
-                            this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_version = new QLabel(QStringLiteral("Version %1.%2.%3")
+                               .arg(ProgramInfo::versionMajor())
+                               .arg(ProgramInfo::versionMinor())
+                               .arg(ProgramInfo::versionRevision()),
+                           this);
+    m_version->setObjectName(QStringLiteral("version"));
 
-    lblDescription = wrappingLabel(
+    m_description = wrappingLabel(
         QStringLiteral("Calculate the amount of time to the second since stopping smoking, along with the number of "
                        "cigarettes not smoked and the amount of money saved."),
-        "lblDescription", this);
-    lblDescription->setMinimumWidth(280);
+        "description", this);
+    m_description->setMinimumWidth(280);
 
-    lblLink = wrappingLabel(QString(), "lblLink", this);
-    lblLink->setTextFormat(Qt::RichText);
-    lblLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    lblLink->setCursor(Qt::PointingHandCursor);
-    connect(lblLink, &QLabel::linkActivated, this, &AboutBox::openLink);
+    m_updateLink = wrappingLabel(QString(), "updateLink", this);
+    m_updateLink->setTextFormat(Qt::RichText);
+    m_updateLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_updateLink->setCursor(Qt::PointingHandCursor);
+    connect(m_updateLink, &QLabel::linkActivated, this, &AboutBox::openLink);
     setUpdatePage(QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress)));
 
-    lblCopright = wrappingLabel(QString::fromUtf8(ProgramInfo::kLegalNotice) + QLatin1Char(' ')
-                                    + QString::fromUtf8(ProgramInfo::kComments),
-                                "lblCopright", this);
+    m_legalNotice = wrappingLabel(QString::fromUtf8(ProgramInfo::kLegalNotice) + QLatin1Char(' ')
+                                      + QString::fromUtf8(ProgramInfo::kComments),
+                                  "legalNotice", this);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAccessibleName(QStringLiteral("System Info"));
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::StartSysInfo);
+    m_sysInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfoButton->setObjectName(QStringLiteral("sysInfoButton"));
+    m_sysInfoButton->setAccessibleName(QStringLiteral("System Info"));
+    connect(m_sysInfoButton, &QPushButton::clicked, this, &AboutBox::StartSysInfo);
 
-    auto *line = new EtchedLine(this);
-    line->setObjectName(QStringLiteral("Line1"));
+    auto *rule = new EtchedLine(this);
+    rule->setObjectName(QStringLiteral("rule"));
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setHorizontalSpacing(12);
-    grid->addWidget(picIcon, 0, 0, 3, 1, Qt::AlignTop);
-    grid->addWidget(lblTitle, 0, 1);
-    grid->addWidget(lblVersion, 1, 1);
-    grid->addWidget(lblDescription, 2, 1);
-    grid->addWidget(line, 3, 0, 1, 3);
+    grid->addWidget(m_icon, 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(m_productName, 0, 1);
+    grid->addWidget(m_version, 1, 1);
+    grid->addWidget(m_description, 2, 1);
+    grid->addWidget(rule, 3, 0, 1, 3);
     grid->setRowMinimumHeight(3, 12);
     auto *notes = new QVBoxLayout;
-    notes->addWidget(lblLink);
-    notes->addWidget(lblCopright);
+    notes->addWidget(m_updateLink);
+    notes->addWidget(m_legalNotice);
     notes->addStretch();
     grid->addLayout(notes, 4, 0, 1, 2);
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdSysInfo);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_sysInfoButton);
     buttons->addStretch();
     grid->addLayout(buttons, 4, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    cmdOK->setFocus();
+    m_okButton->setFocus();
 }
 
 void AboutBox::setUpdatePage(const QUrl &page)
 {
     const QString address = page.toString();
     const QString linkText = QStringLiteral("See ") + address + QStringLiteral(" for updates and a free online version. ");
-    lblLink->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%2</a>")
-                         .arg(address.toHtmlEscaped(), linkText.toHtmlEscaped()));
-    lblLink->setAccessibleName(linkText.trimmed());
-    lblLink->setToolTip(address);
+    const QString link = QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%2</a>");
+    m_updateLink->setText(link.arg(address.toHtmlEscaped(), linkText.toHtmlEscaped()));
+    m_updateLink->setAccessibleName(linkText.trimmed());
+    m_updateLink->setToolTip(address);
 }
 
 void AboutBox::StartSysInfo()
@@ -195,6 +196,7 @@ void AboutBox::StartSysInfo()
 
 void AboutBox::openLink(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    if (m_web)
+        m_web->open(QUrl(address));
     accept();
 }

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class WebBrowser;
 
 // A program that shows what the computer is made of, started with these arguments.
 struct SysInfoTool
@@ -18,8 +19,9 @@ struct SysInfoTool
     QStringList arguments;
 };
 
-// The about box `frmAbout`: name, version, description, legal notice, a link to the update page,
-// OK, and a button that starts the desktop's system-information tool.
+// The about box: name, version, description, legal notice, a link to the update page, OK, and a
+// button that starts the desktop's system-information tool. Its parts carry object names that say
+// what they hold ("productName", "updateLink", "legalNotice", "sysInfoButton"...).
 class AboutBox : public QDialog
 {
     Q_OBJECT
@@ -28,7 +30,9 @@ public:
     // The known system-information tools of the Linux desktops, in the order they are tried.
     static QList<SysInfoTool> defaultSysInfoTools();
 
-    explicit AboutBox(QWidget *parent = nullptr, QList<SysInfoTool> sysInfoTools = defaultSysInfoTools());
+    // The link opens in web; without one it only closes the box.
+    explicit AboutBox(WebBrowser *web, QWidget *parent = nullptr,
+                      QList<SysInfoTool> sysInfoTools = defaultSysInfoTools());
 
     // The address the link opens and shows: the maker's site, on the host the settings give it.
     void setUpdatePage(const QUrl &page);
@@ -40,13 +44,14 @@ public Q_SLOTS:
 private:
     void openLink(const QString &address);
 
+    WebBrowser *m_web;
     QList<SysInfoTool> m_sysInfoTools;
-    QLabel *picIcon;
-    QLabel *lblTitle;
-    QLabel *lblVersion;
-    QLabel *lblDescription;
-    QLabel *lblLink;
-    QLabel *lblCopright;
-    QPushButton *cmdOK;
-    QPushButton *cmdSysInfo;
+    QLabel *m_icon;
+    QLabel *m_productName;
+    QLabel *m_version;
+    QLabel *m_description;
+    QLabel *m_updateLink;
+    QLabel *m_legalNotice;
+    QPushButton *m_okButton;
+    QPushButton *m_sysInfoButton;
 };

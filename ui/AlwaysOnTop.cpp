@@ -1,15 +1,15 @@
 #include "ui/AlwaysOnTop.h"
 
-#include "desktop/skin/SkinControl.h"
+#include "ui/skin/Skinner.h"
 
 bool AlwaysOnTop::isOn() const
 {
-    return m_control.alwaysOnTop();
+    return m_skinner.alwaysOnTop();
 }
 
 void AlwaysOnTop::setOn(bool on)
 {
-    m_control.setAlwaysOnTop(on);
+    m_skinner.setAlwaysOnTop(on);
 }
 
 void AlwaysOnTop::runModal(const std::function<void()> &modal)

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-class SkinControl;
+class Skinner;
 
-// The windows' "always on top" setting, which the skin control keeps, and the rule that goes with
+// The windows' "always on top" setting, which the skinner keeps, and the rule that goes with
 // it: a modal window of the program (the custom vice editor, the about box) must not open behind
 // the main window.
 class AlwaysOnTop
 {
 public:
-    explicit AlwaysOnTop(SkinControl &control) : m_control(control) {}
+    explicit AlwaysOnTop(Skinner &skinner) : m_skinner(skinner) {}
 
     bool isOn() const;
     void setOn(bool on);
@@ -23,7 +23,7 @@ public:
     void runModal(const std::function<void()> &modal);
 
 private:
-    SkinControl &m_control;
+    Skinner &m_skinner;
     int m_suspended = 0; // modal windows open
     bool m_held = false; // the setting before the first of them opened
 };

@@ -9,7 +9,7 @@ HealthTimelineEntry::HealthTimelineEntry(const Clock &clock, std::function<OleDa
                                          QObject *menu)
     : m_clock(clock), m_quitMoment(std::move(quitMoment)), m_owner(owner), m_entry(new QAction(kCaption, menu))
 {
-    m_entry->setObjectName(QStringLiteral("mOptsHealthTimeline"));
+    m_entry->setObjectName(QStringLiteral("healthTimelineEntry"));
     connect(m_entry, &QAction::triggered, this, &HealthTimelineEntry::open);
 }
 

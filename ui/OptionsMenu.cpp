@@ -8,22 +8,22 @@
 OptionsMenu::OptionsMenu(TrayAnimation &animation, const SettingsFile &settings, QWidget *parent)
     : QMenu(QStringLiteral("&Options"), parent), m_animation(animation), m_settings(settings)
 {
-    setObjectName(QStringLiteral("mnuOptions"));
+    setObjectName(QStringLiteral("optionsMenu"));
 
     m_showHide = addAction(QString(), this, &OptionsMenu::showHideChosen);
-    m_showHide->setObjectName(QStringLiteral("mOptsShowHide"));
+    m_showHide->setObjectName(QStringLiteral("showHideEntry"));
     setWindowShown(true);
     QAction *customVice = addAction(QStringLiteral("Duri-r-ezare <tm>..."), this, &OptionsMenu::customViceChosen);
-    customVice->setObjectName(QStringLiteral("mOptsCustomVice"));
+    customVice->setObjectName(QStringLiteral("customViceEntry"));
     QMenu *speeds = addMenu(QStringLiteral("Icon Speed"));
-    speeds->setObjectName(QStringLiteral("mOptsIconSpeed"));
+    speeds->setObjectName(QStringLiteral("iconSpeedMenu"));
     // One of four, drawn with radio marks as the Skin submenu's choices are.
     auto *speedChoices = new QActionGroup(speeds);
     for (int i = 0; i < TrayAnimation::kSpeedCount; ++i) {
         QAction *a = speeds->addAction(TrayAnimation::speedCaption(i));
         a->setCheckable(true);
         a->setActionGroup(speedChoices);
-        a->setObjectName(QStringLiteral("mOptSpeed%1").arg(i));
+        a->setObjectName(QStringLiteral("iconSpeedEntry%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] {
             // The check mark is the animation's to move.
             m_speeds[size_t(i)]->setChecked(m_animation.checkedSpeedItem() == i);
@@ -40,7 +40,7 @@ OptionsMenu::OptionsMenu(TrayAnimation &animation, const SettingsFile &settings,
     });
     m_programEntriesEnd = addSeparator();
     QMenu *web = addMenu(QStringLiteral("Web Resources"));
-    web->setObjectName(QStringLiteral("mOptsWeb"));
+    web->setObjectName(QStringLiteral("webResourcesMenu"));
     for (const WebResource &r : WebResources()) {
         QAction *a = web->addAction(r.caption);
         a->setObjectName(QString::fromLatin1(r.objectName));
@@ -49,10 +49,10 @@ OptionsMenu::OptionsMenu(TrayAnimation &animation, const SettingsFile &settings,
     }
     addSeparator();
     addAction(QStringLiteral("About Stubwatch"), this, &OptionsMenu::aboutChosen)
-        ->setObjectName(QStringLiteral("mOptsAbout"));
+        ->setObjectName(QStringLiteral("aboutEntry"));
     addSeparator();
     addAction(QStringLiteral("Shutdown Stubwatch"), this, &OptionsMenu::shutdownChosen)
-        ->setObjectName(QStringLiteral("mOptsShutdown"));
+        ->setObjectName(QStringLiteral("shutdownEntry"));
 }
 
 void OptionsMenu::addProgramEntry(QAction *entry)

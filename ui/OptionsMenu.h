@@ -8,10 +8,10 @@
 class SettingsFile;
 class TrayAnimation;
 
-// The Options menu `mnuOptions`: show or hide, the custom vice, the icon speed, web resources,
-// about and shutdown. It decides nothing about the program: each entry is told through a signal,
-// except the icon speed, which the tray animation keeps. Every entry carries its program name as
-// its object name.
+// The Options menu: show or hide, the custom vice, the icon speed, web resources, about and
+// shutdown. It decides nothing about the program: each entry is told through a signal, except the
+// icon speed, which the tray animation keeps. Every entry carries an object name that says what it
+// is ("showHideEntry", "iconSpeedEntry0".."iconSpeedEntry3", "webResourcesMenu"...).
 class OptionsMenu : public QMenu
 {
     Q_OBJECT

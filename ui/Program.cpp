@@ -124,11 +124,11 @@ void Program::wireWindow()
 
 void Program::wireSkin()
 {
-    connect(&m_skinner, &SkinControl::skinChanged, this, &Program::applySkinColours);
-    connect(&m_skinner, &SkinControl::optionsRequested, this, [this](const QPoint &pos) { m_menu->popup(pos); });
+    connect(&m_skinner, &Skinner::skinChanged, this, &Program::applySkinColours);
+    connect(&m_skinner, &Skinner::optionsRequested, this, [this](const QPoint &pos) { m_menu->popup(pos); });
     // With the desktop's frames the window menu is the desktop's: the skins stay in reach here.
     auto *skins = new QMenu(QStringLiteral("Skin"), m_menu.get());
-    skins->setObjectName(QStringLiteral("mOptsSkin"));
+    skins->setObjectName(QStringLiteral("skinMenu"));
     connect(skins, &QMenu::aboutToShow, this, [this, skins] {
         qDeleteAll(skins->findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
         skins->clear();
@@ -159,7 +159,7 @@ void Program::wireMenu()
     menu->addProgramEntry(m_startAtLogin.entry());
     connect(menu, &QMenu::aboutToShow, &m_startAtLogin, &StartAtLogin::reread);
     auto *notifications = new QAction(QStringLiteral("Milestone Notifications"), menu);
-    notifications->setObjectName(QStringLiteral("mOptsMilestoneNotifications"));
+    notifications->setObjectName(QStringLiteral("milestoneNotificationsEntry"));
     notifications->setCheckable(true);
     notifications->setChecked(m_notifications->isEnabled());
     connect(notifications, &QAction::triggered, m_notifications.get(), &MilestoneNotifications::setEnabled);
@@ -172,7 +172,7 @@ void Program::wireTray()
 {
     if (!m_tray)
         return;
-    connect(&m_animation, &TrayAnimation::frameChanged, m_tray, &TrayService::ShellTrayModifyImage);
+    connect(&m_animation, &TrayAnimation::frameChanged, m_tray, &TrayService::showFrame);
     // A tray host that appears after start-up still gets working clicks.
     connect(m_tray, &TrayService::leftClicked, &m_visibility, &WindowVisibility::show);
     connect(m_tray, &TrayService::rightClicked, this, [this](const QPoint &pos) { m_menu->popup(pos); });
@@ -277,7 +277,7 @@ void Program::startUp(StartKind kind)
     tick();
     m_hotPaste.start(m_options.HotKeyUnavailableTold);
     if (m_tray) {
-        m_trayHooked = m_tray->ShellTrayAdd(m_trayTip);
+        m_trayHooked = m_tray->addIcon(m_trayTip);
         m_trayAdded = true;
     }
     m_visibility.setTrayHooked(m_trayHooked);
@@ -295,6 +295,8 @@ void Program::startUp(StartKind kind)
     m_alwaysOnTop.setOn(m_options.gCurrentAlwaysOnTop == QLatin1String("True"));
     m_placement.applyFoldState();
     m_started = true;
+    if (std::exchange(m_bringForwardAtStart, false))
+        bringForward();
     // A failure during start-up waited for the tray, the desktop's place to tell it.
     if (!m_untoldSaveFailure.isEmpty())
         UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
@@ -340,7 +342,7 @@ ProgramOptions Program::optionsToSave() const
     o.CkShift = hotKey.shift;
     o.VBHotKey1 = qint16(hotKey.key);
     o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
-    o.gIconSpeed = qint16(m_animation.gIconSpeed());
+    o.gIconSpeed = qint16(m_animation.speed());
     o.SoundEffects = m_state.soundsOn;
     o.gCurrentPoison = m_vices.viceName();
     const StoredPlace place = m_placement.place();
@@ -375,7 +377,7 @@ void Program::unload()
     const int failuresBefore = m_settings.failedWrites();
     m_vices.SaveViceSettings();
     if (m_trayHooked && m_tray) {
-        m_tray->ShellTrayDelete();
+        m_tray->removeIcon();
         m_trayHooked = false;
         m_visibility.setTrayHooked(false);
     }
@@ -406,6 +408,23 @@ void Program::shutdown()
     QCoreApplication::quit();
 }
 
+QWidget *Program::bringForward()
+{
+    if (!m_started) {
+        m_bringForwardAtStart = true;
+        return nullptr;
+    }
+    if (m_unloaded)
+        return nullptr;
+    m_visibility.show();
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return dialog;
+    }
+    return m_window.get();
+}
+
 void Program::editCustomVice()
 {
     // The editor must not hide behind a window kept on top.
@@ -424,7 +443,7 @@ void Program::showAbout()
 {
     m_alwaysOnTop.runModal([this] {
         // Owned by the window: centred on it, and no task-bar entry of its own.
-        AboutBox box(m_window.get());
+        AboutBox box(m_web, m_window.get());
         box.setUpdatePage(MakerSiteAddress(m_settings));
         m_skinner.addWindow(&box, TitleBar::CloseButton);
         box.exec();
@@ -445,7 +464,7 @@ void Program::ShellTrayModifyImageTip(const QString &tip)
     m_trayTip = tip;
     // The first tick's comes with the icon.
     if (m_tray && m_trayAdded)
-        m_tray->ShellTrayModifyImageTip(tip);
+        m_tray->setToolTip(tip);
 }
 
 void Program::StartIconAnimation() { m_animation.StartIconAnimation(); }

@@ -74,6 +74,10 @@ public:
     void unload();
     // The Options menu's shutdown: stops the meters, closes every window, unloads, quits.
     void shutdown();
+    // Another start of the program asked for it: the window comes to the front, from the tray too,
+    // folded as it was, with an open dialog on top. The window that now has the focus; none while
+    // start-up runs, which shows the window at its end instead.
+    QWidget *bringForward();
 
     // The one start-up state; the meters and the vice list ask it here.
     bool startingUp() const override { return m_startingUp; }
@@ -164,6 +168,7 @@ private:
     bool m_started = false;
     bool m_trayHooked = false;
     bool m_unloaded = false;
+    bool m_bringForwardAtStart = false;
     // The tooltip of the last tick, which the icon starts with; a blank before any tick.
     QString m_trayTip = QStringLiteral(" ");
     bool m_trayAdded = false;

@@ -5,7 +5,7 @@
 StartAtLogin::StartAtLogin(QString programPath, UserNotice notice, QObject *menu)
     : m_programPath(std::move(programPath)), m_notice(notice), m_entry(new QAction(kCaption, menu))
 {
-    m_entry->setObjectName(QStringLiteral("mOptsStartAtLogin"));
+    m_entry->setObjectName(QStringLiteral("startAtLoginEntry"));
     m_entry->setCheckable(true);
     reread();
     // triggered, not toggled: only the user's choice writes the entry.

@@ -8,17 +8,17 @@ const std::array<WebResource, 6> &WebResources()
     // Long-standing pages of public-health bodies on the subjects the menu has always offered:
     // support to quit, quitting help, a guide's quit-smoking section, and help with addictions.
     static const std::array<WebResource, 6> items = {{
-        {"mAS3", QStringLiteral("Smokefree.gov (US National Cancer Institute)"), QStringLiteral("WebHostUsenetArchive"),
-         QStringLiteral("smokefree.gov"), QStringLiteral("/"), QString()},
-        {"mStubwatch", QStringLiteral("Stubwatch.com"), QStringLiteral("WebHostStubwatch"),
+        {"smokefreeEntry", QStringLiteral("Smokefree.gov (US National Cancer Institute)"),
+         QStringLiteral("WebHostUsenetArchive"), QStringLiteral("smokefree.gov"), QStringLiteral("/"), QString()},
+        {"makerSiteEntry", QStringLiteral("Stubwatch.com"), QStringLiteral("WebHostStubwatch"),
          QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress)).host(), QString(), QString()},
-        {"mQuitNet", QStringLiteral("Quit.org.au (Quitline Australia)"), QStringLiteral("WebHostQuitNet"),
-         QStringLiteral("www.quit.org.au"), QStringLiteral("/"), QString()},
-        {"mGuideSite", QStringLiteral("MedlinePlus: Quitting Smoking"), QStringLiteral("WebHostGuideSite"),
+        {"quitlineAustraliaEntry", QStringLiteral("Quit.org.au (Quitline Australia)"),
+         QStringLiteral("WebHostQuitNet"), QStringLiteral("www.quit.org.au"), QStringLiteral("/"), QString()},
+        {"medlinePlusEntry", QStringLiteral("MedlinePlus: Quitting Smoking"), QStringLiteral("WebHostGuideSite"),
          QStringLiteral("medlineplus.gov"), QStringLiteral("/quittingsmoking.html"), QString()},
-        {"mGoogleStopSmoking", QStringLiteral("NHS: Quit smoking"), QStringLiteral("WebHostDirectory"),
+        {"nhsQuitSmokingEntry", QStringLiteral("NHS: Quit smoking"), QStringLiteral("WebHostDirectory"),
          QStringLiteral("www.nhs.uk"), QStringLiteral("/better-health/quit-smoking/"), QString()},
-        {"mGoogleAddictions", QStringLiteral("NHS: Addiction support"), QStringLiteral("WebHostDirectory"),
+        {"nhsAddictionSupportEntry", QStringLiteral("NHS: Addiction support"), QStringLiteral("WebHostDirectory"),
          QStringLiteral("www.nhs.uk"), QStringLiteral("/live-well/addiction-support/"), QString()},
     }};
     return items;
@@ -46,7 +46,7 @@ QUrl WebResourceAddress(const WebResource &r, const SettingsFile &settings)
 QUrl MakerSiteAddress(const SettingsFile &settings)
 {
     for (const WebResource &r : WebResources()) {
-        if (qstrcmp(r.objectName, "mStubwatch") == 0)
+        if (qstrcmp(r.objectName, "makerSiteEntry") == 0)
             return WebResourceAddress(r, settings);
     }
     return QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress));

@@ -1,7 +1,7 @@
+#include "support/FakeWebBrowser.h"
 #include "ui/AboutBox.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,18 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-// Receives the addresses the desktop would open in the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestAboutBox : public QObject
 {
@@ -80,28 +68,28 @@ private Q_SLOTS:
 
     void captions()
     {
-        AboutBox box;
-        QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
+        AboutBox box(nullptr);
+        QCOMPARE(box.objectName(), QStringLiteral("aboutBox"));
         QCOMPARE(box.windowTitle(), QStringLiteral("About Stubwatch Ridovoz"));
-        QCOMPARE(child<QLabel>(box, "lblTitle")->text(), QStringLiteral("Stubwatch Ridovoz"));
-        QVERIFY(child<QLabel>(box, "lblTitle")->font().bold());
-        QCOMPARE(child<QLabel>(box, "lblVersion")->text(), QStringLiteral("Version 1.0.7"));
-        QCOMPARE(child<QLabel>(box, "lblDescription")->text(),
+        QCOMPARE(child<QLabel>(box, "productName")->text(), QStringLiteral("Stubwatch Ridovoz"));
+        QVERIFY(child<QLabel>(box, "productName")->font().bold());
+        QCOMPARE(child<QLabel>(box, "version")->text(), QStringLiteral("Version 1.0.7"));
+        QCOMPARE(child<QLabel>(box, "description")->text(),
                  QStringLiteral("Calculate the amount of time to the second since stopping smoking, along with the "
                                 "number of cigarettes not smoked and the amount of money saved."));
         const QString address = QStringLiteral("https://www.stubwatch.com"); // the maker's site
-        QLabel *link = child<QLabel>(box, "lblLink");
+        QLabel *link = child<QLabel>(box, "updateLink");
         QVERIFY(link->text().contains(QStringLiteral("href=\"%1\"").arg(address)));
         QVERIFY(link->text().contains(QStringLiteral("See %1 for updates and a free online version. ").arg(address)));
-        const QString notice = child<QLabel>(box, "lblCopright")->text();
+        const QString notice = child<QLabel>(box, "legalNotice")->text();
         QVERIFY(notice.startsWith(QString::fromUtf8(ProgramInfo::kLegalNotice) + u' '));
         QVERIFY2(notice.contains(QStringLiteral("GNU General Public License")) && notice.contains(QStringLiteral("version 3"))
                      && notice.contains(QStringLiteral("any later version")),
                  qPrintable(notice));
-        QCOMPARE(child<QPushButton>(box, "cmdOK")->text(), QStringLiteral("OK"));
-        QVERIFY(child<QPushButton>(box, "cmdOK")->isDefault());
-        QCOMPARE(child<QPushButton>(box, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
-        QVERIFY(!child<QLabel>(box, "picIcon")->pixmap().isNull());
+        QCOMPARE(child<QPushButton>(box, "okButton")->text(), QStringLiteral("OK"));
+        QVERIFY(child<QPushButton>(box, "okButton")->isDefault());
+        QCOMPARE(child<QPushButton>(box, "sysInfoButton")->text(), QStringLiteral("&System Info..."));
+        QVERIFY(!child<QLabel>(box, "programIcon")->pixmap().isNull());
         QCOMPARE(box.palette().color(QPalette::Window), QColor(237, 253, 254));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -121,7 +109,7 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, result);
-        AboutBox box;
+        AboutBox box(nullptr);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key(key));
@@ -131,15 +119,13 @@ private Q_SLOTS:
 
     void linkOpensTheUpdatePageAndCloses()
     {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        AboutBox box;
+        FakeWebBrowser web;
+        AboutBox box(&web);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QLabel *link = child<QLabel>(box, "lblLink");
+        QLabel *link = child<QLabel>(box, "updateLink");
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->fontMetrics().height() / 2));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.stubwatch.com"))}));
+        QCOMPARE(web.opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.stubwatch.com"))}));
         QVERIFY(!box.isVisible());
     }
 
@@ -154,7 +140,7 @@ private Q_SLOTS:
     void sysInfoUnavailable()
     {
         QFETCH(QList<SysInfoTool>, list);
-        AboutBox box(nullptr, list);
+        AboutBox box(nullptr, nullptr, list);
         box.show();
         QCOMPARE(startSysInfoAndCatchMessage(box),
                  (QStringList{QStringLiteral("Stubwatch"), QStringLiteral("System Information Is Unavailable At This Time")}));
@@ -164,9 +150,10 @@ private Q_SLOTS:
     void sysInfoStartsTheFirstInstalledTool()
     {
         const QString marker = tools.filePath(QStringLiteral("ran"));
-        AboutBox box(nullptr, {{QStringLiteral("stubwatch-no-such-tool"), {}},
-                               {QStringLiteral("stubwatch-test-sysinfo"), {QStringLiteral("first"), marker}},
-                               {QStringLiteral("stubwatch-test-sysinfo"), {QStringLiteral("second"), marker}}});
+        AboutBox box(nullptr, nullptr,
+                     {{QStringLiteral("stubwatch-no-such-tool"), {}},
+                      {QStringLiteral("stubwatch-test-sysinfo"), {QStringLiteral("first"), marker}},
+                      {QStringLiteral("stubwatch-test-sysinfo"), {QStringLiteral("second"), marker}}});
         box.show();
         QVERIFY(startSysInfoAndCatchMessage(box).isEmpty());
         QTRY_VERIFY(QFile::exists(marker));
@@ -177,7 +164,7 @@ private Q_SLOTS:
 
     void buttonRunsSysInfo()
     {
-        AboutBox box(nullptr, {});
+        AboutBox box(nullptr, nullptr, {});
         box.show();
         QStringList seen;
         QTimer poll;
@@ -188,7 +175,7 @@ private Q_SLOTS:
             }
         });
         poll.start(20);
-        QTest::mouseClick(child<QPushButton>(box, "cmdSysInfo"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(box, "sysInfoButton"), Qt::LeftButton);
         QCOMPARE(seen, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
     }
 };

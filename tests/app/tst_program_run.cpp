@@ -2,6 +2,7 @@
 // (tests/support/with-xvfb --tray): it must store its vice and its options whenever the session
 // asks it to end or to save itself, and mark its first start at once.
 
+#include "ProgramProcess.h"
 #include "support/TestSessionManager.h"
 
 #include <QDate>
@@ -15,9 +16,9 @@
 #include <csignal>
 #include <sys/stat.h>
 
-namespace {
+using namespace ProgramProcess;
 
-const QString kBinary = QStringLiteral(STUBWATCH_BINARY);
+namespace {
 
 // The keys every save must leave behind, whatever the file held before.
 const QStringList kProgramKeys = {
@@ -87,75 +88,14 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-// Whether a window of the process that carries exactly this title is mapped on screen; with no
-// title, any window of it, as the tray icon's own window embedded in the tray host (which a title
-// search does not find there).
-bool windowShown(qint64 pid, const QString &title = QString())
+// A round trip through the program's event loop: the session asks the program, registered with it,
+// to save itself and waits for the answer. The answer comes from a turn of the loop after start-up,
+// by when the X server has all the program asked of it before (a window shown is mapped).
+bool roundTrip(TestSessionManager &session)
 {
-    QStringList args = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--pid"), QString::number(pid)};
-    if (!title.isEmpty())
-        args << QStringLiteral("--name") << u'^' + title + u'$';
-    QProcess x;
-    x.start(QStringLiteral("xdotool"), args);
-    return x.waitForFinished(10000) && x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
-}
-
-// Polls by wall-clock time; QTRY_VERIFY counts its own waits only and would stretch a slow check.
-template <typename Check>
-bool waitFor(Check check, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!check()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-// Starts the program with its settings under configHome, in the session of sessionManager if one
-// is given and outside any session otherwise. The QProcess kills it when the test leaves early, so
-// no copy outlives a failure.
-QProcessEnvironment programEnvironment(const QString &configHome, const QString &sessionManager = QString())
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("SESSION_MANAGER"));
-    if (!sessionManager.isEmpty())
-        env.insert(QStringLiteral("SESSION_MANAGER"), sessionManager);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return env;
-}
-
-void start(QProcess &program, const QString &configHome, const QString &sessionManager = QString(),
-           const QStringList &arguments = {})
-{
-    program.setProcessEnvironment(programEnvironment(configHome, sessionManager));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(kBinary, arguments);
-}
-
-// The settings file under configHome, as earlier runs left it holding text; its path, or empty when
-// it could not be written.
-QString writeSettings(const QString &configHome, const QByteArray &text)
-{
-    const QString path = configHome + QStringLiteral("/stubwatch/stubwatch.ini");
-    QFile f(path);
-    if (!QDir().mkpath(configHome + QStringLiteral("/stubwatch")) || !f.open(QIODevice::WriteOnly)
-        || f.write(text) != text.size())
-        return QString();
-    return path;
-}
-
-// Sends the signal and waits for a clean end.
-bool endWith(QProcess &program, int signalNumber)
-{
-    ::kill(pid_t(program.processId()), signalNumber);
-    return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit
-        && program.exitCode() == 0;
+    const int saves = session.savesDone();
+    session.checkpoint();
+    return waitFor([&] { return session.savesDone() == saves + 1; }, 20000);
 }
 
 } // namespace
@@ -271,17 +211,20 @@ private Q_SLOTS:
     // Ended while only in the tray, the program stores that and starts there again.
     void hiddenStaysHidden()
     {
+        TestSessionManager session;
+        QVERIFY2(!session.address().isEmpty(), "cannot listen for session clients");
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString file = writeSettings(home.path(), "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=False\n");
         QVERIFY(!file.isEmpty());
 
         QProcess program;
-        start(program, home.path());
+        start(program, home.path(), session.address());
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return session.registeredClients() == 1; }, 20000));
         QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
-        // The tray icon is in; the main window was either mapped with it or not at all.
-        QTest::qWait(500);
+        // The tray icon is in; once start-up is surely over, the main window is still not mapped.
+        QVERIFY(roundTrip(session));
         QVERIFY(!windowShown(program.processId(), QStringLiteral("No Smoking Stubwatch")));
         QVERIFY(endWith(program, SIGTERM));
 
@@ -290,36 +233,37 @@ private Q_SLOTS:
         QCOMPARE(ini[QStringLiteral("smoking")].size(), kViceKeys.size());
     }
 
-    // The autostart entry's argument leaves the program in the tray, whatever was stored; any
-    // argument it does not know changes nothing.
+    // The autostart entry's argument leaves the program in the tray, whatever was stored; Qt's own
+    // options are Qt's.
     void arguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("at login") << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("--autostart")}
-                                  << false;
-        QTest::newRow("unknown") << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("autostart")}
-                                 << true;
+        QTest::newRow("at login") << QStringList{QStringLiteral("--autostart")} << false;
+        QTest::newRow("by the user") << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion")} << true;
     }
 
     void arguments()
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, shown);
+        TestSessionManager session;
+        QVERIFY2(!session.address().isEmpty(), "cannot listen for session clients");
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString file = writeSettings(home.path(), "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentVisible=True\n");
         QVERIFY(!file.isEmpty());
 
         QProcess program;
-        start(program, home.path(), QString(), arguments);
+        start(program, home.path(), session.address(), arguments);
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QVERIFY(waitFor([&] { return session.registeredClients() == 1; }, 20000));
         const QString title = QStringLiteral("No Smoking Stubwatch");
         if (shown) {
             QVERIFY(waitFor([&] { return windowShown(program.processId(), title); }, 20000));
         } else {
             QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
-            QTest::qWait(500);
+            QVERIFY(roundTrip(session));
             QVERIFY(!windowShown(program.processId(), title));
         }
         QVERIFY(endWith(program, SIGTERM));
@@ -373,8 +317,7 @@ private Q_SLOTS:
         // Only the tray icon shows.
         QVERIFY(waitFor([&] { return windowShown(program.processId()); }, 20000));
 
-        session.checkpoint();
-        QVERIFY(waitFor([&] { return session.savesDone() == 1; }, 20000));
+        QVERIFY(roundTrip(session));
         const Ini saved = readIni(file);
         QStringList stored = keysOf(saved[QStringLiteral("stubwatch")]);
         stored.removeOne(QStringLiteral("FirstStarted"));
@@ -382,7 +325,8 @@ private Q_SLOTS:
         QCOMPARE(valueOf(saved[QStringLiteral("stubwatch")], QStringLiteral("gCurrentVisible")), QStringLiteral("False"));
         QCOMPARE(saved[QStringLiteral("smoking")].size(), kViceKeys.size());
 
-        QTest::qWait(500);
+        // A second save is answered too: the first did not end the program.
+        QVERIFY(roundTrip(session));
         QCOMPARE(program.state(), QProcess::Running);
         QVERIFY(windowShown(program.processId()));
 

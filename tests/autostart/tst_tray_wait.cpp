@@ -44,7 +44,11 @@ private Q_SLOTS:
         QSignalSpy gaveUp(&wait, &TrayWait::gaveUp);
         wait.start(300);
         wait.stop();
-        QTest::qWait(600);
+        // A wait started after it, with the same limit: once it gives up, so would have the first.
+        TrayWait witness(tray);
+        QSignalSpy witnessGaveUp(&witness, &TrayWait::gaveUp);
+        witness.start(300);
+        QTRY_COMPARE(witnessGaveUp.size(), 1);
         QCOMPARE(gaveUp.size(), 0);
     }
 };

@@ -158,7 +158,9 @@ private Q_SLOTS:
         QVERIFY(server.start());
         notifier.notify(QStringLiteral("later"), QString());
         QTRY_COMPARE(server.received().size(), 1);
-        QTest::qWait(100);
+        // Nothing left to send, and what was sent is past the service.
+        QTRY_COMPARE(callsInFlight(notifier), 0);
+        QVERIFY(server.ping());
         QCOMPARE(summaries(server.received()), QStringList{QStringLiteral("later|")});
     }
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
         r.program->engine().MeterTick();
         r.clock.advanceSeconds(1);
         r.program->engine().MeterTick(); // nothing new
-        r.entry("mOptsMilestoneNotifications")->trigger();
+        r.entry("milestoneNotificationsEntry")->trigger();
         r.clock.advanceSeconds(3 * 3600); // the next cigarettes, dollars and hours, unannounced
         r.program->engine().MeterTick();
         QCOMPARE(r.program->state().milestones.timeMilestones, 9); // 3-hour steps, past the first day
@@ -131,7 +131,7 @@ private Q_SLOTS:
         r.clock.advanceSeconds(1);
         QTRY_VERIFY_WITH_TIMEOUT(r.tray.tipsSent.last() != tip, 5000); // the second timer still runs
         QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher *>().isEmpty());
-        r.entry("mOptsShutdown")->trigger();
+        r.entry("shutdownEntry")->trigger();
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("gTimeHuzzahs")), QStringLiteral("24"));
     }
 };

@@ -1,3 +1,4 @@
+#include "support/EventMarker.h"
 #include "ui/OdometerRoll.h"
 #include "ui/OdometerWidget.h"
 
@@ -222,10 +223,10 @@ void TestOdometer::rollEndsStill()
     QTRY_VERIFY(paints.count > 1); // it moved through frames, not one jump
     QCOMPARE(w.displayedText(), QStringLiteral("000199"));
 
-    // Still: nothing runs, nothing paints.
+    // Still: nothing runs, nothing paints, not even an update already asked for.
     QVERIFY(!anyTimerActive(&w));
     paints.count = 0;
-    QTest::qWait(400);
+    QVERIFY(ProcessEventsUpToMarker());
     QCOMPARE(paints.count, 0);
 
     // The same value, or one that rounds to the same digits, starts nothing.
@@ -233,7 +234,7 @@ void TestOdometer::rollEndsStill()
     w.setProperty(OdometerWidget::ValueProperty, 199.2);
     QVERIFY(!w.isRolling());
     QVERIFY(!anyTimerActive(&w));
-    QTest::qWait(200);
+    QVERIFY(ProcessEventsUpToMarker());
     QCOMPARE(paints.count, 0);
 }
 
@@ -323,7 +324,7 @@ void TestOdometer::rollRepaintsOnlyTurningWheels()
     w.setValue(from);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(50); // the first exposure's paint is over
+    QVERIFY(ProcessEventsUpToMarker()); // the first exposure's paint is over
     PaintCounter paints(&w);
 
     w.setValue(to);

@@ -93,7 +93,7 @@ private Q_SLOTS:
                               "Milestone Notifications", "Health Timeline...", "-", "Web Resources", "-",
                               "About Stubwatch", "-", "Shutdown Stubwatch"}));
         QStringList speeds;
-        for (QAction *a : named<QMenu>(r.menu(), "mOptsIconSpeed")->actions())
+        for (QAction *a : named<QMenu>(r.menu(), "iconSpeedMenu")->actions())
             speeds << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
         QCOMPARE(speeds, QStringList({"Very Slow", "Slow", "Fast*", "Very fast"}));
     }
@@ -141,13 +141,13 @@ private Q_SLOTS:
             f.write("[Desktop Entry]\nType=Application\nName=Stubwatch\nExec=stubwatch --autostart\n");
         }
         ProgramRig r(options);
-        QVERIFY(r.entry("mOptsStartAtLogin")->isCheckable());
-        QCOMPARE(r.entry("mOptsStartAtLogin")->isChecked(), startAtLogin);
-        QVERIFY(r.entry("mOptsMilestoneNotifications")->isCheckable());
-        QCOMPARE(r.entry("mOptsMilestoneNotifications")->isChecked(), notifications);
+        QVERIFY(r.entry("startAtLoginEntry")->isCheckable());
+        QCOMPARE(r.entry("startAtLoginEntry")->isChecked(), startAtLogin);
+        QVERIFY(r.entry("milestoneNotificationsEntry")->isCheckable());
+        QCOMPARE(r.entry("milestoneNotificationsEntry")->isChecked(), notifications);
         QCOMPARE(r.program->milestoneNotifications().isEnabled(), notifications);
-        QVERIFY(!r.entry("mOptsHealthTimeline")->isCheckable());
-        QCOMPARE(r.entry("mOptsHealthTimeline")->isEnabled(), timeline);
+        QVERIFY(!r.entry("healthTimelineEntry")->isCheckable());
+        QCOMPARE(r.entry("healthTimelineEntry")->isEnabled(), timeline);
     }
 
     // The entry writes and removes the autostart entry, and shows what the desktop's own settings
@@ -156,7 +156,7 @@ private Q_SLOTS:
     {
         ScratchConfig config;
         Rig r;
-        QAction *entry = r.entry("mOptsStartAtLogin");
+        QAction *entry = r.entry("startAtLoginEntry");
         entry->trigger();
         QVERIFY(entry->isChecked());
         QFile f(config.autostartEntry());
@@ -205,8 +205,8 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         Rig r("[stubwatch]\nFirstStarted=x\n", trayAvailable);
-        r.entry("mOptsStartAtLogin")->trigger();
-        QVERIFY(!r.entry("mOptsStartAtLogin")->isChecked());
+        r.entry("startAtLoginEntry")->trigger();
+        QVERIFY(!r.entry("startAtLoginEntry")->isChecked());
         QVERIFY(QFileInfo(blocker).isFile());
 
         QString title, text;
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void milestoneNotificationsSwitchIsStored()
     {
         Rig r("[stubwatch]\nFirstStarted=x\nMilestoneNotifications=False\n");
-        QAction *entry = r.entry("mOptsMilestoneNotifications");
+        QAction *entry = r.entry("milestoneNotificationsEntry");
         entry->trigger();
         QVERIFY(entry->isChecked());
         QVERIFY(r.program->milestoneNotifications().isEnabled());
@@ -251,13 +251,13 @@ private Q_SLOTS:
         // 19 minutes and 29 seconds before the clock's moment.
         Rig r("[stubwatch]\nFirstStarted=x\n[Smoking]\nDTPicker1=2003-07-12\nDTPicker2=21:31:00\n");
         QVERIFY(!r.program->healthTimeline().window());
-        r.entry("mOptsHealthTimeline")->trigger();
+        r.entry("healthTimelineEntry")->trigger();
         HealthTimelineWindow *window = r.program->healthTimeline().window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->parentWidget(), &r.w());
         QCOMPARE(window->windowType(), Qt::Dialog);
         QVERIFY(!window->isModal() && !QApplication::activeModalWidget());
-        r.entry("mOptsHealthTimeline")->trigger();
+        r.entry("healthTimelineEntry")->trigger();
         QCOMPARE(r.w().findChildren<HealthTimelineWindow *>(), QList<HealthTimelineWindow *>{window});
 
         auto *stages = named<QTableWidget>(*window, "stages");
@@ -279,46 +279,46 @@ private Q_SLOTS:
     {
         Rig r;
         QComboBox *vices = r.find<QComboBox>("Poison");
-        r.entry("mOptsHealthTimeline")->trigger();
+        r.entry("healthTimelineEntry")->trigger();
         QVERIFY(r.program->healthTimeline().window());
         vices->setCurrentIndex(1); // Beer
-        QVERIFY(!r.entry("mOptsHealthTimeline")->isEnabled());
+        QVERIFY(!r.entry("healthTimelineEntry")->isEnabled());
         QTRY_VERIFY(!r.program->healthTimeline().window());
-        r.entry("mOptsHealthTimeline")->trigger();
+        r.entry("healthTimelineEntry")->trigger();
         QVERIFY(!r.program->healthTimeline().window());
         vices->setCurrentIndex(0);
-        QVERIFY(r.entry("mOptsHealthTimeline")->isEnabled());
+        QVERIFY(r.entry("healthTimelineEntry")->isEnabled());
         // The custom vice's editor switches the vice too.
         onNextDialog([](QDialog *) {});
-        r.entry("mOptsCustomVice")->trigger();
-        QVERIFY(!r.entry("mOptsHealthTimeline")->isEnabled());
+        r.entry("customViceEntry")->trigger();
+        QVERIFY(!r.entry("healthTimelineEntry")->isEnabled());
     }
 
     void showHideFollowsTheCaption()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentVisible=False\n");
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
-        r.entry("mOptsShowHide")->trigger();
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
+        r.entry("showHideEntry")->trigger();
         QVERIFY(r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
-        r.entry("mOptsShowHide")->trigger();
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
+        r.entry("showHideEntry")->trigger();
         QVERIFY(!r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
         r.tray.clickLeft();
         QVERIFY(r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
     }
 
     void iconSpeed()
     {
         Rig r;
-        r.entry("mOptSpeed3")->trigger();
-        QCOMPARE(r.program->animation().gIconSpeed(), 3);
-        QCOMPARE(r.program->animation().Timer1().interval(), 30);
-        QCOMPARE(r.entry("mOptSpeed3")->isChecked(), true);
-        QCOMPARE(r.entry("mOptSpeed2")->isChecked(), false);
-        r.entry("mOptSpeed3")->trigger(); // the checked item again keeps its mark
-        QCOMPARE(r.entry("mOptSpeed3")->isChecked(), true);
+        r.entry("iconSpeedEntry3")->trigger();
+        QCOMPARE(r.program->animation().speed(), 3);
+        QCOMPARE(named<QTimer>(r.program->animation(), "animationTimer")->interval(), 30);
+        QCOMPARE(r.entry("iconSpeedEntry3")->isChecked(), true);
+        QCOMPARE(r.entry("iconSpeedEntry2")->isChecked(), false);
+        r.entry("iconSpeedEntry3")->trigger(); // the checked item again keeps its mark
+        QCOMPARE(r.entry("iconSpeedEntry3")->isChecked(), true);
         r.program->unload();
         QCOMPARE(r.file.ReadValue(kProgramSection, QStringLiteral("gIconSpeed"), QString()), QStringLiteral("3"));
     }
@@ -327,8 +327,8 @@ private Q_SLOTS:
     void iconSpeedsAreRadioItems()
     {
         Rig r;
-        auto *speeds = named<QMenu>(r.menu(), "mOptsIconSpeed");
-        auto *skins = named<QMenu>(r.menu(), "mOptsSkin");
+        auto *speeds = named<QMenu>(r.menu(), "iconSpeedMenu");
+        auto *skins = named<QMenu>(r.menu(), "skinMenu");
         Q_EMIT skins->aboutToShow(); // the skins are listed as the submenu opens
         QCOMPARE(MenuMarks::of(*skins, skins->actions().constFirst()), QStyleOptionMenuItem::Exclusive);
         QCOMPARE(speeds->actions().size(), 4);
@@ -341,7 +341,7 @@ private Q_SLOTS:
     {
         Rig r;
         QStringList opened;
-        for (QAction *a : named<QMenu>(r.menu(), "mOptsWeb")->actions()) {
+        for (QAction *a : named<QMenu>(r.menu(), "webResourcesMenu")->actions()) {
             a->trigger();
             opened << a->text() + QStringLiteral(" -> ") + r.opened.value(opened.size()).toString();
         }
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         Rig r;
         r.file.WriteValue(kProgramSection, QStringLiteral("WebHostQuitNet"), stored);
-        r.entry("mQuitNet")->trigger();
+        r.entry("quitlineAustraliaEntry")->trigger();
         QCOMPARE(r.opened.value(0), QUrl(address));
     }
 
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QVERIFY(r.program->alwaysOnTop());
         bool onTopWhileOpen = true;
         onNextDialog([&](QDialog *) { onTopWhileOpen = r.program->alwaysOnTop(); });
-        r.entry("mOptsAbout")->trigger();
+        r.entry("aboutEntry")->trigger();
         QVERIFY(!onTopWhileOpen);
         QVERIFY(r.program->alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
@@ -411,15 +411,19 @@ private Q_SLOTS:
             owner = d->parentWidget();
             transientFor = d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;
             offCentre = d->frameGeometry().center() - r.w().frameGeometry().center();
-            link = named<QLabel>(*d, "lblLink")->text();
+            auto *label = named<QLabel>(*d, "updateLink");
+            link = label->text();
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, label->fontMetrics().height() / 2));
         });
-        r.entry("mOptsAbout")->trigger();
+        r.entry("aboutEntry")->trigger();
         QCOMPARE(owner, &r.w());
         QCOMPARE(transientFor, r.w().windowHandle());
         QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         QVERIFY2(link.contains(QStringLiteral("href=\"%1\"").arg(site)), qPrintable(link));
-        r.entry("mStubwatch")->trigger();
-        QCOMPARE(r.opened.value(0), QUrl(site));
+        // The link opens in the desktop's browser, as the maker's item does.
+        QCOMPARE(r.opened, QList<QUrl>{QUrl(site)});
+        r.entry("makerSiteEntry")->trigger();
+        QCOMPARE(r.opened, QList<QUrl>({QUrl(site), QUrl(site)}));
     }
 
     void customViceCommand()
@@ -432,7 +436,7 @@ private Q_SLOTS:
             onTopWhileOpen = r.program->alwaysOnTop();
             title = d->windowTitle();
         });
-        r.entry("mOptsCustomVice")->trigger();
+        r.entry("customViceEntry")->trigger();
         QCOMPARE(title, QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
         QVERIFY(!onTopWhileOpen);
         QVERIFY(r.program->alwaysOnTop());
@@ -451,7 +455,7 @@ private Q_SLOTS:
     {
         Rig r;
         r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("33"));
-        r.entry("mOptsShutdown")->trigger();
+        r.entry("shutdownEntry")->trigger();
         QVERIFY(!r.program->mainTimer().isEnabled());
         QVERIFY(!r.w().isVisible());
         QVERIFY(!r.tray.shown);
@@ -467,7 +471,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(r.tray.framesShown.size(), 1 + 31, 15000);
         QCOMPARE(r.tray.framesShown.mid(0, 8), QList<int>({1, 1, 2, 3, 4, 5, 6, 1}));
         QCOMPARE(r.tray.frame, 1);
-        QVERIFY(!r.program->animation().Timer1().isActive());
+        QVERIFY(!named<QTimer>(r.program->animation(), "animationTimer")->isActive());
     }
 
     void rightClickOnTheIconPopsUpTheMenu()
@@ -491,7 +495,7 @@ private Q_SLOTS:
         QTRY_VERIFY(r.w().isMinimized());
         QVERIFY(r.w().isVisible());
         r.program->unload();
-        QCOMPARE(r.tray.deleteCount, 0);
+        QCOMPARE(r.tray.removeCount, 0);
     }
 };
 

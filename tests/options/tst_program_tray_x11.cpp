@@ -33,7 +33,7 @@ private Q_SLOTS:
         QVERIFY(program.trayHooked());
         QVERIFY(!program.window().isVisible());
 
-        const QSystemTrayIcon &icon = tray.systemTrayIcon();
+        const QSystemTrayIcon &icon = *named<QSystemTrayIcon>(tray, "systemTrayIcon");
         QTRY_VERIFY_WITH_TIMEOUT(!icon.geometry().isEmpty(), 10000);
         // Each tick hands the figures to the tooltip: the short time, the units, the money.
         QTRY_VERIFY_WITH_TIMEOUT(icon.toolTip().contains(QStringLiteral("s. ")), 5000);
@@ -47,7 +47,7 @@ private Q_SLOTS:
                                     QString::number(c.y()), QStringLiteral("click"), QStringLiteral("1")}),
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), 10000);
-        QCOMPARE(named<QAction>(program.optionsMenu(), "mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(named<QAction>(program.optionsMenu(), "showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
         program.unload();
     }
 };

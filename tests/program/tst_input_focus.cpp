@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTRY_VERIFY(price->hasFocus());
         QCoreApplication::processEvents(); // the selection that comes with the focus
         QTest::keyClicks(price, QStringLiteral("2.7"));
-        r.entry("mOptsShowHide")->trigger();
+        r.entry("showHideEntry")->trigger();
         QVERIFY(!r.w().isVisible());
         QCOMPARE(price->text(), QStringLiteral("2.7"));
         QCOMPARE(r.find<QCheckBox>("SoundEffects")->text(), kPaused);

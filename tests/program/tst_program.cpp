@@ -49,14 +49,14 @@ private Q_SLOTS:
         QCOMPARE(r.find<QToolButton>("More")->toolTip(), QStringLiteral("Click to hide quit details."));
         QCOMPARE(r.find<QToolButton>("MoreUpDown")->property("tag").toString(), QStringLiteral("3"));
         QCOMPARE(r.find<QToolButton>("MoreUpDown")->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
         QCOMPARE(r.find<QCheckBox>("SoundEffects")->text(), QStringLiteral("Sound Effects"));
         QCOMPARE(r.find<QLineEdit>("Cigarettes")->text(), QStringLiteral("20"));
         QCOMPARE(r.find<QLineEdit>("PricePerPack")->text(), QStringLiteral("$3.00"));
         QCOMPARE(r.find<QDateEdit>("DTPicker1")->date(), QDate(2003, 7, 12));
         QCOMPARE(r.find<QTimeEdit>("DTPicker2")->time(), QTime(21, 50, 29));
         QCOMPARE(r.find<QComboBox>("dTimeAs")->currentText(), QStringLiteral("Months"));
-        QCOMPARE(r.program->animation().gIconSpeed(), 2);
+        QCOMPARE(r.program->animation().speed(), 2);
         // The icon comes with the figures of the first tick, at the quit moment itself.
         QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral("-. 0. $0.00"));
         QVERIFY(r.program->trayHooked());
@@ -77,10 +77,10 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart + "gCurrentVisible=False\n");
         QVERIFY(!r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
         r.tray.clickLeft();
         QVERIFY(r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
     }
 
     // Started by the session at login, the program waits in the tray whatever was stored; before
@@ -104,7 +104,7 @@ private Q_SLOTS:
         Program program(ProgramServices{&file, &clock, nullptr, &tray});
         program.startUp(Program::StartKind::AtLogin);
         QVERIFY(!program.window().isVisible());
-        QCOMPARE(named<QAction>(program.optionsMenu(), "mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(named<QAction>(program.optionsMenu(), "showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
         QCOMPARE(program.trayHooked(), trayAvailable);
         if (!trayAvailable) {
             tray.trayAvailable = true;
@@ -212,12 +212,12 @@ private Q_SLOTS:
         QVERIFY(r.w().isVisible());
         r.w().setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
         r.program->visibility().show();
         QVERIFY(r.w().isVisible() && !r.w().isMinimized());
         QVERIFY(!r.w().close()); // the close box only hides
         QVERIFY(!r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
         QVERIFY(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")) == QStringLiteral("<none>")); // nothing saved
     }
 
@@ -255,7 +255,7 @@ private Q_SLOTS:
 
         // A later change is saved at the end.
         r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("11"));
-        r.entry("mOptsShutdown")->trigger();
+        r.entry("shutdownEntry")->trigger();
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("11"));
         QVERIFY(!r.tray.shown);
     }
@@ -324,7 +324,7 @@ private Q_SLOTS:
         Rig r(kLaterStart + place + (how == u"start" ? "" : "gCurrentVisible=False\n"));
         auto show = [&] {
             if (how == u"menu")
-                r.entry("mOptsShowHide")->trigger();
+                r.entry("showHideEntry")->trigger();
             else
                 r.tray.clickLeft();
         };
@@ -414,7 +414,7 @@ private Q_SLOTS:
     void unreadableStoredValuesKeepDefaults()
     {
         Rig r(kLaterStart + "gIconSpeed=9\nVBHotKey1=300\ngMaxed=maybe\n[Smoking]\ngAsWeeks=12\nDTPicker1=yesterday\n");
-        QCOMPARE(r.program->animation().gIconSpeed(), 2);
+        QCOMPARE(r.program->animation().speed(), 2);
         QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("Q"));
         QCOMPARE(r.w().size(), QSize(268, 281));
         QCOMPARE(r.find<QComboBox>("dTimeAs")->currentIndex(), 1);

@@ -97,7 +97,7 @@ private Q_SLOTS:
 
         // A skin picked while running recolours at once; so does a picture skin, from its pixels.
         QVERIFY(r.program->skinner().setSkin(QStringLiteral("lagoon")));
-        const QImage picture = r.program->skinner().picture();
+        const QImage picture = r.program->skinner().currentSkin()->picture;
         expectColours(picture.pixelColor(29, 29), picture.pixelColor(34, 48));
         QVERIFY(r.program->skinner().setSkin(QString()));
         expectColours(kOwnBackground, kOwnText);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     void optionsMenuOffersTheSkins()
     {
         ProgramRig r(kLaterStart + "Skin=\n");
-        auto *skins = named<QMenu>(r.menu(), "mOptsSkin");
+        auto *skins = named<QMenu>(r.menu(), "skinMenu");
         for (int round = 0; round < 2; ++round) { // filled afresh each time it opens
             Q_EMIT skins->aboutToShow();
             QStringList texts;
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QTRY_VERIFY(r.program->frame().isSkinned());
         QCOMPARE(r.program->skinner().skinChoice(), QStringLiteral("poppy-red"));
         QCOMPARE(r.find<OdometerWidget>("OdometerCigs")->backColor(), QColor(230, 49, 28));
-        r.entry("mOptsShutdown")->trigger();
+        r.entry("shutdownEntry")->trigger();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("Skin")), QStringLiteral("poppy-red"));
     }
 
@@ -257,12 +257,12 @@ private Q_SLOTS:
 
         QTest::mouseClick(bar->button(TitleBar::CloseButton), Qt::LeftButton); // hides, to the tray
         QTRY_VERIFY(!r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
         r.tray.clickLeft();
         QVERIFY(r.w().isVisible());
         QTest::mouseClick(bar->button(TitleBar::MinimiseButton), Qt::LeftButton); // hides as well
         QTRY_VERIFY(!r.w().isVisible());
-        QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+        QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
 
         r.program->unload();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("gCurrentAlwaysOnTop")), QStringLiteral("True"));
@@ -273,8 +273,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("closeButton");
-        QTest::newRow("editor") << "mOptsCustomVice" << false;
-        QTest::newRow("about box") << "mOptsAbout" << true;
+        QTest::newRow("editor") << "customViceEntry" << false;
+        QTest::newRow("about box") << "aboutEntry" << true;
     }
     void modalWindowsWearTheSkin()
     {
@@ -310,8 +310,8 @@ private Q_SLOTS:
     void shutdownFromAModalWindowKeepsAlwaysOnTop()
     {
         ProgramRig r(kLaterStart + "gCurrentAlwaysOnTop=True\n");
-        onNextDialog([&r](QDialog *) { r.entry("mOptsShutdown")->trigger(); }, Qt::Key_unknown);
-        r.entry("mOptsAbout")->trigger();
+        onNextDialog([&r](QDialog *) { r.entry("shutdownEntry")->trigger(); }, Qt::Key_unknown);
+        r.entry("aboutEntry")->trigger();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("gCurrentAlwaysOnTop")), QStringLiteral("True"));
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
     {
         ProgramRig r(kLaterStart);
         onNextDialog([](QDialog *) {}, Qt::Key_Return);
-        r.entry("mOptsAbout")->trigger(); // returns only once the box has closed
+        r.entry("aboutEntry")->trigger(); // returns only once the box has closed
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

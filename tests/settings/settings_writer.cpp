@@ -5,6 +5,8 @@
 //                                        saves COUNT values, prints "failed=0" or "failed=1"
 //   settings_writer keys PATH PREFIX COUNT
 //                                        saves the keys PREFIX0 ... one at a time
+//   settings_writer history PATH NOTE    adds quit attempts noted NOTE, forever, the oldest removed
+//                                        once there are ten, printing "saved" after each
 //   settings_writer script PATH [--tmpfs KB] [--file-size-limit BYTES] STEP ...
 //                                        runs the steps, printing what happens:
 //                                          set:VALUE  saves VALUE as "Note": "saved" or "failed"
@@ -14,6 +16,7 @@
 //                                        and "told: PATH | REASON" when the write failure is told.
 //                                        --tmpfs puts PATH's folder on a fresh file system of that
 //                                        size, seen by this process alone.
+#include "settings/AttemptHistory.h"
 #include "settings/SettingsFile.h"
 
 #include <QByteArray>
@@ -54,6 +57,28 @@ int loop(const QString &path)
     for (;;) {
         file.WriteValues(QStringLiteral("Meter"), valueSet(next));
         next = next == 'A' ? 'B' : 'A';
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
+    }
+}
+
+int history(const QString &path, const QString &note)
+{
+    SettingsFile file(path);
+    AttemptHistory attempts(file);
+    AttemptDetails details;
+    details.vice = QStringLiteral("Smoking");
+    details.amountText = QStringLiteral("20");
+    details.priceText = QStringLiteral("$2.70");
+    OleDate start = OleDate::fromDate(QDate(2020, 1, 1));
+    for (;;) {
+        const OleDate end = start.addSeconds(86400 * 3);
+        Attempt a = CountAttempt(details, {start, 3600}, {end, 7200}, AttemptEnding::StartedAgain, note);
+        attempts.add(a);
+        const QList<Attempt> kept = attempts.attempts();
+        if (kept.size() > 10)
+            attempts.remove(kept.first().id);
+        start = end;
         std::fputs("saved\n", stdout);
         std::fflush(stdout);
     }
@@ -148,6 +173,8 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "loop") == 0)
         return loop(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4 && std::strcmp(argv[1], "history") == 0)
+        return history(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc >= 3 && std::strcmp(argv[1], "script") == 0)
         return script(QString::fromLocal8Bit(argv[2]), argc, argv, 3);
     if (argc >= 5 && std::strcmp(argv[1], "keys") == 0) {

@@ -62,7 +62,8 @@ private Q_SLOTS:
         // Dragged by its title bar, the window follows the pointer.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::qWait(500); // a press while the new window is still being placed may go astray
+        // The press goes where the window is once the window manager has placed it and Qt knows.
+        QTRY_COMPARE_WITH_TIMEOUT(outerCorner(id()), w.frameGeometry().topLeft(), 10000);
         const QPoint start = w.pos();
         const QPoint grip = w.mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2));
         QVERIFY(drag(grip, grip - QPoint(120, 70)));
@@ -85,7 +86,7 @@ private Q_SLOTS:
         // The skin disabled from the Options menu: the window manager's frame comes back around the
         // same outer size, still kept on top, and the controls keep their places in the client area.
         const QPoint corner = w.frameGeometry().topLeft();
-        auto *skins = named<QMenu>(r.menu(), "mOptsSkin");
+        auto *skins = named<QMenu>(r.menu(), "skinMenu");
         Q_EMIT skins->aboutToShow();
         QAction *disable = nullptr;
         for (QAction *a : skins->actions())
@@ -200,7 +201,7 @@ private Q_SLOTS:
             // Let go by the window manager: withdrawn to the tray, not just iconified.
             QTRY_VERIFY_WITH_TIMEOUT(!managedWindows().contains(id), 10000);
             QVERIFY(!w.isVisible());
-            QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+            QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
             // Nothing the program still had in hand brings it back: a window shown after all of
             // it is managed, and the main window is still not.
             QCoreApplication::processEvents();
@@ -211,13 +212,13 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(managedWindows().contains(probe.windowHandle()->winId()), 10000);
             QVERIFY2(!managedWindows().contains(id) && !viewable(id) && !w.isVisible(),
                      qPrintable(QStringLiteral("back on screen after start %1").arg(start)));
-            QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Show Stubwatch"));
+            QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
             probe.hide();
 
             r.tray.clickLeft();
             QTRY_VERIFY_WITH_TIMEOUT(viewable(w.windowHandle()->winId()), 10000);
             QVERIFY(!w.isMinimized());
-            QCOMPARE(r.entry("mOptsShowHide")->text(), QStringLiteral("Hide Stubwatch"));
+            QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
         }
     }
 
@@ -228,8 +229,8 @@ private Q_SLOTS:
     void fixedDialogsStayAsTheyAre_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("about box") << "mOptsAbout";
-        QTest::newRow("custom vice editor") << "mOptsCustomVice";
+        QTest::newRow("about box") << "aboutEntry";
+        QTest::newRow("custom vice editor") << "customViceEntry";
     }
     void fixedDialogsStayAsTheyAre()
     {

@@ -69,14 +69,7 @@ private Q_SLOTS:
         // Dragged by its title bar, the window follows the pointer.
         const QPoint start = window.pos();
         const QPoint grip = window.mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2));
-        QVERIFY(movePointer(grip));
-        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTest::qWait(300); // the press reaches the window, which hands the move to the window manager
-        QVERIFY(movePointer(grip + QPoint(60, 40)));
-        QTest::qWait(100);
-        QVERIFY(movePointer(grip + QPoint(120, 70)));
-        QTest::qWait(100);
-        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QVERIFY(drag(grip, grip + QPoint(120, 70)));
         QTRY_COMPARE_WITH_TIMEOUT(window.pos(), start + QPoint(120, 70), 10000);
 
         // The toggle keeps the window above others, and lets it go again.
@@ -106,7 +99,7 @@ private Q_SLOTS:
             if (a->text() == QLatin1String("&Disable Skin"))
                 disable = a;
         QVERIFY(disable);
-        QTest::qWait(200);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
         QVERIFY(movePointer(menu->mapToGlobal(menu->actionGeometry(disable).center())));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_VERIFY_WITH_TIMEOUT(!frame->isSkinned(), 10000);

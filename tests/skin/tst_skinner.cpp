@@ -64,20 +64,20 @@ private Q_SLOTS:
     void skinChangedOnFirstApplyAndOnEveryChange()
     {
         Skinner skinner({kShipped});
-        QSignalSpy changed(&skinner, &SkinControl::skinChanged);
+        QSignalSpy changed(&skinner, &Skinner::skinChanged);
         QVERIFY(skinner.setSkin(QString()));
         QCOMPARE(changed.size(), 1); // the first, even without a skin
         QVERIFY(skinner.setSkin(QStringLiteral("poppy-red")));
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(skinner.kind(), 99);
-        QCOMPARE(skinner.colourScheme(), 1);
-        QCOMPARE(skinner.textColour(), QColor(255, 255, 255));
+        QCOMPARE(skinner.currentSkin()->kind, 99);
+        QCOMPARE(skinner.currentSkin()->colourScheme, 1);
+        QCOMPARE(skinner.currentSkin()->textColour, QColor(255, 255, 255));
         QVERIFY(skinner.setSkin(QStringLiteral("poppy-red")));
         QCOMPARE(changed.size(), 2); // nothing changed
         QVERIFY(skinner.setSkin(QStringLiteral("lagoon")));
         QCOMPARE(changed.size(), 3);
-        QCOMPARE(skinner.kind(), 98);
-        QCOMPARE(skinner.picture().size(), QSize(96, 64));
+        QCOMPARE(skinner.currentSkin()->kind, 98);
+        QCOMPARE(skinner.currentSkin()->picture.size(), QSize(96, 64));
         QVERIFY(skinner.setSkin(QString()));
         QCOMPARE(changed.size(), 4);
         QVERIFY(!skinner.currentSkin());
@@ -111,7 +111,7 @@ private Q_SLOTS:
         PlacedWindow window;
         skinner.addWindow(&window);
         QVERIFY(skinner.setSkin(QStringLiteral("harbour-blue")));
-        QSignalSpy changed(&skinner, &SkinControl::skinChanged);
+        QSignalSpy changed(&skinner, &Skinner::skinChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QVERIFY(!skinner.setSkin(id));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(bar->titleRect().right() < bar->button(TitleBar::AlwaysOnTopButton)->x());
 
         // The toggle: pressed and "Unset" while on, for every window.
-        QSignalSpy onTop(&skinner, &SkinControl::alwaysOnTopChanged);
+        QSignalSpy onTop(&skinner, &Skinner::alwaysOnTopChanged);
         QTest::mouseClick(bar->button(TitleBar::AlwaysOnTopButton), Qt::LeftButton);
         QCOMPARE(onTop.size(), 1);
         QVERIFY(skinner.alwaysOnTop());
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(!bar->button(TitleBar::AlwaysOnTopButton)->isChecked());
         QCOMPARE(bar->button(TitleBar::AlwaysOnTopButton)->toolTip(), QStringLiteral("Set as always on top"));
 
-        QSignalSpy options(&skinner, &SkinControl::optionsRequested);
+        QSignalSpy options(&skinner, &Skinner::optionsRequested);
         QTest::mouseClick(bar->button(TitleBar::OptionsButton), Qt::LeftButton);
         QCOMPARE(options.size(), 1);
 
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QVERIFY(actionNamed(menu.get(), QStringLiteral("Fern Green"))->isChecked());
         QVERIFY(!actionNamed(menu.get(), QStringLiteral("&Disable Skin"))->isChecked());
 
-        QSignalSpy changed(&skinner, &SkinControl::skinChanged);
+        QSignalSpy changed(&skinner, &Skinner::skinChanged);
         actionNamed(menu.get(), QStringLiteral("Lagoon"))->trigger();
         QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(skinner.skinChoice(), QStringLiteral("lagoon"));

@@ -1,7 +1,7 @@
 #include "desktop/QtSoundPlayer.h"
+#include "support/EventMarker.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QAudioDevice>
@@ -34,6 +34,69 @@ int serverStreams()
         return -1;
     return QString::fromUtf8(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
 }
+
+// What the sound server reports while a test listens (`pactl subscribe`: "Event 'new' on
+// sink-input #3", one line each).
+class ServerEvents
+{
+public:
+    ~ServerEvents()
+    {
+        m_subscriber.kill();
+        m_subscriber.waitForFinished(10000);
+    }
+
+    // Listens from now on; false when the server cannot be asked.
+    bool start()
+    {
+        m_subscriber.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
+        if (!m_subscriber.waitForStarted(10000))
+            return false;
+        // Listening once a client's coming or going is reported; each look brings one.
+        const auto listening = [this] { return comeAndGo() >= 0 && read().contains(QLatin1String("' on client #")); };
+        return QTest::qWaitFor(listening, 20000) && catchUp();
+    }
+
+    // A round trip through the server: a client of this test's comes and goes, and once its going
+    // is reported, every event before it has been too.
+    bool catchUp()
+    {
+        const int client = comeAndGo();
+        const QString gone = QStringLiteral("Event 'remove' on client #%1\n").arg(client);
+        return client >= 0 && QTest::qWaitFor([this, &gone] { return read().contains(gone); }, 20000);
+    }
+
+    // How many events so far are of this kind ("'new' on sink-input").
+    int count(const QString &kind) { return read().count(kind); }
+
+private:
+    // A client that comes and goes; its index, or -1 when the server could not be asked.
+    static int comeAndGo()
+    {
+        QProcess client;
+        client.start(QStringLiteral("pactl"),
+                     {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
+        if (!client.waitForFinished(10000) || client.exitCode() != 0)
+            return -1;
+        // It lists itself: the newest client named pactl.
+        int index = -1;
+        for (const QString &line : QString::fromUtf8(client.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(u'\t');
+            if (fields.size() >= 3 && fields.at(2).trimmed() == QLatin1String("pactl"))
+                index = qMax(index, fields.at(0).toInt());
+        }
+        return index;
+    }
+
+    const QString &read()
+    {
+        m_seen += QString::fromUtf8(m_subscriber.readAllStandardOutput());
+        return m_seen;
+    }
+
+    QProcess m_subscriber;
+    QString m_seen;
+};
 
 } // namespace
 
@@ -105,6 +168,8 @@ void TestSound::playsEachSound()
 void TestSound::dropsRequestWhileAnotherPlays()
 {
     QtSoundPlayer player({QStringLiteral(STUBWATCH_ASSETS_DIR)});
+    ServerEvents events;
+    QVERIFY(events.start());
     QSignalSpy started(&player, &QtSoundPlayer::effectStarted);
     player.playEffect(QStringLiteral("FANFARE"));
     QVERIFY(player.isPlaying());
@@ -112,15 +177,10 @@ void TestSound::dropsRequestWhileAnotherPlays()
     player.playEffect(QStringLiteral("FANFARE"));
     QCOMPARE(started.size(), 1);
 
-    // Never more than the one stream reaches the server while it plays.
-    int most = 0;
-    QDeadlineTimer deadline(30000);
-    while (player.isPlaying() && !deadline.hasExpired()) {
-        most = qMax(most, serverStreams());
-        QTest::qWait(20);
-    }
-    QVERIFY(!player.isPlaying());
-    QCOMPARE(most, 1);
+    // The one stream alone reaches the server while it plays.
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 30000);
+    QVERIFY(events.catchUp());
+    QCOMPARE(events.count(QStringLiteral("'new' on sink-input")), 1);
 
     // Once it is over, the next request plays again.
     player.playEffect(QStringLiteral("CASHREGISTER"));
@@ -137,15 +197,16 @@ void TestSound::missingSoundIsSilent()
     gPreviousHandler = qInstallMessageHandler(collectMessages);
     for (const char *name : {"NOSUCHSOUND", "", "../assets/FANFARE", "fanfare"})
         player.playEffect(QString::fromLatin1(name));
-    QTest::qWait(200);
-    QVERIFY2(gMessages.isEmpty(), qPrintable(gMessages.join(QLatin1Char('\n'))));
     QVERIFY(started.isEmpty());
     QVERIFY(!player.isPlaying());
 
-    // And it leaves nothing stuck behind.
+    // And it leaves nothing stuck behind: a sound plays, and by its end anything those requests
+    // had set going would have been said.
     player.playEffect(QStringLiteral("FANFAR1"));
     QCOMPARE(started.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+    QVERIFY(ProcessEventsUpToMarker());
+    QVERIFY2(gMessages.isEmpty(), qPrintable(gMessages.join(QLatin1Char('\n'))));
 }
 
 void TestSound::undecodableSoundIsReported()

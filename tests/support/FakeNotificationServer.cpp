@@ -83,6 +83,13 @@ QList<ReceivedNotification> FakeNotificationServer::received() const
     return m_received;
 }
 
+bool FakeNotificationServer::ping(const QDBusConnection &from) const
+{
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("GetServerInformation"));
+    return from.call(call, QDBus::Block, 10000).type() == QDBusMessage::ReplyMessage;
+}
+
 void FakeNotificationServer::record(const ReceivedNotification &n)
 {
     QMutexLocker lock(&m_mutex);

@@ -50,6 +50,9 @@ public:
     void stop();
 
     QList<ReceivedNotification> received() const;
+    // A round trip to the service over the connection given: once it is back, every call sent on
+    // that connection before it has reached the service. False when the service did not answer.
+    bool ping(const QDBusConnection &from = QDBusConnection::sessionBus()) const;
 
 private:
     friend class FakeNotificationService;

@@ -2,30 +2,30 @@
 
 #include "desktop/TrayIcon.h"
 
-bool FakeTrayService::ShellTrayAdd(const QString &text)
+bool FakeTrayService::addIcon(const QString &text)
 {
     ++addCount;
     shown = true;
-    ShellTrayModifyImage(1);
-    ShellTrayModifyImageTip(text);
+    showFrame(1);
+    setToolTip(text);
     return trayAvailable;
 }
 
-void FakeTrayService::ShellTrayModifyImageTip(const QString &msg)
+void FakeTrayService::setToolTip(const QString &text)
 {
-    tipsSent.append(msg);
-    tip = LayOutTrayTip(msg);
+    tipsSent.append(text);
+    tip = LayOutTrayTip(text);
 }
 
-void FakeTrayService::ShellTrayModifyImage(int f)
+void FakeTrayService::showFrame(int f)
 {
     frame = f;
     framesShown.append(f);
 }
 
-void FakeTrayService::ShellTrayDelete()
+void FakeTrayService::removeIcon()
 {
-    ++deleteCount;
+    ++removeCount;
     shown = false;
 }
 

@@ -12,22 +12,22 @@ class FakeTrayService : public TrayService
 public:
     using TrayService::TrayService;
 
-    bool ShellTrayAdd(const QString &tip) override;
-    void ShellTrayModifyImageTip(const QString &msg) override;
-    void ShellTrayModifyImage(int frame) override;
-    void ShellTrayDelete() override;
+    bool addIcon(const QString &tip) override;
+    void setToolTip(const QString &tip) override;
+    void showFrame(int frame) override;
+    void removeIcon() override;
     bool available() const override { return trayAvailable; }
     bool showMessage(const QString &title, const QString &text, bool warning) override;
 
     void clickLeft() { Q_EMIT leftClicked(); }
     void clickRight(const QPoint &globalPos = QPoint(100, 100)) { Q_EMIT rightClicked(globalPos); }
 
-    bool trayAvailable = true; // also what ShellTrayAdd returns
-    bool shown = false;        // added and not deleted
+    bool trayAvailable = true; // also what addIcon returns
+    bool shown = false;        // added and not removed
     int addCount = 0;
-    int deleteCount = 0;
+    int removeCount = 0;
     QString tip;               // the tooltip as the user would see it
-    QStringList tipsSent;      // every text handed to ShellTrayAdd and ShellTrayModifyImageTip
+    QStringList tipsSent;      // every text handed to addIcon and setToolTip
     int frame = 0;             // last frame shown
     QList<int> framesShown;
     struct Message

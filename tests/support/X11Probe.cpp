@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <X11/Xlib.h>
+
 namespace X11Probe {
 
 QString property(quintptr windowId, const char *name)
@@ -112,16 +114,33 @@ bool click(const QPoint &global, int button)
     return movePointer(global) && xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
+namespace {
+
+// Whether another client holds the keyboard: the window manager does while it moves a window, so
+// that the arrow keys and Escape steer the move. A window only ever holds the pointer.
+bool keyboardHeldElsewhere()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync,
+                                     CurrentTime);
+    if (result == GrabSuccess)
+        XUngrabKeyboard(display, CurrentTime);
+    XCloseDisplay(display);
+    return result == AlreadyGrabbed;
+}
+
+} // namespace
+
 bool drag(const QPoint &from, const QPoint &to)
 {
     if (!movePointer(from) || !xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
         return false;
-    QTest::qWait(300); // the press reaches the window, which hands the move to the window manager
-    const QPoint half = from + (to - from) / 2;
-    bool ok = movePointer(half);
-    QTest::qWait(100);
+    // Motion before the window manager has taken the move is lost.
+    bool ok = QTest::qWaitFor(keyboardHeldElsewhere, 10000);
+    ok = movePointer(from + (to - from) / 2) && ok;
     ok = movePointer(to) && ok;
-    QTest::qWait(100);
     return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}) && ok;
 }
 

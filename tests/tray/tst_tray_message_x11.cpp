@@ -6,11 +6,13 @@
 #include "desktop/FreedesktopNotifier.h"
 #include "desktop/TrayIcon.h"
 #include "support/FakeNotificationServer.h"
+#include "support/Named.h"
 
 #include <QApplication>
 #include <QAtomicInt>
 #include <QDBusConnection>
 #include <QLabel>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QThread>
 
@@ -115,7 +117,7 @@ private Q_SLOTS:
         FreedesktopNotifier notifier;
         TrayIcon tray;
         tray.setNotifier(&notifier);
-        QVERIFY(tray.ShellTrayAdd(QStringLiteral(" ")));
+        QVERIFY(tray.addIcon(QStringLiteral(" ")));
         QTRY_VERIFY(watcher.watcher->registered.loadRelaxed() > 0); // the icon went to the StatusNotifier host
         QVERIFY(tray.showMessage(kTitle, kText, true));
         notifier.notify(kTitle, kText); // a notification of the program's own, for comparison
@@ -142,8 +144,8 @@ private Q_SLOTS:
         FreedesktopNotifier notifier;
         TrayIcon tray;
         tray.setNotifier(&notifier);
-        QVERIFY(tray.ShellTrayAdd(QStringLiteral(" ")));
-        QTRY_VERIFY_WITH_TIMEOUT(!tray.systemTrayIcon().geometry().isEmpty(), 10000);
+        QVERIFY(tray.addIcon(QStringLiteral(" ")));
+        QTRY_VERIFY_WITH_TIMEOUT(!named<QSystemTrayIcon>(tray, "systemTrayIcon")->geometry().isEmpty(), 10000);
         QVERIFY(tray.showMessage(kTitle, kText, true));
         QTRY_COMPARE(server.received().size(), 1);
         QCOMPARE(server.received().front().body, kText.toHtmlEscaped());

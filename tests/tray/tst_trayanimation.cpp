@@ -1,4 +1,6 @@
 #include "desktop/TrayAnimation.h"
+#include "support/EventMarker.h"
+#include "support/Named.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -7,28 +9,41 @@ class TestTrayAnimation : public QObject
 {
     Q_OBJECT
 
-    // Plays one run tick by tick, as the timer would; returns the frames shown.
-    static QList<int> playRun(TrayAnimation &anim)
+    static const QTimer &timerOf(const TrayAnimation &anim) { return *named<QTimer>(anim, "animationTimer"); }
+
+    // The frames shown since the spy began.
+    static QList<int> framesOf(const QSignalSpy &spy)
     {
         QList<int> frames;
-        QSignalSpy spy(&anim, &TrayAnimation::frameChanged);
-        anim.StartIconAnimation();
-        for (int guard = 0; guard < 100 && anim.Timer1().isActive(); ++guard)
-            anim.animationTick();
         for (const QList<QVariant> &args : spy)
             frames.append(args.at(0).toInt());
         return frames;
+    }
+
+    // Plays what is left of a run tick by tick, as the timer would; returns the frames shown.
+    static QList<int> playToTheEnd(TrayAnimation &anim)
+    {
+        QSignalSpy spy(&anim, &TrayAnimation::frameChanged);
+        for (int guard = 0; guard < 100 && timerOf(anim).isActive(); ++guard)
+            anim.animationTick();
+        return framesOf(spy);
+    }
+
+    static QList<int> playRun(TrayAnimation &anim)
+    {
+        anim.StartIconAnimation();
+        return playToTheEnd(anim);
     }
 
 private Q_SLOTS:
     void silentUntilASpeedIsChosen()
     {
         TrayAnimation anim;
-        QCOMPARE(anim.gIconFrame(), 0);
-        QCOMPARE(anim.gIconTicks(), 0);
-        QCOMPARE(anim.Timer1().interval(), 0);
+        QSignalSpy frames(&anim, &TrayAnimation::frameChanged);
+        QCOMPARE(timerOf(anim).interval(), 0);
         anim.StartIconAnimation();
-        QVERIFY(!anim.Timer1().isActive());
+        QVERIFY(!timerOf(anim).isActive());
+        QVERIFY(frames.isEmpty());
     }
 
     void runsSweepAndRestOneFrameFurther()
@@ -41,8 +56,7 @@ private Q_SLOTS:
             QCOMPARE(frames.size(), 31);
             for (int i = 1; i < frames.size(); ++i)
                 QCOMPARE(frames[i], frames[i - 1] % 6 + 1);
-            QCOMPARE(anim.gIconTicks(), 0);
-            QVERIFY(!anim.Timer1().isActive());
+            QVERIFY(!timerOf(anim).isActive());
             rests.append(frames.last());
         }
         QCOMPARE(rests, (QList<int>{1, 2, 3, 4, 5, 6, 1}));
@@ -68,12 +82,12 @@ private Q_SLOTS:
         TrayAnimation anim;
         QSignalSpy checks(&anim, &TrayAnimation::speedChecked);
         anim.chooseSpeed(index);
-        QCOMPARE(anim.Timer1().interval(), interval);
-        QCOMPARE(anim.gIconSpeed(), index);
+        QCOMPARE(timerOf(anim).interval(), interval);
+        QCOMPARE(anim.speed(), index);
         QCOMPARE(anim.checkedSpeedItem(), index);
         QCOMPARE(checks.count(), 1);
         QCOMPARE(checks.at(0), (QList<QVariant>{0, index}));
-        QVERIFY(anim.Timer1().isActive());
+        QVERIFY(timerOf(anim).isActive());
     }
 
     void fasterMidRunKeepsTheCount()
@@ -83,24 +97,24 @@ private Q_SLOTS:
         for (int i = 0; i < 15; ++i)
             anim.animationTick();
         anim.chooseSpeed(3);
-        QCOMPARE(anim.Timer1().interval(), 30);
-        QCOMPARE(anim.gIconTicks(), 15);
-        QVERIFY(anim.Timer1().isActive());
-        QSignalSpy spy(&anim, &TrayAnimation::frameChanged);
-        while (anim.Timer1().isActive() && spy.count() < 100)
-            anim.animationTick();
-        QCOMPARE(spy.count(), 16);
+        QCOMPARE(timerOf(anim).interval(), 30);
+        QVERIFY(timerOf(anim).isActive());
+        QCOMPARE(playToTheEnd(anim).size(), 16);
     }
 
     void startDuringARunChangesNothing()
     {
         TrayAnimation anim;
         anim.chooseSpeed(2);
+        QSignalSpy spy(&anim, &TrayAnimation::frameChanged);
         for (int i = 0; i < 10; ++i)
             anim.animationTick();
         anim.StartIconAnimation();
-        QCOMPARE(anim.gIconTicks(), 10);
-        QCOMPARE(anim.gIconFrame(), 4);
+        // The run goes on from the frame it had reached and ends when its count is full.
+        const QList<int> rest = playToTheEnd(anim);
+        QCOMPARE(rest.size(), 21);
+        QCOMPARE(rest.first(), 5);
+        QCOMPARE(spy.size(), 31);
     }
 
     void indexOutsideTheTableLeavesThePace_data()
@@ -118,10 +132,10 @@ private Q_SLOTS:
         anim.chooseSpeed(1);
         playRun(anim);
         anim.chooseSpeed(index);
-        QCOMPARE(anim.Timer1().interval(), 200);
-        QCOMPARE(anim.gIconSpeed(), 1);
+        QCOMPARE(timerOf(anim).interval(), 200);
+        QCOMPARE(anim.speed(), 1);
         QCOMPARE(anim.checkedSpeedItem(), 1);
-        QVERIFY(anim.Timer1().isActive()); // a run still plays, at the old pace
+        QVERIFY(timerOf(anim).isActive()); // a run still plays, at the old pace
     }
 
     // The real timer: a run plays to its end by itself and then nothing wakes up.
@@ -131,10 +145,10 @@ private Q_SLOTS:
         QSignalSpy spy(&anim, &TrayAnimation::frameChanged);
         anim.chooseSpeed(3);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 31, 10000);
-        QVERIFY(!anim.Timer1().isActive());
-        QTest::qWait(200);
+        QVERIFY(!timerOf(anim).isActive());
+        QVERIFY(ProcessEventsUpToMarker());
         QCOMPARE(spy.count(), 31);
-        QCOMPARE(anim.gIconFrame(), 1);
+        QCOMPARE(framesOf(spy).last(), 1);
     }
 };
 

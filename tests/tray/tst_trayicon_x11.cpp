@@ -1,10 +1,13 @@
 #include "desktop/StopwatchArt.h"
 #include "desktop/TrayIcon.h"
+#include "support/Named.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolTip>
 
@@ -16,8 +19,10 @@ class TestTrayIconX11 : public QObject
     Q_OBJECT
 
     std::unique_ptr<TrayIcon> tray;
+    QPointer<QWidget> embedded; // the icon's own little window in the tray host
 
-    QRect iconRect() const { return tray->systemTrayIcon().geometry(); }
+    QSystemTrayIcon &icon() const { return *named<QSystemTrayIcon>(*tray, "systemTrayIcon"); }
+    QRect iconRect() const { return icon().geometry(); }
 
     static bool xdotool(const QStringList &args)
     {
@@ -42,10 +47,9 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         tray = std::make_unique<TrayIcon>();
         QVERIFY(tray->available());
-        QVERIFY(tray->ShellTrayAdd(QStringLiteral(" ")));
+        QVERIFY(tray->addIcon(QStringLiteral(" ")));
         // The icon's own little window, embedded in the tray host, must be on screen before the
         // pointer can rest on it.
-        QWidget *embedded = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->inherits("QSystemTrayIconSys"))
                 embedded = w;
@@ -56,10 +60,10 @@ private Q_SLOTS:
 
     void tooltipFollowsTheFigures()
     {
-        QCOMPARE(tray->systemTrayIcon().toolTip(), QStringLiteral(" "));
+        QCOMPARE(icon().toolTip(), QStringLiteral(" "));
         const QString longTip = QString(60, u'7') + QStringLiteral(" days and more");
-        tray->ShellTrayModifyImageTip(longTip);
-        QCOMPARE(tray->systemTrayIcon().toolTip(), longTip.left(64));
+        tray->setToolTip(longTip);
+        QCOMPARE(icon().toolTip(), longTip.left(64));
 
         // What the user sees when resting the pointer on the icon.
         QVERIFY(moveMouse(QPoint(0, 400)));
@@ -73,18 +77,20 @@ private Q_SLOTS:
     void framesShowOnTheScreen()
     {
         QTRY_VERIFY(!grabIcon().isNull());
-        tray->ShellTrayModifyImage(1);
-        QTest::qWait(200);
+        tray->showFrame(1);
+        // Painted and sent to the X server now: the grab, a later request on the same connection,
+        // sees it.
+        embedded->repaint();
         const QImage first = grabIcon();
-        tray->ShellTrayModifyImage(4);
+        tray->showFrame(4);
         QTRY_VERIFY(grabIcon() != first);
-        tray->ShellTrayModifyImage(1);
+        tray->showFrame(1);
         QTRY_COMPARE(grabIcon(), first);
 
         // Each frame, drawn when it is first shown, is that frame's stopwatch.
         for (const int frame : {3, 6, 1, 3, 2, 5}) {
-            tray->ShellTrayModifyImage(frame);
-            QCOMPARE(tray->systemTrayIcon().icon().pixmap(QSize(22, 22)).toImage(),
+            tray->showFrame(frame);
+            QCOMPARE(icon().icon().pixmap(QSize(22, 22)).toImage(),
                      StopwatchArt::frameIcon(frame).pixmap(QSize(22, 22)).toImage());
         }
     }
@@ -107,7 +113,7 @@ private Q_SLOTS:
 
     void deleteTakesTheIconAway()
     {
-        tray->ShellTrayDelete();
+        tray->removeIcon();
         QTRY_VERIFY(!iconRect().isValid() || iconRect().isEmpty());
     }
 };

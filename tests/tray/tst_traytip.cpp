@@ -1,5 +1,7 @@
 #include "desktop/TrayIcon.h"
+#include "support/Named.h"
 
+#include <QSystemTrayIcon>
 #include <QTest>
 
 class TestTrayTip : public QObject
@@ -36,12 +38,12 @@ private Q_SLOTS:
     {
         TrayIcon tray;
         QVERIFY(!tray.available());
-        QVERIFY(!tray.ShellTrayAdd(QStringLiteral(" ")));
-        tray.ShellTrayModifyImageTip(QString(70, u'x'));
-        QCOMPARE(tray.systemTrayIcon().toolTip(), QString(64, u'x'));
-        tray.ShellTrayModifyImage(3);
-        tray.ShellTrayModifyImage(0);
-        tray.ShellTrayDelete();
+        QVERIFY(!tray.addIcon(QStringLiteral(" ")));
+        tray.setToolTip(QString(70, u'x'));
+        QCOMPARE(named<QSystemTrayIcon>(tray, "systemTrayIcon")->toolTip(), QString(64, u'x'));
+        tray.showFrame(3);
+        tray.showFrame(0);
+        tray.removeIcon();
     }
 };
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 Skinner::Skinner(const QStringList &folders, QObject *parent)
-    : SkinControl(parent), m_folders(folders)
+    : QObject(parent), m_folders(folders)
 {
     // The installed skins are listed only when a menu offers them: start-up reads the chosen one.
 }
@@ -21,8 +21,8 @@ WindowFrame *Skinner::addWindow(QWidget *window, WindowFrame::Buttons buttons)
     m_frames.append(frame);
     frame->setAlwaysOnTop(alwaysOnTop());
     frame->setSkin(currentSkin());
-    connect(frame, &WindowFrame::alwaysOnTopClicked, this, &SkinControl::setAlwaysOnTop);
-    connect(frame, &WindowFrame::optionsRequested, this, &SkinControl::optionsRequested);
+    connect(frame, &WindowFrame::alwaysOnTopClicked, this, &Skinner::setAlwaysOnTop);
+    connect(frame, &WindowFrame::optionsRequested, this, &Skinner::optionsRequested);
     connect(frame, &WindowFrame::windowMenuRequested, this,
             [this, frame](const QPoint &pos) { popUpWindowMenu(frame, pos); });
     return frame;
@@ -72,10 +72,25 @@ bool Skinner::setSkin(const QString &id)
     return ok;
 }
 
-void Skinner::applyAlwaysOnTop(bool on)
+void Skinner::takeSkin(const QString &choice, std::optional<Skin> skin)
 {
+    m_choice = choice;
+    const bool changed = !m_applied || m_skin.has_value() != skin.has_value()
+                         || (skin && (skin->id != m_skin->id || skin->filePath != m_skin->filePath));
+    m_skin = std::move(skin);
+    m_applied = true;
+    if (changed)
+        Q_EMIT skinChanged();
+}
+
+void Skinner::setAlwaysOnTop(bool on)
+{
+    if (m_alwaysOnTop == on)
+        return;
+    m_alwaysOnTop = on;
     for (WindowFrame *f : frames())
         f->setAlwaysOnTop(on);
+    Q_EMIT alwaysOnTopChanged(on);
 }
 
 QMenu *Skinner::createWindowMenu(WindowFrame *frame)

@@ -1,19 +1,32 @@
 #pragma once
 
-#include "desktop/skin/SkinControl.h"
+#include "desktop/skin/SkinFile.h"
 #include "ui/skin/WindowFrame.h"
 
 #include <QList>
+#include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 class QMenu;
 
-// The skinning control `Skinner1`: reads the skin files from its folders and puts the chosen
-// skin, and the always-on-top state, on every window handed to it.
-class Skinner : public SkinControl
+// One installed skin, as the window menu offers it.
+struct SkinInfo
+{
+    QString id;
+    QString name;
+};
+
+// Which skin the program's windows wear (or none: the desktop's own frames), the look it lends the
+// main window, and the always-on-top state of the windows: reads the skin files from its folders
+// and puts the chosen skin, and the always-on-top state, on every window handed to it.
+class Skinner : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool alwaysOnTop READ alwaysOnTop WRITE setAlwaysOnTop NOTIFY alwaysOnTopChanged)
 
 public:
     explicit Skinner(const QStringList &folders = DefaultSkinFolders(), QObject *parent = nullptr);
@@ -26,9 +39,22 @@ public:
     WindowFrame *addWindow(QWidget *window, WindowFrame::Buttons buttons = TitleBar::AllButtons);
     WindowFrame *frameOf(const QWidget *window) const;
 
-    // Read from the folders, their names only, each time they are asked for (a menu opens).
-    QList<SkinInfo> installedSkins() const override;
-    bool setSkin(const QString &id) override;
+    // The skins that can be chosen, sorted by name: read from the folders, their names only, each
+    // time they are asked for (a menu opens).
+    QList<SkinInfo> installedSkins() const;
+    // Puts the skin of this id on every window; an empty id gives the desktop's own frames. A
+    // skin that cannot be had leaves the desktop's frames, says why once (category stubwatch.skin)
+    // and returns false; skinChoice() keeps the id all the same, so that it is stored again.
+    bool setSkin(const QString &id);
+
+    // What the user (or the settings file) chose: a skin id, or empty for the desktop's frames.
+    QString skinChoice() const { return m_choice; }
+    // The skin worn now; nullptr while the windows have the desktop's frames.
+    const Skin *currentSkin() const { return m_skin ? &*m_skin : nullptr; }
+
+    // The program's windows are kept above others while this is on.
+    bool alwaysOnTop() const { return m_alwaysOnTop; }
+    void setAlwaysOnTop(bool on);
 
     // The window menu of a window: the title-bar commands it has, the installed skins (the one
     // worn checked) and "&Disable Skin". The caller owns the menu.
@@ -37,13 +63,24 @@ public:
     // the one worn checked, then "&Disable Skin". A choice takes effect once the menu has closed.
     void addSkinChoices(QMenu *menu);
 
-protected:
-    void applyAlwaysOnTop(bool on) override;
+Q_SIGNALS:
+    // The skin was first applied, or the skin or its colours changed: the main window recolours
+    // its own drawn parts (ApplySkinColours).
+    void skinChanged();
+    void alwaysOnTopChanged(bool on);
+    // The Options button of a title bar was pressed; the Options menu pops up here.
+    void optionsRequested(const QPoint &globalPos);
 
 private:
+    // Records the skin now worn; raises skinChanged() on the first call and on every change.
+    void takeSkin(const QString &choice, std::optional<Skin> skin);
     void popUpWindowMenu(WindowFrame *frame, const QPoint &globalPos);
     QList<WindowFrame *> frames() const;
 
     QStringList m_folders;
     QList<QPointer<WindowFrame>> m_frames;
+    QString m_choice;
+    std::optional<Skin> m_skin;
+    bool m_applied = false;
+    bool m_alwaysOnTop = false;
 };

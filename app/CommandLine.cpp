@@ -1,0 +1,189 @@
+#include "app/CommandLine.h"
+
+#include "desktop/Autostart.h"
+
+#include <QCommandLineParser>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int kLongestInterval = 24 * 60 * 60;
+
+const std::array<std::pair<const char *, StatusFormat>, 5> kFormats = {{
+    {"text", StatusFormat::Text},
+    {"json", StatusFormat::Json},
+    {"waybar", StatusFormat::Waybar},
+    {"i3blocks", StatusFormat::I3blocks},
+    {"polybar", StatusFormat::Polybar},
+}};
+
+// The options QGuiApplication, QApplication and Qt's X11 platform take out of the arguments
+// themselves: a session manager restarts the program with -session, a user may give -style.
+const std::array<const char *, 17> kQtOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "name", "visual", "geometry",
+    "icon", "title", "style", "stylesheet", "qmljsdebugger",
+};
+const std::array<const char *, 6> kQtFlags = {"reverse", "nograb", "dograb", "sync", "testability", "widgetcount"};
+
+struct Options
+{
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and ends.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version of Stubwatch and ends.")};
+    QCommandLineOption autostart{Autostart::kLoginArgument.mid(2),
+                                 QStringLiteral("Starts in the notification area, as the login entry does. When "
+                                                "Stubwatch runs already, nothing happens.")};
+    QCommandLineOption status{QStringLiteral("status"),
+                              QStringLiteral("Prints the figures of the current vice and ends. Reads the settings "
+                                             "file only: works whether Stubwatch runs or not, without a display.")};
+    QCommandLineOption vice{QStringLiteral("vice"),
+                            QStringLiteral("With --status or --export: the vice as the vice list names it, "
+                                           "instead of the current one."),
+                            QStringLiteral("name")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("With --status: text (the hotpaste sentence, the default), json, "
+                                             "waybar, i3blocks or polybar."),
+                              QStringLiteral("format")};
+    QCommandLineOption follow{QStringLiteral("follow"),
+                              QStringLiteral("With --status: prints a line every second until ended, reading the "
+                                             "settings file again when it changes.")};
+    QCommandLineOption interval{QStringLiteral("interval"),
+                                QStringLiteral("With --follow: the seconds between two lines (1 by default)."),
+                                QStringLiteral("seconds")};
+    QCommandLineOption exportFile{QStringLiteral("export"),
+                                  QStringLiteral("Writes the quit attempts to file, as CSV when its name ends in "
+                                                 ".csv and as JSON otherwise, and ends. Reads the settings file "
+                                                 "only."),
+                                  QStringLiteral("file")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Stubwatch keeps you company after you quit smoking or another habit: the time since, "
+                           "what you did not consume and the money saved, live in a window and in the tray."));
+        // Qt's own options come with one dash, as -platform or -session.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({help, version, autostart});
+        // Taken and checked, but kept out of the help until they have figures to print.
+        for (QCommandLineOption figures : {status, vice, format, follow, interval, exportFile}) {
+            figures.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(figures);
+        }
+        for (const char *name : kQtOptionsWithValue) {
+            QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+            qt.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qt);
+        }
+        for (const char *name : kQtFlags) {
+            QCommandLineOption qt(QString::fromLatin1(name));
+            qt.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qt);
+        }
+    }
+};
+
+CommandLine only(CommandLine::Action action)
+{
+    CommandLine c;
+    c.action = action;
+    return c;
+}
+
+CommandLine mistake(const QString &what)
+{
+    CommandLine c = only(CommandLine::Action::Mistake);
+    c.mistake = what;
+    return c;
+}
+
+QString optionList(const QStringList &names)
+{
+    QStringList dashed;
+    for (const QString &n : names)
+        dashed << QStringLiteral("--") + n;
+    return dashed.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    const Options o;
+    QCommandLineParser parser;
+    o.addTo(parser);
+    if (!parser.parse(arguments))
+        return mistake(parser.errorText());
+    if (parser.isSet(o.help))
+        return only(CommandLine::Action::ShowHelp);
+    if (parser.isSet(o.version))
+        return only(CommandLine::Action::ShowVersion);
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(QStringLiteral("Stubwatch takes no argument but options: '%1'.")
+                           .arg(parser.positionalArguments().constFirst()));
+
+    CommandLine c;
+    c.atLogin = parser.isSet(o.autostart);
+    const bool status = parser.isSet(o.status);
+    const bool exporting = parser.isSet(o.exportFile);
+    if (status && exporting)
+        return mistake(QStringLiteral("--status and --export do not go together: give one of them."));
+    if (c.atLogin && (status || exporting))
+        return mistake(QStringLiteral("--autostart starts the program and goes with neither --status nor --export."));
+
+    // Options that only mean something beside another one.
+    QStringList statusOnly;
+    for (const QCommandLineOption *opt : {&o.format, &o.follow, &o.interval})
+        if (parser.isSet(*opt))
+            statusOnly << opt->names().constFirst();
+    if (!status && !statusOnly.isEmpty())
+        return mistake(QStringLiteral("%1 goes with --status.").arg(optionList(statusOnly)));
+    if (!status && !exporting && parser.isSet(o.vice))
+        return mistake(QStringLiteral("--vice goes with --status or --export."));
+    if (parser.isSet(o.interval) && !parser.isSet(o.follow))
+        return mistake(QStringLiteral("--interval goes with --follow."));
+
+    c.vice = parser.value(o.vice);
+    if (parser.isSet(o.vice) && c.vice.isEmpty())
+        return mistake(QStringLiteral("--vice needs the name of a vice."));
+    if (parser.isSet(o.format)) {
+        const QString given = parser.value(o.format);
+        bool known = false;
+        for (const auto &[name, format] : kFormats) {
+            if (given == QLatin1String(name)) {
+                c.format = format;
+                known = true;
+            }
+        }
+        if (!known)
+            return mistake(QStringLiteral("Unknown format '%1': give text, json, waybar, i3blocks or polybar.").arg(given));
+    }
+    c.follow = parser.isSet(o.follow);
+    if (parser.isSet(o.interval)) {
+        bool ok = false;
+        const QString given = parser.value(o.interval);
+        c.intervalSeconds = given.toInt(&ok);
+        if (!ok || c.intervalSeconds < 1 || c.intervalSeconds > kLongestInterval)
+            return mistake(QStringLiteral("The interval is a whole number of seconds from 1 to %1, not '%2'.")
+                               .arg(kLongestInterval)
+                               .arg(given));
+    }
+    c.exportFile = parser.value(o.exportFile);
+    if (exporting && c.exportFile.isEmpty())
+        return mistake(QStringLiteral("--export needs the name of a file."));
+
+    if (status)
+        c.action = CommandLine::Action::PrintStatus;
+    else if (exporting)
+        c.action = CommandLine::Action::Export;
+    return c;
+}
+
+QString CommandLineHelp()
+{
+    QCommandLineParser parser;
+    Options().addTo(parser);
+    return parser.helpText();
+}

@@ -1,0 +1,465 @@
+#include "ui/HistoryWindow.h"
+
+#include "engine/ElapsedTime.h"
+#include "engine/LocaleText.h"
+#include "settings/AttemptHistory.h"
+#include "settings/DurableFile.h"
+#include "settings/HistoryExport.h"
+#include "ui/HistoryChart.h"
+#include "ui/HistorySource.h"
+#include "ui/NoteEdit.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum Column { StartColumn, EndColumn, LengthColumn, UnitsColumn, MoneyColumn, NoteColumn, ColumnCount };
+
+// A length without moments of its own (a total, an average): calendar years and months do not
+// apply, so weeks are the largest unit.
+QString durationText(qint64 seconds, int unit)
+{
+    const int fixedUnit = std::max<int>(unit, TimeUnit::Weeks);
+    return ElapsedText(OleDate::fromSeconds(seconds), OleDate(), fixedUnit, false, true, nullptr);
+}
+
+QString attemptLength(const Attempt &a, int unit)
+{
+    return ElapsedText(a.end.local, a.start.local, unit, false, true, nullptr);
+}
+
+// Money in the currency it was saved in: the locale's own form when that is the locale's currency.
+QString moneyText(double amount, const Currency &currency)
+{
+    if (currency == Currency::ofLocale())
+        return FormatCurrency(amount);
+    const QString symbol = currency.symbol.isEmpty() ? currency.isoCode : currency.symbol;
+    return QLocale().toCurrencyString(amount, symbol, 2);
+}
+
+QLabel *figureLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+// A name a file can carry on any desktop: "Duri-r-ezare <tm>" gives "Duri-r-ezare-tm".
+QString fileNamePart(const QString &text)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_-]+"));
+    QString part = text;
+    part.replace(unsafe, QStringLiteral("-"));
+    while (part.endsWith(u'-'))
+        part.chop(1);
+    while (part.startsWith(u'-'))
+        part.remove(0, 1);
+    return part.isEmpty() ? QStringLiteral("vice") : part;
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWidget *parent)
+    : QDialog(parent), m_history(history), m_source(source),
+      m_askSave([](QWidget *p, const QString &caption, const QString &path, const QString &filter) {
+          return QFileDialog::getSaveFileName(p, caption, path, filter);
+      }),
+      m_askOpen([](QWidget *p, const QString &caption, const QString &path, const QString &filter) {
+          return QFileDialog::getOpenFileName(p, caption, path, filter);
+      })
+{
+    setObjectName(QStringLiteral("History"));
+    setWindowTitle(kTitle);
+
+    m_viceHeading = figureLabel("vice", this);
+    QFont headingFont = m_viceHeading->font();
+    headingFont.setBold(true);
+    m_viceHeading->setFont(headingFont);
+
+    m_currentAttempt = figureLabel("currentAttempt", this);
+    m_longest = figureLabel("longest", this);
+    m_average = figureLabel("average", this);
+    m_count = figureLabel("attempts", this);
+    m_totalTime = figureLabel("totalTime", this);
+    m_totalUnits = figureLabel("totalUnits", this);
+    m_totalMoney = figureLabel("totalMoney", this);
+    auto *figures = new QFormLayout;
+    auto row = [this, figures](const QString &heading, QLabel *value) {
+        auto *label = new QLabel(heading, this);
+        label->setBuddy(value);
+        figures->addRow(label, value);
+        return label;
+    };
+    row(QStringLiteral("Current attempt:"), m_currentAttempt);
+    row(QStringLiteral("Longest:"), m_longest);
+    row(QStringLiteral("Average:"), m_average);
+    row(QStringLiteral("Attempts:"), m_count);
+    row(QStringLiteral("Time free in all:"), m_totalTime);
+    m_totalUnitsHeading = row(QString(), m_totalUnits);
+    row(QStringLiteral("Saved in all:"), m_totalMoney);
+
+    m_chart = new HistoryChart(this);
+
+    m_list = new QTableWidget(0, ColumnCount, this);
+    m_list->setObjectName(QStringLiteral("attempts"));
+    m_list->setAccessibleName(QStringLiteral("Attempts, newest first"));
+    m_list->verticalHeader()->hide();
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAlternatingRowColors(true);
+    m_list->setShowGrid(false);
+    QHeaderView *header = m_list->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = StartColumn; c < NoteColumn; ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
+
+    m_editNote = new QPushButton(QStringLiteral("Edit &Note..."), this);
+    m_editNote->setObjectName(QStringLiteral("editNote"));
+    m_delete = new QPushButton(QStringLiteral("&Delete..."), this);
+    m_delete->setObjectName(QStringLiteral("delete"));
+    m_exportCsv = new QPushButton(QStringLiteral("Export &CSV..."), this);
+    m_exportCsv->setObjectName(QStringLiteral("exportCsv"));
+    m_exportJson = new QPushButton(QStringLiteral("Export &JSON..."), this);
+    m_exportJson->setObjectName(QStringLiteral("exportJson"));
+    m_import = new QPushButton(QStringLiteral("&Import..."), this);
+    m_import->setObjectName(QStringLiteral("import"));
+    for (QPushButton *b : {m_editNote, m_delete, m_exportCsv, m_exportJson, m_import})
+        b->setAutoDefault(false);
+    connect(m_editNote, &QPushButton::clicked, this, &HistoryWindow::editNote);
+    connect(m_delete, &QPushButton::clicked, this, &HistoryWindow::deleteAttempt);
+    connect(m_exportCsv, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(m_exportJson, &QPushButton::clicked, this, &HistoryWindow::exportJson);
+    connect(m_import, &QPushButton::clicked, this, &HistoryWindow::importJson);
+    connect(m_list, &QTableWidget::itemSelectionChanged, this, [this] {
+        const bool chosen = selectedAttempt() != nullptr;
+        m_editNote->setEnabled(chosen);
+        m_delete->setEnabled(chosen);
+    });
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+        if (column == NoteColumn)
+            editNote();
+    });
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *recordButtons = new QHBoxLayout;
+    recordButtons->addWidget(m_editNote);
+    recordButtons->addWidget(m_delete);
+    recordButtons->addStretch(1);
+    recordButtons->addWidget(m_exportCsv);
+    recordButtons->addWidget(m_exportJson);
+    recordButtons->addWidget(m_import);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_viceHeading);
+    layout->addLayout(figures);
+    layout->addWidget(m_chart);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(recordButtons);
+    layout->addWidget(buttons);
+
+    m_editNote->setEnabled(false);
+    m_delete->setEnabled(false);
+    resize(760, 560);
+}
+
+void HistoryWindow::setFileQuestions(FileQuestion save, FileQuestion open)
+{
+    m_askSave = std::move(save);
+    m_askOpen = std::move(open);
+}
+
+void HistoryWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    reload();
+}
+
+void HistoryWindow::reload()
+{
+    if (!isVisible())
+        return;
+    const Attempt *selected = selectedAttempt();
+    const QString selectedId = selected ? selected->id : QString();
+    m_attempts = m_history.attemptsOf(m_source.vice());
+    showAttempts(selectedId);
+    refresh();
+}
+
+void HistoryWindow::refresh()
+{
+    if (!isVisible())
+        return;
+    m_current = m_source.currentAttempt();
+    showFigures();
+}
+
+void HistoryWindow::showAttempts(const QString &selectedId)
+{
+    const QString vice = m_source.vice();
+    const QString unitsHeading = m_source.unitsHeading();
+    m_viceHeading->setText(vice);
+    m_totalUnitsHeading->setText(QStringLiteral("%1, in all:").arg(unitsHeading));
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Start"), QStringLiteral("End"), QStringLiteral("Length"),
+                                       unitsHeading, QStringLiteral("Money saved"), QStringLiteral("Note")});
+    const int unit = m_source.timeUnit();
+    m_list->clearContents();
+    m_list->setRowCount(int(m_attempts.size()));
+    int row = 0;
+    for (qsizetype i = m_attempts.size() - 1; i >= 0; --i, ++row) {
+        const Attempt &a = m_attempts[i];
+        QTableWidgetItem *start = cell(GeneralDate(a.start.local));
+        start->setData(Qt::UserRole, int(i));
+        start->setToolTip(a.start.isoText());
+        m_list->setItem(row, StartColumn, start);
+        QTableWidgetItem *end = cell(GeneralDate(a.end.local));
+        end->setToolTip(a.end.isoText());
+        m_list->setItem(row, EndColumn, end);
+        m_list->setItem(row, LengthColumn, cell(attemptLength(a, unit)));
+        m_list->setItem(row, UnitsColumn, cell(FormatGrouped(a.unitsNotConsumed)));
+        m_list->setItem(row, MoneyColumn, cell(a.moneySaved ? moneyText(*a.moneySaved, a.details.currency) : QString()));
+        QString shownNote = a.note;
+        shownNote.replace(u'\n', u' ');
+        QTableWidgetItem *note = cell(shownNote);
+        note->setToolTip(a.note);
+        m_list->setItem(row, NoteColumn, note);
+        if (!selectedId.isEmpty() && a.id == selectedId)
+            m_list->selectRow(row);
+    }
+    if (!selectedAttempt())
+        m_list->clearSelection();
+}
+
+void HistoryWindow::showFigures()
+{
+    const int unit = m_source.timeUnit();
+    const AttemptFigures f = FiguresOf(m_attempts, m_current);
+
+    QString current;
+    if (f.currentHasBegun)
+        current = attemptLength(*m_current, unit);
+    else if (m_current)
+        current = QStringLiteral("Starts in %1").arg(durationText(f.secondsUntilStart, unit));
+    else
+        current = QStringLiteral("None");
+    m_currentAttempt->setText(current);
+    const QString longest = durationText(f.longestSeconds, unit);
+    m_longest->setText(f.longestIsCurrent ? QStringLiteral("%1 (the current attempt)").arg(longest) : longest);
+    m_average->setText(durationText(f.averageSeconds, unit));
+    m_count->setText(FormatGrouped(f.attempts));
+    m_totalTime->setText(durationText(f.totalSeconds, unit));
+    m_totalUnits->setText(FormatGrouped(f.totalUnits));
+    QStringList money;
+    for (const MoneyTotal &t : f.totalMoney)
+        money.append(moneyText(t.amount, t.currency));
+    m_totalMoney->setText(money.isEmpty() ? QStringLiteral("-") : money.join(QStringLiteral(" + ")));
+
+    QList<ChartBar> bars;
+    for (const Attempt &a : m_attempts)
+        bars.append({a.seconds(), a.start.local, false});
+    if (f.currentHasBegun)
+        bars.append({m_current->seconds(), m_current->start.local, true});
+    m_chart->setBars(bars);
+    const HistoryColours colours = m_source.colours();
+    if (colours.background != m_chart->colours().background || colours.ink != m_chart->colours().ink
+        || colours.current != m_chart->colours().current)
+        m_chart->setColours(colours);
+    // The chart in words, for those who cannot see it.
+    QString description;
+    if (f.attempts == 0)
+        description = QStringLiteral("No attempts yet.");
+    else if (f.attempts == 1)
+        description = QStringLiteral("1 attempt%1. Length: %2. Current attempt: %3.")
+                          .arg(f.currentHasBegun ? QStringLiteral(", the current one, marked") : QString(),
+                               durationText(f.longestSeconds, unit), current);
+    else
+        description = QStringLiteral("%1 attempts, oldest first%2. Longest: %3. Average: %4. Current attempt: %5.")
+                          .arg(FormatGrouped(f.attempts),
+                               f.currentHasBegun ? QStringLiteral(", the current one last and marked") : QString(),
+                               m_longest->text(), m_average->text(), current);
+    m_chart->setAccessibleDescription(description);
+}
+
+const Attempt *HistoryWindow::selectedAttempt() const
+{
+    const QList<QTableWidgetItem *> items = m_list->selectedItems();
+    for (const QTableWidgetItem *item : items) {
+        if (item->column() != StartColumn)
+            continue;
+        const int i = item->data(Qt::UserRole).toInt();
+        return i >= 0 && i < m_attempts.size() ? &m_attempts[i] : nullptr;
+    }
+    return nullptr;
+}
+
+void HistoryWindow::editNote()
+{
+    const Attempt *chosen = selectedAttempt();
+    if (!chosen)
+        return;
+    const Attempt a = *chosen;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("noteDialog"));
+    dialog.setWindowTitle(QStringLiteral("Note"));
+    auto *label = new QLabel(QStringLiteral("&Note on the attempt from %1 to %2:")
+                                 .arg(GeneralDate(a.start.local), GeneralDate(a.end.local)),
+                             &dialog);
+    label->setWordWrap(true);
+    auto *edit = new NoteEdit(&dialog);
+    edit->setObjectName(QStringLiteral("note"));
+    edit->setNote(a.note);
+    label->setBuddy(edit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(edit, 1);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || edit->note() == a.note)
+        return;
+    if (!m_history.setNote(a.id, edit->note()))
+        tell(QStringLiteral("Note"), QStringLiteral("The note could not be saved: the settings file cannot be written."),
+             true);
+    reload();
+}
+
+void HistoryWindow::deleteAttempt()
+{
+    const Attempt *chosen = selectedAttempt();
+    if (!chosen)
+        return;
+    const Attempt a = *chosen;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Delete Attempt"),
+                    QStringLiteral("Delete the attempt from %1 to %2? It cannot be brought back.")
+                        .arg(GeneralDate(a.start.local), GeneralDate(a.end.local)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.setObjectName(QStringLiteral("confirmDelete"));
+    ask.setDefaultButton(QMessageBox::No);
+    if (ask.exec() != QMessageBox::Yes)
+        return;
+    if (!m_history.remove(a.id))
+        tell(QStringLiteral("Delete Attempt"),
+             QStringLiteral("The attempt could not be deleted: the settings file cannot be written."), true);
+    reload();
+}
+
+bool HistoryWindow::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    tell(QStringLiteral("Export"),
+         QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
+    return false;
+}
+
+void HistoryWindow::exportCsv()
+{
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("stubwatch-%1-history.csv").arg(fileNamePart(m_source.vice())));
+    const QString path = m_askSave(this, QStringLiteral("Export the Attempts as CSV"), suggested,
+                                   QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        writeFile(path, HistoryCsv(m_attempts));
+}
+
+void HistoryWindow::exportJson()
+{
+    const QString path = m_askSave(this, QStringLiteral("Export All Data as JSON"),
+                                   QDir::home().filePath(QStringLiteral("stubwatch-data.json")),
+                                   QStringLiteral("JSON files (*.json)"));
+    if (path.isEmpty())
+        return;
+    DataDocument document = DataDocument::ofAttempts(m_history.attempts());
+    m_source.completeExport(document);
+    writeFile(path, DataJson(document));
+}
+
+void HistoryWindow::importJson()
+{
+    const QString path = m_askOpen(this, QStringLiteral("Import Data"), QDir::homePath(),
+                                   QStringLiteral("JSON files (*.json);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString title = QStringLiteral("Import");
+    QFile file(path);
+    if (QFileInfo(path).size() > DurableFile::kMaxSize) {
+        tell(title, QStringLiteral("%1 is far too large to be a Stubwatch data file. Nothing was imported.").arg(shown),
+             true);
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(title, QStringLiteral("%1 could not be read: %2. Nothing was imported.").arg(shown, file.errorString()),
+             true);
+        return;
+    }
+    const DataFileReading reading = ReadDataJson(file.readAll());
+    if (!reading.document) {
+        switch (reading.problem) {
+        case DataFileProblem::NotOurs:
+            tell(title, QStringLiteral("%1 is not a Stubwatch data file. Nothing was imported.").arg(shown), true);
+            break;
+        case DataFileProblem::Newer:
+            tell(title,
+                 QStringLiteral("%1 was written by a newer version of Stubwatch (data format %2; this version reads "
+                                "format %3). Nothing was imported.")
+                     .arg(shown, QString::number(reading.version), QString::number(DataDocument::kVersion)),
+                 true);
+            break;
+        case DataFileProblem::Damaged:
+            tell(title, QStringLiteral("%1 is damaged: %2. Nothing was imported.").arg(shown, reading.detail), true);
+            break;
+        }
+        return;
+    }
+    const AttemptHistory::MergeResult merged = m_history.merge(reading.document->attempts());
+    if (!merged.stored) {
+        tell(title, QStringLiteral("The settings file cannot be written. Nothing was imported."), true);
+        return;
+    }
+    m_source.imported(*reading.document);
+    reload();
+    tell(title,
+         QStringLiteral("Attempts imported: %1. Already kept, and left as they were: %2.")
+             .arg(FormatGrouped(merged.added), FormatGrouped(merged.alreadyKept)),
+         false);
+}
+
+void HistoryWindow::tell(const QString &title, const QString &text, bool warning)
+{
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("historyMessage"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
