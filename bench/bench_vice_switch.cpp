@@ -23,13 +23,13 @@ void BM_ViceSwitch(benchmark::State &state)
     // Every vice has a section, as after some weeks of use.
     for (int i = 0; i < 10; ++i) {
         view.index = i;
-        switcher.onPoisonClicked();
+        switcher.onViceChosen();
     }
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % 10;
         view.index = next;
-        switcher.onPoisonClicked();
+        switcher.onViceChosen();
     }
 }
 

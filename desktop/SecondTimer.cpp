@@ -7,7 +7,9 @@ namespace {
 constexpr int kPastTheSecondMs = 20;
 }
 
-SecondTimer::SecondTimer(QObject *parent) : QObject(parent)
+SecondTimer::SecondTimer(QObject *parent) : SecondTimer(&QDateTime::currentMSecsSinceEpoch, parent) {}
+
+SecondTimer::SecondTimer(MsecsClock clock, QObject *parent) : QObject(parent), m_clock(std::move(clock))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -32,6 +34,11 @@ void SecondTimer::schedule()
         return;
     // The system clock's milliseconds are local time's too (offsets are whole seconds), and
     // reading them asks nothing of the time-zone rules.
-    const int ms = int(((QDateTime::currentMSecsSinceEpoch() % 1000) + 1000) % 1000);
-    m_timer.start(1000 - ms + kPastTheSecondMs);
+    m_timer.start(msecsToNextSecond(m_clock()));
+}
+
+int SecondTimer::msecsToNextSecond(qint64 msecsSinceEpoch)
+{
+    const int ms = int(((msecsSinceEpoch % 1000) + 1000) % 1000);
+    return 1000 - ms + kPastTheSecondMs;
 }

@@ -118,6 +118,12 @@ QChar UnitLetter(int unit)
     return unit >= 0 && unit <= 6 ? QChar(letters[unit]) : QChar();
 }
 
+QString TimeUnitName(int unit)
+{
+    static const char *const names[] = {"Years", "Months", "Weeks", "Days", "Hours", "Minutes", "Seconds"};
+    return unit >= 0 && unit <= 6 ? QString::fromLatin1(names[unit]) : QString();
+}
+
 double ElapsedInUnit(QChar letter, OleDate start, OleDate end)
 {
     double sign = 1.0;

@@ -46,3 +46,5 @@ double ElapsedInUnit(QChar letter, OleDate start, OleDate end);
 
 // The unit letter for a display unit index, or a null QChar outside 0..6.
 QChar UnitLetter(int unit);
+// The display unit's name as the time-unit list shows it ("Months"), or empty outside 0..6.
+QString TimeUnitName(int unit);

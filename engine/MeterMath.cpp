@@ -11,10 +11,13 @@ double ReadPeriodFactor(bool perDaySelected, const QString &perDayTag, const QSt
 qint32 UnitsNotConsumed(double elapsedDays, const QString &amountText, const QString &slippageText,
                         double periodFactor)
 {
-    const std::optional<double> amount = ReadsAsNumber(amountText);
+    return UnitsNotConsumed(elapsedDays, ReadsAsNumber(amountText), LeadingNumber(slippageText), periodFactor);
+}
+
+qint32 UnitsNotConsumed(double elapsedDays, std::optional<double> amount, double slippage, double periodFactor)
+{
     if (!amount)
         return 0;
-    const double slippage = LeadingNumber(slippageText);
     return WholeNumber(elapsedDays * *amount / periodFactor - slippage);
 }
 

@@ -12,6 +12,8 @@ double ReadPeriodFactor(bool perDaySelected, const QString &perDayTag, const QSt
 // amount text does not read as a number. Saturates at the 32-bit range instead of overflowing.
 qint32 UnitsNotConsumed(double elapsedDays, const QString &amountText, const QString &slippageText,
                         double periodFactor);
+// The same from the amount and the slippage as read.
+qint32 UnitsNotConsumed(double elapsedDays, std::optional<double> amount, double slippage, double periodFactor);
 
 // Money saved for units at a price per pack of packSize (0 counts as 1); sets moneySaved and
 // returns it in the "Currency" format.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/OleDate.h"
+#include "engine/QuitDetails.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -24,8 +25,24 @@ struct MilestoneState
 };
 
 // The meter engine's state between ticks. Empty values (nullopt) compare as 0 where the rules say so.
+// What the last tick showed: the window, the tray tooltip and the hotpaste sentence show the same.
+struct MeterReading
+{
+    QString timeText;      // the elapsed time in words
+    QString shortTimeText; // the same, shortened for the tooltip
+    QString unitsText;     // empty until the first tick
+    QString moneyText;     // stays as it was while the price cannot be read
+    QString tooltip;
+};
+
 struct MeterState
 {
+    // The current vice's quit details, as the window's inputs last reported them.
+    QuitDetails quit;
+    // The meter headings the vice captions last gave.
+    QString timeHeading, unitsHeading, moneyHeading;
+    MeterReading reading;
+
     // Quit moment and direction, recomputed with the vice captions.
     OleDate quitMoment;
     bool countingDown = false;
@@ -34,9 +51,11 @@ struct MeterState
     std::optional<double> moneySaved;        // last successful money computation
     std::optional<qint64> elapsedSeconds;    // whole seconds as of the last non-quiet time text
     qint16 timeUnit = 1;                     // display unit (gAsWeeks), 0 Years .. 6 Seconds
+    bool metersShown = true;                 // rolling counters, or the figures in words
 
     // The tick's own state.
     bool tickBusy = false;
+    bool soundsOn = true;                    // the user's switch of the milestone sounds
     bool soundsPaused = false;               // milestone sounds wait while the user edits
     int pauseTicks = 0;                      // ticks run since the pause began
     // Empty until the first tick writes the units, so that a first reading of 0 is shown too.

@@ -50,28 +50,29 @@ void MeterEngine::tickBody()
 
     // The two texts share their calendar parts; each call still has its own effects.
     ElapsedParts parts;
+    MeterReading &shown = s.reading;
     const QString longText = ElapsedText(now, s.quitMoment, s.timeUnit, false, false, &m_sink, &parts);
+    shown.timeText = longText;
     m_view.setTimeResult(longText);
-    const QString shortText = ElapsedText(now, s.quitMoment, s.timeUnit, true, false, &m_sink, &parts);
+    shown.shortTimeText = ElapsedText(now, s.quitMoment, s.timeUnit, true, false, &m_sink, &parts);
 
     const double elapsedDays = std::fabs(now - s.quitMoment);
-    const qint32 units = UnitsNotConsumed(elapsedDays, m_view.amountText(), m_view.slippageText(),
-                                          s.periodFactor);
+    const QuitDetails &quit = s.quit;
+    const qint32 units = UnitsNotConsumed(elapsedDays, quit.amount, quit.slippage, s.periodFactor);
 
     // An unreadable price skips the money statement as a whole: label and amount stay.
-    if (const std::optional<CurrencyAmount> price = ReadCurrencyAmount(m_view.priceText())) {
-        const QString packCaption = m_view.packOf20Selected() ? m_view.packOf20Caption()
-                                                              : m_view.packOf25Caption();
+    if (quit.price) {
         double money = 0;
-        const QString moneyText = ComputeMoneySaved(units, *price, LeadingNumber(packCaption), money);
+        shown.moneyText = ComputeMoneySaved(units, *quit.price, quit.packSize, money);
         s.moneySaved = money;
-        m_view.setMoneyResult(moneyText);
+        m_view.setMoneyResult(shown.moneyText);
     }
 
     const MeterOdometers odometers = m_view.odometers();
 
     if (units != s.lastUnits) {
-        m_view.setUnitsResult(FormatGrouped(units));
+        shown.unitsText = FormatGrouped(units);
+        m_view.setUnitsResult(shown.unitsText);
         if (odometers.cigs)
             odometers.cigs->setValue(units);
         s.lastUnits = units;
@@ -82,8 +83,9 @@ void MeterEngine::tickBody()
     }
 
     // After the units: the tooltip carries this tick's figures, from the first tick on.
-    m_host.ShellTrayModifyImageTip(shortText + QStringLiteral(". ") + m_view.unitsResult()
-                                   + QStringLiteral(". ") + m_view.moneyResult());
+    shown.tooltip = shown.shortTimeText + QStringLiteral(". ") + shown.unitsText + QStringLiteral(". ")
+                    + shown.moneyText;
+    m_host.ShellTrayModifyImageTip(shown.tooltip);
 
     const double money = s.moneySaved.value_or(0);
     if (money != s.lastMoney) {
@@ -130,11 +132,17 @@ void MeterEngine::setSoundsPaused(bool paused)
 
 bool MeterEngine::soundsMayPlay() const
 {
-    return !m_state.soundsPaused && m_view.soundEffectsChecked();
+    return !m_state.soundsPaused && m_state.soundsOn;
+}
+
+void MeterEngine::TakeQuitInputs()
+{
+    m_state.quit = ReadQuitDetails(m_view.quitInputs());
 }
 
 void MeterEngine::ReadPeriodFactor()
 {
+    TakeQuitInputs();
     m_state.periodFactor = ::ReadPeriodFactor(m_view.perDaySelected(), m_view.perDayTag(),
                                               m_view.perWeekTag());
 }
@@ -142,11 +150,6 @@ void MeterEngine::ReadPeriodFactor()
 void MeterEngine::ShowLastMilestones()
 {
     ::ShowLastMilestones(m_state, m_view, m_view.odometers());
-}
-
-void MeterEngine::UpdateMilestoneIncrements()
-{
-    ::UpdateMilestoneIncrements(m_state, m_view.odometers());
 }
 
 void MeterEngine::TakeTimeUnit(int index)
@@ -159,6 +162,7 @@ void MeterEngine::TakeTimeUnit(int index)
 void MeterEngine::onCigarettesChanged()
 {
     PauseEffects();
+    TakeQuitInputs();
     MeterTick();
 }
 
@@ -168,6 +172,7 @@ void MeterEngine::onCigarettesLostFocus() { ResumeEffects(); }
 void MeterEngine::onDateChanged()
 {
     PauseEffects();
+    TakeQuitInputs();
     m_host.updateViceCaptions();
     MeterTick();
 }
@@ -178,6 +183,7 @@ void MeterEngine::onDateLostFocus() { ResumeEffects(); }
 void MeterEngine::onPackClicked()
 {
     PauseEffects();
+    TakeQuitInputs();
     MeterTick();
 }
 
@@ -194,6 +200,7 @@ void MeterEngine::onOptionLostFocus() { ResumeEffects(); }
 void MeterEngine::onPriceChanged()
 {
     PauseEffects();
+    TakeQuitInputs();
     if (!m_host.startingUp())
         MeterTick();
 }
@@ -203,13 +210,14 @@ void MeterEngine::onPriceGotFocus() { PauseEffects(); }
 void MeterEngine::onPriceLostFocus()
 {
     ResumeEffects();
-    const CurrencyAmount amount = ReadCurrencyAmount(m_view.priceText()).value_or(CurrencyAmount{});
+    const CurrencyAmount amount = m_state.quit.price.value_or(CurrencyAmount{});
     m_view.setPriceText(FormatCurrency(amount.toDouble()));
 }
 
 void MeterEngine::onSlippageChanged()
 {
     PauseEffects();
+    TakeQuitInputs();
     if (!m_host.startingUp())
         MeterTick();
 }

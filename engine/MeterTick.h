@@ -13,37 +13,29 @@
 
 class SoundPlayer;
 
-// The main window as the meter engine sees it. The window's inputs are the store of the quit
-// details: they are read afresh on every tick, never cached.
+// The main window as the meter engine sees it.
 class MeterView : public LastMilestonesView
 {
 public:
-    // Quit details.
-    virtual QString amountText() const = 0;   // Cigarettes
-    virtual QString slippageText() const = 0; // Slippage
-    virtual QString priceText() const = 0;    // PricePerPack
+    // The quit inputs as they stand; read once for each edit, never by a tick.
+    virtual QuitInputs quitInputs() const = 0;
     // Like any input set from code, a changed text runs its change handling (onPriceChanged)
     // before this returns; an unchanged text runs nothing.
     virtual void setPriceText(const QString &text) = 0;
-    virtual bool packOf20Selected() const = 0;
-    virtual QString packOf20Caption() const = 0;
-    virtual QString packOf25Caption() const = 0;
+    // The period chosen and the two periods' lengths in days, as text.
     virtual bool perDaySelected() const = 0;
-    virtual QString perDayTag() const = 0;  // the period's length in days, as text
+    virtual QString perDayTag() const = 0;
     virtual QString perWeekTag() const = 0;
 
-    // The SoundEffects check box: checked is the user's switch; its caption shows the pause.
-    virtual bool soundEffectsChecked() const = 0;
+    // The sound switch's caption shows the pause.
     virtual void showSoundsPaused(bool paused) = 0;
 
     // Result labels.
-    virtual void setTimeResult(const QString &text) = 0; // timeResult
-    virtual QString unitsResult() const = 0;             // notSmokedResult
+    virtual void setTimeResult(const QString &text) = 0;
     virtual void setUnitsResult(const QString &text) = 0;
-    virtual QString moneyResult() const = 0;             // moneySavedResult
     virtual void setMoneyResult(const QString &text) = 0;
 
-    // OdometerSeconds, OdometerCigs, OdometerMoney.
+    // The time, units and money counters.
     virtual MeterOdometers odometers() = 0;
 };
 
@@ -86,13 +78,18 @@ public:
     void ResumeEffects();
     // Sets or lifts the pause, leaving its count of ticks alone.
     void setSoundsPaused(bool paused);
-    // Sounds may play: they are not paused and the box is checked.
+    // The user's switch of the milestone sounds.
+    void setSoundsOn(bool on) { m_state.soundsOn = on; }
+    // Sounds may play: they are not paused and the user's switch is on.
     bool soundsMayPlay() const;
 
-    // periodFactor from the selected period option's tag.
+    // periodFactor from the selected period option's tag, and the other quit inputs with it.
     void ReadPeriodFactor();
+    // The quit details from the window's inputs: after each edit, before the tick that follows it.
+    void TakeQuitInputs();
+    // What the last tick showed.
+    const MeterReading &reading() const { return m_state.reading; }
     void ShowLastMilestones();
-    void UpdateMilestoneIncrements();
     // A unit picked in the time-unit list: timeUnit, the time counter's decimals, then a tick.
     void TakeTimeUnit(int index);
 

@@ -191,7 +191,12 @@ int acquireTemp(const QByteArray &fixedTmp, QByteArray &used, QString &reason)
 
 } // namespace
 
-DurableFile::DurableFile(QString path) : m_path(std::move(path)), m_cache(std::make_shared<Cache>()) {}
+qint64 DurableFile::wallClockSeconds() { return now().tv_sec; }
+
+DurableFile::DurableFile(QString path, SecondsClock clock)
+    : m_path(std::move(path)), m_clock(std::move(clock)), m_cache(std::make_shared<Cache>())
+{
+}
 
 QByteArray DurableFile::contents(bool *fresh) const
 {
@@ -208,15 +213,15 @@ QByteArray DurableFile::contents(bool *fresh) const
     }
     if (c.valid && c.trusted && sameFile(st, c.st))
         return c.bytes;
-    const timespec readAt = now();
+    const qint64 readAt = m_clock();
     int err = 0;
     if (readWhole(path, c.bytes, c.st, err) != ReadResult::Ok) {
         c.valid = false;
         return {};
     }
     c.valid = true;
-    c.trusted = c.st.st_ctim.tv_sec + kTrustAfterSeconds < readAt.tv_sec
-        && c.st.st_mtim.tv_sec + kTrustAfterSeconds < readAt.tv_sec;
+    c.trusted = c.st.st_ctim.tv_sec + kTrustAfterSeconds < readAt
+        && c.st.st_mtim.tv_sec + kTrustAfterSeconds < readAt;
     if (fresh)
         *fresh = true;
     return c.bytes;

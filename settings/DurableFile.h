@@ -12,7 +12,11 @@
 class DurableFile
 {
 public:
-    explicit DurableFile(QString path);
+    // The wall clock's seconds since the epoch, which tells how long the file has been left alone.
+    using SecondsClock = std::function<qint64()>;
+    static qint64 wallClockSeconds();
+
+    explicit DurableFile(QString path, SecondsClock clock = wallClockSeconds);
     const QString &path() const { return m_path; }
 
     // Files beyond this size are not ours: they read as missing and are never replaced.
@@ -37,6 +41,7 @@ private:
     struct Cache;
 
     QString m_path;
+    SecondsClock m_clock;
     // Shared so that copies stay cheap; it is checked against the disk before every use.
     mutable std::shared_ptr<Cache> m_cache;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 
 SettingsFile::SettingsFile(QString path) : m_file(std::move(path)) {}
+SettingsFile::SettingsFile(QString path, DurableFile::SecondsClock clock) : m_file(std::move(path), std::move(clock)) {}
 
 QString SettingsFile::defaultPath()
 {

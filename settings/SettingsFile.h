@@ -19,6 +19,8 @@ public:
 
     // The file at path; by default stubwatch.ini in $XDG_CONFIG_HOME/stubwatch (~/.config/stubwatch).
     explicit SettingsFile(QString path = defaultPath());
+    // With the clock that tells how long the file has been left alone.
+    SettingsFile(QString path, DurableFile::SecondsClock clock);
     static QString defaultPath();
     const QString &path() const { return m_file.path(); }
 

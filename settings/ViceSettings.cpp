@@ -140,7 +140,7 @@ void SaveViceSettings(SettingsFile &file, const QString &section, const QuitDeta
     file.WriteValues(section, values);
 }
 
-void LoadViceSettings(SettingsFile &file, const QString &section, QString &gCurrentPoison, QuitDetailsView &view,
+void LoadViceSettings(SettingsFile &file, const QString &section, QString &viceName, QuitDetailsView &view,
                       MeterState &state, const ViceDefaults &defaults, const Clock &clock)
 {
     // The quit moment stands at now when the section has no date or time.
@@ -148,8 +148,8 @@ void LoadViceSettings(SettingsFile &file, const QString &section, QString &gCurr
     view.setQuitDate(now.date());
     view.setQuitTime(now.time());
     if (!section.isEmpty())
-        gCurrentPoison = section;
-    const QString s = gCurrentPoison;
+        viceName = section;
+    const QString s = viceName;
     // Each default is taken when its key comes up, after the keys before it have been applied.
     for (const ViceKey &k : kViceKeys) {
         const QString def = k.computedDefault ? k.computedDefault(state, defaults) : QString::fromLatin1(k.fixedDefault);

@@ -47,7 +47,7 @@ struct ViceDefaults
 };
 
 // Reads a vice's section into the inputs and the state. A non-empty section name first becomes
-// gCurrentPoison. Missing or unreadable values keep their defaults.
-void LoadViceSettings(SettingsFile &file, const QString &section, QString &gCurrentPoison,
+// the current vice's name. Missing or unreadable values keep their defaults.
+void LoadViceSettings(SettingsFile &file, const QString &section, QString &viceName,
                       QuitDetailsView &view, MeterState &state, const ViceDefaults &defaults,
                       const Clock &clock);

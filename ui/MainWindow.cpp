@@ -146,6 +146,7 @@ void MainWindow::wireControls()
     connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::viceChosen);
     connect(m_timeUnitList, &QComboBox::currentIndexChanged, this, &MainWindow::timeUnitChosen);
     connect(m_metersBox, &QCheckBox::toggled, this, &MainWindow::metersToggled);
+    connect(m_soundEffectsBox, &QCheckBox::toggled, this, &MainWindow::soundEffectsToggled);
     connect(m_editButton, &QPushButton::clicked, this, &MainWindow::editClicked);
     connect(m_widthButton, &QToolButton::clicked, this, [this] { Q_EMIT foldButtonClicked(FoldButton::Width); });
     connect(m_heightButton, &QToolButton::clicked, this, [this] { Q_EMIT foldButtonClicked(FoldButton::Height); });
@@ -231,13 +232,16 @@ QString MainWindow::amountText() const { return m_amountEdit->text(); }
 QString MainWindow::slippageText() const { return m_slippageEdit->text(); }
 QString MainWindow::priceText() const { return m_priceEdit->text(); }
 void MainWindow::setPriceText(const QString &text) { m_priceEdit->setText(text); }
-bool MainWindow::packOf20Selected() const { return m_packOptions[0]->isChecked(); }
-QString MainWindow::packOf20Caption() const { return optionCaption(m_packOptions[0]); }
-QString MainWindow::packOf25Caption() const { return optionCaption(m_packOptions[1]); }
+
+QuitInputs MainWindow::quitInputs() const
+{
+    return {quitDate(), quitTime(), amountText(), slippageText(), priceText(),
+            optionCaption(m_packOptions[m_packOptions[0]->isChecked() ? 0 : 1])};
+}
+
 bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }
 QString MainWindow::perDayTag() const { return m_periodOptions[0]->property("tag").toString(); }
 QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("tag").toString(); }
-bool MainWindow::soundEffectsChecked() const { return m_soundEffectsBox->isChecked(); }
 
 void MainWindow::showSoundsPaused(bool paused)
 {
@@ -271,8 +275,8 @@ void MainWindow::setPackSelected(int which, bool s) { setOption(m_packOptions[op
 bool MainWindow::periodSelected(int which) const { return m_periodOptions[option(which)]->isChecked(); }
 void MainWindow::setPeriodSelected(int which, bool s) { setOption(m_periodOptions[option(which)], s); }
 void MainWindow::setTimeUnitIndex(int index) { m_timeUnitList->setCurrentIndex(index); }
-int MainWindow::poisonIndex() const { return m_viceList->currentIndex(); }
-QString MainWindow::poisonText() const { return m_viceList->currentText(); }
+int MainWindow::chosenViceIndex() const { return m_viceList->currentIndex(); }
+QString MainWindow::chosenViceText() const { return m_viceList->currentText(); }
 void MainWindow::setUnitsFrameCaption(const QString &c)
 {
     m_amountFrame->setTitle(c);
@@ -306,7 +310,6 @@ void MainWindow::setEditButtonAvailable(bool available)
 }
 
 bool MainWindow::metersShown() const { return m_metersBox->isChecked(); }
-QString MainWindow::timeUnitText() const { return m_timeUnitList->currentText(); }
 
 void MainWindow::setMeterHeadings(const QString &time, const QString &units, const QString &money)
 {
@@ -332,12 +335,6 @@ void MainWindow::showModifiers(bool alt, bool ctrl, bool shift)
 }
 
 // ---- HotPasteView
-
-HotPasteView::Figures MainWindow::hotPasteFigures() const
-{
-    return {caption(m_timeResult), caption(m_unitsResult), caption(m_unitsHeading), caption(m_moneyResult),
-            caption(m_moneyHeading)};
-}
 
 void MainWindow::showHotKeyTip(const QString &tip) { m_hotKeyDescription->setToolTip(tip); }
 

@@ -34,7 +34,6 @@ class MainWindow : public QWidget,
                    public MeterView,
                    public ViceView,
                    public HotKeyBoxView,
-                   public HotPasteView,
                    public SkinColourView
 {
     Q_OBJECT
@@ -67,23 +66,22 @@ public:
     // The Meters box decides: the rolling counters, or the figures in words.
     void showMetersOrWords();
 
+    // What the result labels show.
+    QString unitsResult() const;
+    QString moneyResult() const;
+
     // MeterView
+    QuitInputs quitInputs() const override;
     QString amountText() const override;
     QString slippageText() const override;
     QString priceText() const override;
     void setPriceText(const QString &text) override;
-    bool packOf20Selected() const override;
-    QString packOf20Caption() const override;
-    QString packOf25Caption() const override;
     bool perDaySelected() const override;
     QString perDayTag() const override;
     QString perWeekTag() const override;
-    bool soundEffectsChecked() const override;
     void showSoundsPaused(bool paused) override;
     void setTimeResult(const QString &text) override;
-    QString unitsResult() const override;
     void setUnitsResult(const QString &text) override;
-    QString moneyResult() const override;
     void setMoneyResult(const QString &text) override;
     MeterOdometers odometers() override;
     QString unitsHeading() const override;
@@ -101,8 +99,8 @@ public:
     bool periodSelected(int which) const override;
     void setPeriodSelected(int which, bool selected) override;
     void setTimeUnitIndex(int index) override;
-    int poisonIndex() const override;
-    QString poisonText() const override;
+    int chosenViceIndex() const override;
+    QString chosenViceText() const override;
     void setUnitsFrameCaption(const QString &caption) override;
     void setUnitsHeading(const QString &caption) override;
     void setSlippageCaption(const QString &caption) override;
@@ -117,8 +115,7 @@ public:
     void setPackVisible(int which, bool visible) override;
     void setWindowCaption(const QString &caption) override;
     void setEditButtonAvailable(bool available) override;
-    bool metersShown() const override;
-    QString timeUnitText() const override;
+    bool metersShown() const;
     void setMeterHeadings(const QString &time, const QString &units, const QString &money) override;
 
     // HotKeyBoxView
@@ -126,9 +123,8 @@ public:
     void showHotKeyDescription(const QString &text) override;
     void showModifiers(bool alt, bool ctrl, bool shift) override;
 
-    // HotPasteView
-    Figures hotPasteFigures() const override;
-    void showHotKeyTip(const QString &tip) override;
+    // The tooltip of the key's description: how the hot key works in this session.
+    void showHotKeyTip(const QString &tip);
 
     // SkinColourView (the counters, the currency label and the arrows, in controls' coordinates)
     QColor windowBackground() const override;
@@ -153,6 +149,7 @@ Q_SIGNALS:
     void viceChosen();        // the vice list's selection
     void timeUnitChosen(int index);
     void metersToggled();
+    void soundEffectsToggled(bool on);
     void editClicked();
     void foldButtonClicked(MainWindow::FoldButton which);
     void modifierToggled(HotKeyModifier which, bool on);

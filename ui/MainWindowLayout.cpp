@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "engine/ElapsedTime.h"
 #include "engine/LocaleText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
@@ -142,9 +143,8 @@ void MainWindow::buildControls()
     m_metersBox = place(plain(new WrapCheckBox(QStringLiteral("Show Meters"), m_optionsFrame)), 240, 240, 975, 615);
     m_metersBox->setChecked(true);
     m_timeUnitList = place(plain(new QComboBox(m_optionsFrame)), 1320, 360, 1095, 315);
-    m_timeUnitList->addItems({QStringLiteral("Years"), QStringLiteral("Months"), QStringLiteral("Weeks"),
-                              QStringLiteral("Days"), QStringLiteral("Hours"), QStringLiteral("Minutes"),
-                              QStringLiteral("Seconds")});
+    for (int unit = 0; unit <= 6; ++unit)
+        m_timeUnitList->addItem(TimeUnitName(unit));
     m_timeUnitList->setCurrentIndex(-1);
     m_soundEffectsBox = place(plain(new WrapCheckBox(MeterEngine::kSoundsPaused, m_optionsFrame)), 2640, 240, 1095, 615);
     m_soundEffectsBox->setChecked(true);

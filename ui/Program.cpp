@@ -50,7 +50,8 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_visibility(*m_window),
       m_alwaysOnTop(m_skinner),
       m_hotKeyBox(*m_window),
-      m_hotPaste(m_hotKeyBox, *m_window, services.hotKey, services.hotKeyOutput,
+      m_hotPasteFigures(m_state, *m_window),
+      m_hotPaste(m_hotKeyBox, m_hotPasteFigures, services.hotKey, services.hotKeyOutput,
                  UserNotice(services.tray, m_window.get())),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
       m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
@@ -88,7 +89,7 @@ void Program::wireWindow()
     connect(w, &MainWindow::packChosen, this, [this] { m_engine.onPackClicked(); });
     connect(w, &MainWindow::periodChosen, this, [this] { m_engine.onPeriodClicked(); });
     connect(w, &MainWindow::viceChosen, this, [this] {
-        m_vices.onPoisonClicked();
+        m_vices.onViceChosen();
         m_healthTimeline.followVice(m_vices.viceName());
     });
     connect(w, &MainWindow::timeUnitChosen, this, [this](int i) {
@@ -96,6 +97,7 @@ void Program::wireWindow()
             m_engine.TakeTimeUnit(i);
     });
     connect(w, &MainWindow::metersToggled, this, [this] { ApplyShowMeters(); });
+    connect(w, &MainWindow::soundEffectsToggled, this, [this](bool on) { m_engine.setSoundsOn(on); });
     connect(w, &MainWindow::editClicked, this, [this] { editCustomVice(); });
     connect(w, &MainWindow::foldButtonClicked, this, [this](MainWindow::FoldButton which) {
         if (which == MainWindow::FoldButton::Width)
@@ -197,7 +199,7 @@ void Program::onInputFocus(MainWindow::Input input, bool gained)
             m_engine.onSlippageGotFocus();
         break;
     case Input::ViceList:
-        gained ? m_vices.onPoisonGotFocus() : m_vices.onPoisonLostFocus();
+        gained ? m_vices.onViceListGotFocus() : m_vices.onViceListLostFocus();
         break;
     }
 }
@@ -209,6 +211,8 @@ void Program::startUp(StartKind kind)
     m_startingUp = true;
     m_state = MeterState();
     m_state.timeUnit = 1;
+    m_state.metersShown = w.metersShown();
+    m_engine.TakeQuitInputs();
 
     // 6: the first start.
     const bool firstStart = !HasFirstStartRecord(m_settings);
@@ -228,6 +232,7 @@ void Program::startUp(StartKind kind)
     m_options.gCurrentPoison = m_vices.viceName();
     ReadProgramSettings(m_settings, m_options);
     w.setSoundEffectsChecked(m_options.SoundEffects);
+    m_engine.setSoundsOn(m_options.SoundEffects);
     m_hotKeyBox.load({m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift});
     m_vices.setViceName(m_options.gCurrentPoison);
     m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
@@ -247,7 +252,7 @@ void Program::startUp(StartKind kind)
     m_engine.setSoundsPaused(true);
 
     // 14-17: apply and load the vice.
-    m_vices.ApplyVicePreset(w.poisonIndex());
+    m_vices.ApplyVicePreset(w.chosenViceIndex());
     m_vices.LoadViceSettings(QString());
     m_engine.ReadPeriodFactor();
     m_startingUp = false;
@@ -338,7 +343,7 @@ ProgramOptions Program::optionsToSave() const
     o.VBHotKey1 = qint16(hotKey.key);
     o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.gIconSpeed = qint16(m_animation.speed());
-    o.SoundEffects = m_window->soundEffectsChecked();
+    o.SoundEffects = m_state.soundsOn;
     o.gCurrentPoison = m_vices.viceName();
     const StoredPlace place = m_placement.place();
     o.gCurrentTop = place.top;
@@ -448,6 +453,7 @@ void Program::showAbout()
 void Program::ApplyShowMeters()
 {
     m_window->showMetersOrWords();
+    m_state.metersShown = m_window->metersShown();
     m_vices.UpdateViceCaptions();
 }
 
@@ -469,5 +475,6 @@ void Program::updateViceCaptions() { m_vices.UpdateViceCaptions(); }
 
 void Program::pauseEffects() { m_engine.PauseEffects(); }
 void Program::resumeEffects() { m_engine.ResumeEffects(); }
+void Program::setSoundsPaused(bool paused) { m_engine.setSoundsPaused(paused); }
 void Program::readPeriodFactor() { m_engine.ReadPeriodFactor(); }
 void Program::showLastMilestones() { m_engine.ShowLastMilestones(); }

@@ -9,6 +9,7 @@
 #include "ui/AlwaysOnTop.h"
 #include "ui/HealthTimelineEntry.h"
 #include "ui/HotKeyBox.h"
+#include "ui/HotPasteFigures.h"
 #include "ui/HotPasteKey.h"
 #include "ui/MainWindow.h"
 #include "ui/StartAtLogin.h"
@@ -130,6 +131,7 @@ private:
     // ViceMeterHooks
     void pauseEffects() override;
     void resumeEffects() override;
+    void setSoundsPaused(bool paused) override;
     void readPeriodFactor() override;
     void showLastMilestones() override;
 
@@ -150,6 +152,7 @@ private:
     WindowVisibility m_visibility;
     AlwaysOnTop m_alwaysOnTop;
     HotKeyBox m_hotKeyBox;
+    HotPasteFigures m_hotPasteFigures;
     HotPasteKey m_hotPaste;
     std::unique_ptr<OptionsMenu> m_menu;
     // The Options menu's entries of the program's own, and what they switch.

@@ -1,5 +1,6 @@
 #include "vices/ViceSwitcher.h"
 
+#include "engine/ElapsedTime.h"
 #include "engine/LocaleText.h"
 #include "settings/ProgramSettings.h"
 #include "vices/ViceCaptions.h"
@@ -72,8 +73,8 @@ void ViceSwitcher::ApplyVicePreset(int index)
 
 void ViceSwitcher::SwitchVice()
 {
-    const int index = m_view.poisonIndex();
-    const QString text = m_view.poisonText();
+    const int index = m_view.chosenViceIndex();
+    const QString text = m_view.chosenViceText();
     if (!m_hooks.startingUp()) {
         SaveViceSettings();
         ApplyVicePreset(index);
@@ -98,20 +99,17 @@ void ViceSwitcher::LoadCustomVice()
 void ViceSwitcher::UpdateViceCaptions()
 {
     ViceCaptionInputs in;
-    in.quitDate = OleDate::fromDate(m_view.quitDate());
-    in.quitTime = OleDate::fromTime(m_view.quitTime());
-    in.metersShown = m_view.metersShown();
-    in.timeUnitText = m_view.timeUnitText();
+    in.quitDate = OleDate::fromDate(m_state.quit.typed.quitDate);
+    in.quitTime = OleDate::fromTime(m_state.quit.typed.quitTime);
+    in.metersShown = m_state.metersShown;
+    in.timeUnitText = TimeUnitName(m_state.timeUnit);
     in.vice = m_current.gCurrentvice;
     in.verb = m_current.gCurrentverb;
     const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
+    m_state.timeHeading = c.timeHeading;
+    m_state.unitsHeading = c.unitsHeading;
+    m_state.moneyHeading = c.moneyHeading;
     m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
-}
-
-void ViceSwitcher::setSoundsPaused(bool paused)
-{
-    m_state.soundsPaused = paused;
-    m_view.showSoundsPaused(paused);
 }
 
 void ViceSwitcher::SaveViceSettings()
@@ -129,18 +127,18 @@ void ViceSwitcher::LoadViceSettings(const QString &section)
     ::LoadViceSettings(m_settings, section, m_viceName, m_view, m_state, defaults(), m_clock);
 }
 
-void ViceSwitcher::onPoisonClicked()
+void ViceSwitcher::onViceChosen()
 {
     m_hooks.pauseEffects();
     SwitchVice();
 }
 
-void ViceSwitcher::onPoisonGotFocus()
+void ViceSwitcher::onViceListGotFocus()
 {
     m_hooks.pauseEffects();
 }
 
-void ViceSwitcher::onPoisonLostFocus()
+void ViceSwitcher::onViceListLostFocus()
 {
     m_hooks.resumeEffects();
 }
@@ -157,7 +155,7 @@ CustomViceFields CustomViceEditorLogic::open()
     const CurrentVice &c = m_switcher.currentVice();
     CustomViceFields f{c.gCurrentvice,     c.gCurrentverb,         c.gCurrentperDay,  c.gCurrentcontainer,
                        c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
-    if (m_view.poisonIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
+    if (m_view.chosenViceIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
         f.quantity = m_view.amountText();
         f.PricePerPack = m_view.priceText();
     }
@@ -193,7 +191,7 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     if (const std::optional<double> days = countedLength(f.perDay))
         d.PeriodDays = PeriodLengthText(*days);
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
-    m_switcher.setSoundsPaused(true);
+    m_hooks.setSoundsPaused(true);
 
     // The pack chosen stays while its size does: OK without an edit changes no figure.
     const bool samePackSize = m_view.packCaption(0) == f.packof20;
@@ -213,5 +211,5 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     m_switcher.LoadViceSettings(kCustomViceName);
     m_hooks.readPeriodFactor();
     m_hooks.showLastMilestones();
-    m_switcher.setSoundsPaused(false);
+    m_hooks.setSoundsPaused(false);
 }

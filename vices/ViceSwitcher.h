@@ -8,8 +8,8 @@
 class ViceView : public QuitDetailsView
 {
 public:
-    virtual int poisonIndex() const = 0;              // -1 when nothing is selected
-    virtual QString poisonText() const = 0;
+    virtual int chosenViceIndex() const = 0; // -1 when nothing is selected
+    virtual QString chosenViceText() const = 0;
     virtual void setUnitsFrameCaption(const QString &caption) = 0;   // FrameCigarettesSmoked
     virtual void setUnitsHeading(const QString &caption) = 0;        // LblCigarettesNotSmoked
     virtual void setSlippageCaption(const QString &caption) = 0;     // LblSlippage
@@ -26,11 +26,6 @@ public:
     virtual void setPackVisible(int which, bool visible) = 0;
     virtual void setWindowCaption(const QString &caption) = 0;
     virtual void setEditButtonAvailable(bool available) = 0;         // enabled and visible
-    // The SoundEffects caption shows whether the milestone sounds wait.
-    virtual void showSoundsPaused(bool paused) = 0;
-    // What the vice captions read: the Meters box and the time-unit list's text ("Months").
-    virtual bool metersShown() const = 0;
-    virtual QString timeUnitText() const = 0;
     // LblTimePassed, LblCigarettesNotSmoked, LblMoneySaved.
     virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
 };
@@ -44,6 +39,8 @@ public:
     virtual bool startingUp() const = 0;
     virtual void pauseEffects() = 0;
     virtual void resumeEffects() = 0;
+    // Sets or lifts the pause of the milestone sounds, leaving its count of ticks alone.
+    virtual void setSoundsPaused(bool paused) = 0;
     virtual void readPeriodFactor() = 0;
     virtual void showLastMilestones() = 0;
 };
@@ -72,17 +69,14 @@ public:
     // The meter headings for the quit moment, the display unit and the current vice's words;
     // recomputes the quit moment and the direction of time on the way.
     void UpdateViceCaptions();
-    // Sets or lifts the pause of the milestone sounds, leaving its count of ticks alone.
-    void setSoundsPaused(bool paused);
-
     void SaveViceSettings();
     void LoadViceSettings(const QString &section);
     ViceDefaults defaults() const;
 
     // Handlers of the vice list.
-    void onPoisonClicked();
-    void onPoisonGotFocus();
-    void onPoisonLostFocus();
+    void onViceChosen();
+    void onViceListGotFocus();
+    void onViceListLostFocus();
 
 private:
     SettingsFile &m_settings;

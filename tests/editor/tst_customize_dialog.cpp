@@ -37,7 +37,7 @@ struct Rig
                 f.write(stored);
         }
         view.index = kCustomViceIndex;
-        switcher.onPoisonClicked();
+        switcher.onViceChosen();
     }
     QByteArray fileBytes() const
     {
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(r.view.amount, QStringLiteral("3"));
         QCOMPARE(r.view.price, QStringLiteral("$10.00"));
         QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
-        QCOMPARE(r.view.soundCaption, QStringLiteral("Sound Effects"));
+        QCOMPARE(r.hooks.soundsPaused, std::optional<bool>(false));
     }
 
     void closingWithoutOkStoresNothing_data()
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(r.fileBytes(), before);
         QCOMPARE(r.view.price, priceBefore);
         QCOMPARE(r.view.periodCaptions[0], periodBefore);
-        QVERIFY(r.view.soundCaption.isEmpty());
+        QVERIFY(!r.hooks.soundsPaused);
     }
 
     void fieldLengthsAreLimited_data()

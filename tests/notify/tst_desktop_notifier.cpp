@@ -48,6 +48,7 @@ private Q_SLOTS:
         MeterRig rig;
         notifications.listenTo(rig.engine);
         rig.view.price = QStringLiteral("$20.00");
+        rig.engine.TakeQuitInputs();
         rig.quitSecondsAgo(86400 - 600);
 
         rig.engine.MeterTick(); // 20 cigarettes, $20.00, 23 hours
@@ -118,6 +119,7 @@ private Q_SLOTS:
         MeterRig rig;
         notifications.listenTo(rig.engine);
         rig.view.price = QStringLiteral("$20.00");
+        rig.engine.TakeQuitInputs();
         rig.quitSecondsAgo(86400 - 600);
 
         rig.engine.MeterTick();

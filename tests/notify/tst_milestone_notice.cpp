@@ -35,6 +35,7 @@ struct NoticeRig : MeterRig
     NoticeRig()
     {
         view.price = QStringLiteral("$20.00");
+        engine.TakeQuitInputs();
         quitSecondsAgo(86400 - 600);
         notifications->listenTo(engine);
     }
@@ -146,7 +147,7 @@ private Q_SLOTS:
     void theSoundSwitchDoesNotSilenceNotices()
     {
         NoticeRig rig;
-        rig.view.soundChecked = false;
+        rig.engine.setSoundsOn(false);
         rig.engine.MeterTick();
         QVERIFY(rig.sounds.played.isEmpty());
         QCOMPARE(rig.notifier.notices.size(), size_t(1));

@@ -295,7 +295,9 @@ void TestSettingsFile::everyReadSeesTheDisk()
 {
     const QString path = m_dir.filePath(QStringLiteral("shared.ini"));
     QFile::remove(path);
-    SettingsFile reader(path), writer(path);
+    // The reader's clock runs on at the test's word: a file left alone for a while takes no wait.
+    qint64 leftAlone = 0;
+    SettingsFile reader(path, [&] { return DurableFile::wallClockSeconds() + leftAlone; }), writer(path);
     QCOMPARE(reader.ReadValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("none"));
     for (int i = 0; i < 50; ++i) {
         const QString v = QString::number(i % 10);
@@ -303,7 +305,7 @@ void TestSettingsFile::everyReadSeesTheDisk()
         QCOMPARE(reader.ReadValue(QStringLiteral("s"), QStringLiteral("k"), QString()), v);
     }
     // A file left alone for a while, then changed in place with the same size.
-    QTest::qWait(3100);
+    leftAlone = 10;
     QCOMPARE(reader.ReadValue(QStringLiteral("s"), QStringLiteral("k"), QString()), QStringLiteral("9"));
     QCOMPARE(reader.ReadValue(QStringLiteral("s"), QStringLiteral("k"), QString()), QStringLiteral("9"));
     QFile f(path);

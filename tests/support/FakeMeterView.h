@@ -47,7 +47,8 @@ public:
     // Receives the change handling that setting an input from code runs.
     MeterEngine *engine = nullptr;
 
-    // Inputs as the user left them.
+    // Inputs as the user left them; after changing one without its change handling, the engine
+    // takes them with TakeQuitInputs().
     QString amount = QStringLiteral("20");
     QString slippage = QStringLiteral("0");
     QString price = QStringLiteral("$5.00");
@@ -62,7 +63,6 @@ public:
     QString vice = QStringLiteral("Cigarettes");
     QString verb = QStringLiteral("smoked");
     bool metersShown = true;
-    bool soundChecked = true;
     QString soundCaption = MeterEngine::kSoundsOn;
     bool timerEnabled = true;
     bool starting = false;
@@ -91,9 +91,10 @@ public:
     void typeSlippage(const QString &t) { slippage = t; engine->onSlippageChanged(); }
     void typePrice(const QString &t) { price = t; engine->onPriceChanged(); }
 
-    QString amountText() const override { return amount; }
-    QString slippageText() const override { return slippage; }
-    QString priceText() const override { return price; }
+    QuitInputs quitInputs() const override
+    {
+        return {quitDate.date(), quitTime.time(), amount, slippage, price, packOf20 ? pack20 : pack25};
+    }
     void setPriceText(const QString &t) override
     {
         if (t == price)
@@ -102,23 +103,17 @@ public:
         if (engine)
             engine->onPriceChanged();
     }
-    bool packOf20Selected() const override { return packOf20; }
-    QString packOf20Caption() const override { return pack20; }
-    QString packOf25Caption() const override { return pack25; }
     bool perDaySelected() const override { return perDay; }
     QString perDayTag() const override { return dayTag; }
     QString perWeekTag() const override { return weekTag; }
 
-    bool soundEffectsChecked() const override { return soundChecked; }
     void showSoundsPaused(bool paused) override
     {
         soundCaption = paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn;
     }
 
     void setTimeResult(const QString &t) override { timeResult = t; }
-    QString unitsResult() const override { return unitsText; }
     void setUnitsResult(const QString &t) override { unitsText = t; ++unitsWrites; }
-    QString moneyResult() const override { return moneyText; }
     void setMoneyResult(const QString &t) override { moneyText = t; ++moneyWrites; }
 
     MeterOdometers odometers() override { return {&odoSeconds, &odoCigs, &odoMoney}; }
@@ -130,10 +125,7 @@ public:
 
     void updateViceCaptions() override
     {
-        static const char *const units[] = {"Years", "Months", "Weeks", "Days", "Hours", "Minutes", "Seconds"};
-        const int u = m_state.timeUnit;
-        const ViceCaptionInputs in{quitDate, quitTime, metersShown,
-                                   u >= 0 && u <= 6 ? QString::fromLatin1(units[u]) : QString(), vice, verb};
+        const ViceCaptionInputs in{quitDate, quitTime, metersShown, TimeUnitName(m_state.timeUnit), vice, verb};
         const ViceCaptions c = UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
         timeHeading = c.timeHeading;
         unitsHeadingText = c.unitsHeading;

@@ -18,15 +18,13 @@ struct FakeViceView : ViceView
     bool pack[2] = {true, false}, period[2] = {true, false};
     int timeUnit = -1;
     int index = 0;
-    QString unitsFrame, unitsHeading, slippageCaption, priceFrame, windowCaption, soundCaption;
+    QString unitsFrame, unitsHeading, slippageCaption, priceFrame, windowCaption;
     QString periodCaptions[2] = {QStringLiteral("per month"), QStringLiteral("per month")};
     QString periodTags[2] = {QStringLiteral("30"), QStringLiteral("30")};
     bool secondPeriodVisible = true;
     QString packCaptions[2] = {QStringLiteral("20"), QStringLiteral("25")};
     bool packVisible[2] = {true, true};
     bool editAvailable = false;
-    bool meters = true;
-    QString timeUnitName = QStringLiteral("Months");
     QString timeHeading, moneyHeading;
 
     QDate quitDate() const override { return date; }
@@ -54,8 +52,8 @@ struct FakeViceView : ViceView
             period[1 - w] = false;
     }
     void setTimeUnitIndex(int i) override { timeUnit = i; }
-    int poisonIndex() const override { return index; }
-    QString poisonText() const override
+    int chosenViceIndex() const override { return index; }
+    QString chosenViceText() const override
     {
         return index >= 0 && index < 10 ? ViceListTexts()[size_t(index)] : QString();
     }
@@ -73,12 +71,6 @@ struct FakeViceView : ViceView
     void setPackVisible(int w, bool v) override { packVisible[w] = v; }
     void setWindowCaption(const QString &c) override { windowCaption = c; }
     void setEditButtonAvailable(bool a) override { editAvailable = a; }
-    void showSoundsPaused(bool paused) override
-    {
-        soundCaption = paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn;
-    }
-    bool metersShown() const override { return meters; }
-    QString timeUnitText() const override { return timeUnitName; }
     void setMeterHeadings(const QString &time, const QString &units, const QString &money) override
     {
         timeHeading = time;
@@ -94,6 +86,9 @@ struct CountingViceHooks : ViceMeterHooks
     bool startingUp() const override { return starting; }
     void pauseEffects() override { ++pauses; }
     void resumeEffects() override { ++resumes; }
+    // The pause the custom vice's OK set last, if any.
+    std::optional<bool> soundsPaused;
+    void setSoundsPaused(bool paused) override { soundsPaused = paused; }
     void readPeriodFactor() override { ++periodReads; }
     void showLastMilestones() override { ++rebuilds; }
 };

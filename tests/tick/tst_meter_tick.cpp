@@ -223,6 +223,7 @@ private Q_SLOTS:
         rig.view.amount = QStringLiteral("1");
         rig.view.pack20 = QStringLiteral("2");
         rig.view.price = price;
+        rig.engine.TakeQuitInputs();
         rig.engine.MeterTick();
         QCOMPARE(rig.view.odoMoney.shown, shown);
         QCOMPARE(rig.state.lastMoney, amount); // the unrounded amount is what is remembered

@@ -102,7 +102,7 @@ private Q_SLOTS:
         rig.quitSecondsAgo(5);
         rig.state.timeUnit = Seconds;
         rig.engine.MeterTick();
-        rig.engine.UpdateMilestoneIncrements();
+        UpdateMilestoneIncrements(rig.state, rig.view.odometers());
         QCOMPARE(rig.view.odoSeconds.digits(), 4);
         QCOMPARE(rig.view.odoSeconds.decimals(), 0);
         QCOMPARE(rig.view.odoSeconds.displaySetting(), qint16(50));
@@ -154,6 +154,7 @@ private Q_SLOTS:
         rig.view.price = QStringLiteral("$0.01");
         rig.view.pack20 = QStringLiteral("1");
         rig.view.slippage = QStringLiteral("1");
+        rig.engine.TakeQuitInputs();
         rig.engine.MeterTick();
         QCOMPARE(rig.view.moneyText, QStringLiteral("$19.99"));
         QCOMPARE(rig.state.milestones.moneyMilestoneStep, 1.0);
@@ -171,6 +172,7 @@ private Q_SLOTS:
     {
         MeterRig rig;
         rig.view.amount = QStringLiteral("24"); // one unit an hour, on the half hour
+        rig.engine.TakeQuitInputs();
         rig.quitSecondsAgo(kDay - 1);
         rig.engine.MeterTick();
         QCOMPARE(rig.state.milestones.timeMilestones, 23);
@@ -200,6 +202,7 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.view.amount = QStringLiteral("45");
+        rig.engine.TakeQuitInputs();
         rig.engine.MeterTick();
         QCOMPARE(rig.state.milestones.unitsMilestones, 45);
         rig.clock.advanceSeconds(1);
@@ -241,7 +244,7 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.state.soundsPaused = paused;
-        rig.view.soundChecked = checked;
+        rig.engine.setSoundsOn(checked);
         rig.engine.MeterTick();
         QCOMPARE(rig.state.milestones.unitsMilestones, 20);
         QCOMPARE(rig.state.milestones.moneyMilestones, 5);

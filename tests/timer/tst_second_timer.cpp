@@ -1,6 +1,5 @@
 #include "desktop/SecondTimer.h"
 
-#include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,26 +8,50 @@ class TestSecondTimer : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void firesOncePerWallClockSecond()
+    void waitsUntilJustPastTheNextSecond_data()
     {
-        SecondTimer timer;
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("on the second") << qint64(5000) << 1020;
+        QTest::newRow("mid-second") << qint64(5400) << 620;
+        QTest::newRow("just before the next") << qint64(5999) << 21;
+        QTest::newRow("before the epoch") << qint64(-1400) << 420;
+    }
+    void waitsUntilJustPastTheNextSecond()
+    {
+        QFETCH(qint64, now);
+        QFETCH(int, wait);
+        QCOMPARE(SecondTimer::msecsToNextSecond(now), wait);
+    }
+
+    // Each firing schedules the next from the clock as it reads then.
+    void firingsFollowTheClock()
+    {
+        qint64 now = 7990;
+        SecondTimer timer([&] { return now; });
         QList<qint64> seconds;
-        connect(&timer, &SecondTimer::timeout, this,
-                [&] { seconds << QDateTime::currentMSecsSinceEpoch() / 1000; });
+        connect(&timer, &SecondTimer::timeout, this, [&] {
+            seconds << now / 1000;
+            now = (now / 1000 + 1) * 1000 + 990; // the clock moves on to just before the next second
+        });
         timer.setEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(seconds.size() >= 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(seconds.size() >= 3, 5000);
         timer.setEnabled(false);
-        for (int i = 1; i < seconds.size(); ++i)
-            QVERIFY2(seconds[i] > seconds[i - 1], "a second was shown twice");
+        QCOMPARE(seconds.mid(0, 3), QList<qint64>({7, 8, 9}));
     }
 
     void disabledTimerIsSilent()
     {
-        SecondTimer timer;
+        qint64 now = 3995;
+        SecondTimer timer([&] { return now; });
         QSignalSpy spy(&timer, &SecondTimer::timeout);
         timer.setEnabled(true);
         timer.setEnabled(false);
-        QTest::qWait(1300);
+        // A timer scheduled the same way afterwards fires later: once it has, the first would have.
+        SecondTimer control([&] { return now; });
+        QSignalSpy controlSpy(&control, &SecondTimer::timeout);
+        control.setEnabled(true);
+        QVERIFY(controlSpy.wait(5000));
         QCOMPARE(spy.count(), 0);
         QVERIFY(!timer.isEnabled());
     }

@@ -29,7 +29,7 @@ struct Rig
     void pick(int index)
     {
         view.index = index;
-        switcher.onPoisonClicked();
+        switcher.onViceChosen();
     }
     QByteArray fileBytes() const
     {
@@ -372,7 +372,7 @@ private Q_SLOTS:
         QCOMPARE(r.view.price, QStringLiteral("$10.00"));
         QCOMPARE(r.view.date, QDate(2003, 1, 15)); // its own quit moment, saved and reloaded
         QCOMPARE(r.view.time, QTime(8, 30));
-        QCOMPARE(r.view.soundCaption, QStringLiteral("Sound Effects"));
+        QCOMPARE(r.hooks.soundsPaused, std::optional<bool>(false));
         QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentquantity"), QString()), QStringLiteral("3"));
         QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperWeek"), QStringLiteral("absent")),
                  QStringLiteral("absent"));
