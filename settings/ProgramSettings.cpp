@@ -9,13 +9,10 @@ namespace {
 
 const QString kFirstStartKey = QStringLiteral("FirstStarted");
 
-// The key of an option: the member's own name, so the text exists once, in the table.
-#define STUBWATCH_KEY_OF(member) (static_cast<void>(&ProgramOptions::member), QStringLiteral(#member))
-
-void take(const QString &stored, qint16 &member, WholeNumberIn rule)
+void take(const QString &stored, int &member, WholeNumberIn rule)
 {
     if (const std::optional<qint32> n = ReadWholeNumber(stored, rule.min, rule.max))
-        member = qint16(*n);
+        member = *n;
 }
 
 void take(const QString &stored, bool &member, CheckState)
@@ -29,7 +26,23 @@ void take(const QString &stored, QString &member, HeldText)
     member = stored;
 }
 
+void take(const QString &stored, std::optional<double> &member, Position)
+{
+    member = ReadPosition(stored);
+}
+
+void take(const QString &stored, bool &member, ExactTrue)
+{
+    member = stored == QLatin1String("True");
+}
+
 void take(const QString &stored, bool &member, Truth)
+{
+    if (const std::optional<bool> b = ReadTruth(stored))
+        member = *b;
+}
+
+void take(const QString &stored, std::optional<bool> &member, Truth)
 {
     if (const std::optional<bool> b = ReadTruth(stored))
         member = *b;
@@ -45,10 +58,13 @@ template <typename Rule>
 constexpr bool takesEmpty(Rule) { return false; }
 constexpr bool takesEmpty(ChosenText) { return true; }
 
-QString storedText(qint16 value, WholeNumberIn) { return WholeNumberText(value); }
+QString storedText(int value, WholeNumberIn) { return WholeNumberText(value); }
 QString storedText(bool value, CheckState) { return CheckStateText(value); }
 QString storedText(const QString &value, HeldText) { return value; }
+QString storedText(const std::optional<double> &value, Position) { return value ? PositionText(*value) : QString(); }
+QString storedText(bool value, ExactTrue) { return TruthText(value); }
 QString storedText(bool value, Truth) { return TruthText(value); }
+QString storedText(const std::optional<bool> &value, Truth) { return value ? TruthText(*value) : QString(); }
 QString storedText(const QString &value, ChosenText) { return value; }
 
 struct Key
@@ -61,10 +77,10 @@ struct Key
 };
 
 const std::array kKeys = {
-#define STUBWATCH_PROGRAM_KEY_ROW(name, type, def, rule, written)                                   \
-    Key{QStringLiteral(#name), written, takesEmpty(rule),                                        \
-        [](const QString &stored, ProgramOptions &o) { take(stored, o.name, rule); },            \
-        [](const ProgramOptions &o) { return storedText(o.name, rule); }},
+#define STUBWATCH_PROGRAM_KEY_ROW(member, key, type, def, rule, written)                             \
+    Key{QStringLiteral(key), written, takesEmpty(rule),                                          \
+        [](const QString &stored, ProgramOptions &o) { take(stored, o.member, rule); },          \
+        [](const ProgramOptions &o) { return storedText(o.member, rule); }},
     STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_ROW)
 #undef STUBWATCH_PROGRAM_KEY_ROW
 };
@@ -94,12 +110,12 @@ void WriteProgramSettings(SettingsFile &file, const ProgramOptions &o)
 
 QString ReadStoredViceName(const SettingsFile &file)
 {
-    return file.ReadValue(kProgramSection, STUBWATCH_KEY_OF(gCurrentPoison), ProgramOptions().gCurrentPoison);
+    return file.ReadValue(kProgramSection, QStringLiteral("gCurrentPoison"), ProgramOptions().viceName);
 }
 
 QString ReadSkinChoice(const SettingsFile &file)
 {
-    return file.ReadValue(kProgramSection, STUBWATCH_KEY_OF(Skin), ProgramOptions().Skin);
+    return file.ReadValue(kProgramSection, QStringLiteral("Skin"), ProgramOptions().skin);
 }
 
 bool HasFirstStartRecord(const SettingsFile &file)

@@ -6,58 +6,75 @@
 
 #include <QString>
 
-// The keys of the "stubwatch" section, one line each: the key, which is also the name of the
-// ProgramOptions member holding its value; the member's type; its default; how a stored value is
-// read (ValueRule below); its place in the shutdown writing order. Start-up reads them in the order
-// listed. An empty default is one that start-up computes (the window's place, the fold states).
-//
-//   KEY(name,              type,    default,                         rule,              written)
-#define STUBWATCH_PROGRAM_KEYS(KEY)                                                                \
-    KEY(gIconSpeed,          qint16,  2,                               WholeNumberIn(0, 3),   5)  \
-    KEY(SoundEffects,        bool,    true,                            CheckState(),          6)  \
-    KEY(CkAlt,               bool,    kDefaultHotKey.alt,              CheckState(),          1)  \
-    KEY(CkCtrl,              bool,    kDefaultHotKey.ctrl,             CheckState(),          2)  \
-    KEY(CkShift,             bool,    kDefaultHotKey.shift,            CheckState(),          3)  \
-    KEY(VBHotKey1,           qint16,  qint16(kDefaultHotKey.key),      WholeNumberIn(0, 255), 4)  \
-    KEY(HotKeyUnavailableTold, QString, QString(),                     HeldText(),            14) \
-    KEY(gCurrentPoison,      QString, QStringLiteral("Smoking"),       HeldText(),            7)  \
-    KEY(gCurrentTop,         QString, QString(),                       HeldText(),            8)  \
-    KEY(gCurrentLeft,        QString, QString(),                       HeldText(),            9)  \
-    KEY(gCurrentVisible,     QString, QStringLiteral("True"),          HeldText(),            10) \
-    KEY(gCurrentAlwaysOnTop, QString, QStringLiteral("False"),         HeldText(),            11) \
-    KEY(gMaxed,              QString, QString(),                       HeldText(),            12) \
-    KEY(gMaxedUpDown,        QString, QString(),                       HeldText(),            13) \
-    KEY(MilestoneNotifications, bool, true,                            Truth(),               15) \
-    KEY(Skin,                QString, QStringLiteral("harbour-blue"),  ChosenText(),          16) \
-    KEY(ShowMeters,          bool,    true,                            CheckState(),          17)
+#include <optional>
 
-// How a stored value of the section is taken. A value that is empty, or that its rule cannot read,
-// leaves the member as it was, which is its default.
-struct WholeNumberIn // a whole number within [min, max] (a 16-bit member)
+// The keys of the "stubwatch" section, one line each: the ProgramOptions member holding the value;
+// its key; the member's type; its default; how a stored value is read and written (rules below);
+// its place in the shutdown writing order. Start-up reads them in the order listed. An empty
+// optional is a default that start-up computes (the window's place, the fold state).
+//
+//   KEY(member,            key,                      type,                  default,                        rule,                  written)
+#define STUBWATCH_PROGRAM_KEYS(KEY)                                                                                                       \
+    KEY(iconSpeed,          "gIconSpeed",             int,                   2,                              WholeNumberIn(0, 3),   5)  \
+    KEY(soundEffects,       "SoundEffects",           bool,                  true,                           CheckState(),          6)  \
+    KEY(hotKeyAlt,          "CkAlt",                  bool,                  kDefaultHotKey.alt,             CheckState(),          1)  \
+    KEY(hotKeyCtrl,         "CkCtrl",                 bool,                  kDefaultHotKey.ctrl,            CheckState(),          2)  \
+    KEY(hotKeyShift,        "CkShift",                bool,                  kDefaultHotKey.shift,           CheckState(),          3)  \
+    KEY(hotKeyCode,         "VBHotKey1",              int,                   kDefaultHotKey.key,             WholeNumberIn(0, 255), 4)  \
+    KEY(hotKeyUnavailableTold, "HotKeyUnavailableTold", QString,             QString(),                      HeldText(),            14) \
+    KEY(viceName,           "gCurrentPoison",         QString,               QStringLiteral("Smoking"),      HeldText(),            7)  \
+    KEY(windowTop,          "gCurrentTop",            std::optional<double>, std::nullopt,                   Position(),            8)  \
+    KEY(windowLeft,         "gCurrentLeft",           std::optional<double>, std::nullopt,                   Position(),            9)  \
+    KEY(windowVisible,      "gCurrentVisible",        bool,                  true,                           ExactTrue(),           10) \
+    KEY(alwaysOnTop,        "gCurrentAlwaysOnTop",    bool,                  false,                          ExactTrue(),           11) \
+    KEY(windowWide,         "gMaxed",                 std::optional<bool>,   std::nullopt,                   Truth(),               12) \
+    KEY(windowTall,         "gMaxedUpDown",           std::optional<bool>,   std::nullopt,                   Truth(),               13) \
+    KEY(milestoneNotifications, "MilestoneNotifications", bool,              true,                           Truth(),               15) \
+    KEY(skin,               "Skin",                   QString,               QStringLiteral("harbour-blue"), ChosenText(),          16) \
+    KEY(showMeters,         "ShowMeters",             bool,                  true,                           CheckState(),          17)
+
+// How a stored value of the section is read and written. A value that is empty, or that its rule
+// cannot read, leaves the member as it was, which is its default.
+struct WholeNumberIn // a whole number within [min, max]
 {
     qint32 min, max;
 };
 struct CheckState // a check box's value: 0 clear, 1 set, 2 greyed (which counts as set)
 {
 };
-struct HeldText // the text as it is; the reader of the member interprets it
+struct HeldText // the text as it is
 {
 };
-struct Truth // "True" or "False", as ReadTruth reads it
+struct Position // twips in the position form, read as leading number
+{
+};
+struct ExactTrue // true only for exactly "True" ("true" and -1 are false); written as truth text
+{
+};
+struct Truth // truth text, as ReadTruth reads it
 {
 };
 struct ChosenText // the text as it is, an empty one too: empty is a choice of its own
 {
 };
 
-// The program-wide options of the "stubwatch" section, each member named after its key. Its
-// initial values are the defaults; gCurrentVisible, for one, shows the window only when exactly
-// "True", and gCurrentTop and gCurrentLeft are twips in the position form, read as leading number.
+// The program-wide options of the "stubwatch" section; its initial values are the defaults.
+// windowTop and windowLeft are the main window's edges in twips; windowWide shows the quit details
+// to the right, windowTall the band below.
 struct ProgramOptions
 {
-#define STUBWATCH_PROGRAM_MEMBER(name, type, def, rule, written) type name = def;
+#define STUBWATCH_PROGRAM_MEMBER(member, key, type, def, rule, written) type member = def;
     STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_MEMBER)
 #undef STUBWATCH_PROGRAM_MEMBER
+
+    HotKey hotKey() const { return {hotKeyCode, hotKeyAlt, hotKeyCtrl, hotKeyShift}; }
+    void setHotKey(const HotKey &k)
+    {
+        hotKeyCode = k.key;
+        hotKeyAlt = k.alt;
+        hotKeyCtrl = k.ctrl;
+        hotKeyShift = k.shift;
+    }
 };
 
 inline const QString kProgramSection = QStringLiteral("stubwatch");

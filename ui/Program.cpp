@@ -229,23 +229,23 @@ void Program::startUp(StartKind kind)
 
     // 9-11: the program-wide options.
     m_options = ProgramOptions();
-    m_options.gCurrentPoison = m_vices.viceName();
+    m_options.viceName = m_vices.viceName();
     ReadProgramSettings(m_settings, m_options);
-    w.setSoundEffectsChecked(m_options.SoundEffects);
-    m_engine.setSoundsOn(m_options.SoundEffects);
-    m_hotKeyBox.load({m_options.VBHotKey1, m_options.CkAlt, m_options.CkCtrl, m_options.CkShift});
-    m_vices.setViceName(m_options.gCurrentPoison);
-    m_placement.setFold(ReadTruth(m_options.gMaxed).value_or(m_placement.wide()),
-                        ReadTruth(m_options.gMaxedUpDown).value_or(m_placement.tall()));
+    w.setSoundEffectsChecked(m_options.soundEffects);
+    m_engine.setSoundsOn(m_options.soundEffects);
+    m_hotKeyBox.load(m_options.hotKey());
+    m_vices.setViceName(m_options.viceName);
+    m_placement.setFold(m_options.windowWide.value_or(m_placement.wide()),
+                        m_options.windowTall.value_or(m_placement.tall()));
     // Without a stored place the window is centred at the size it opens with, not at its designed
     // size: unfolded at a first start, a window centred for the designed size would reach past the
     // bottom of a small screen.
-    const StoredPlace centre = m_placement.centredPlace();
-    if (m_options.gCurrentTop.isEmpty())
-        m_options.gCurrentTop = centre.top;
-    if (m_options.gCurrentLeft.isEmpty())
-        m_options.gCurrentLeft = centre.left;
-    m_notifications->setEnabled(m_options.MilestoneNotifications);
+    const QPointF centre = m_placement.centredPlace();
+    if (!m_options.windowTop)
+        m_options.windowTop = centre.y();
+    if (!m_options.windowLeft)
+        m_options.windowLeft = centre.x();
+    m_notifications->setEnabled(m_options.milestoneNotifications);
 
     // 12-13: select the stored vice (its handling only sets the caption now).
     w.selectVice(m_vices.viceName());
@@ -268,14 +268,14 @@ void Program::startUp(StartKind kind)
     m_mainTimer.setEnabled(true);
 
     // 24: the stored place.
-    m_placement.moveTo({m_options.gCurrentLeft, m_options.gCurrentTop});
+    m_placement.moveTo({*m_options.windowLeft, *m_options.windowTop});
 
     // 25-26: the icon's pace and the tray. The first tick runs now rather than a second later, so
     // that the window, the tooltip and the hotpaste sentence never show empty figures; the key is
     // claimed only then, once the stored combination is complete, and before the icon appears.
-    m_animation.chooseSpeed(m_options.gIconSpeed);
+    m_animation.chooseSpeed(m_options.iconSpeed);
     tick();
-    m_hotPaste.start(m_options.HotKeyUnavailableTold);
+    m_hotPaste.start(m_options.hotKeyUnavailableTold);
     if (m_tray) {
         m_trayHooked = m_tray->addIcon(m_trayTip);
         m_trayAdded = true;
@@ -283,16 +283,16 @@ void Program::startUp(StartKind kind)
     m_visibility.setTrayHooked(m_trayHooked);
 
     // 27-30
-    m_window->setMetersChecked(m_options.ShowMeters);
+    m_window->setMetersChecked(m_options.showMeters);
     ApplyShowMeters();
     // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
     // it waits in the tray, and a while for a tray that has not come yet.
-    const bool shown = kind == StartKind::Normal && m_options.gCurrentVisible == QLatin1String("True");
+    const bool shown = kind == StartKind::Normal && m_options.windowVisible;
     const bool waitForTray = kind == StartKind::AtLogin && !m_trayHooked && m_tray;
     m_visibility.showAtStart(shown || (!m_trayHooked && !waitForTray));
     if (waitForTray)
         waitForTrayAtLogin();
-    m_alwaysOnTop.setOn(m_options.gCurrentAlwaysOnTop == QLatin1String("True"));
+    m_alwaysOnTop.setOn(m_options.alwaysOnTop);
     m_placement.applyFoldState();
     m_started = true;
     if (std::exchange(m_bringForwardAtStart, false))
@@ -336,25 +336,21 @@ void Program::tellSaveFailed(const QString &path, const QString &reason)
 ProgramOptions Program::optionsToSave() const
 {
     ProgramOptions o = m_options;
-    const HotKey hotKey = m_hotKeyBox.hotKey();
-    o.CkAlt = hotKey.alt;
-    o.CkCtrl = hotKey.ctrl;
-    o.CkShift = hotKey.shift;
-    o.VBHotKey1 = qint16(hotKey.key);
-    o.HotKeyUnavailableTold = m_hotPaste.toldUnavailable();
-    o.gIconSpeed = qint16(m_animation.speed());
-    o.SoundEffects = m_state.soundsOn;
-    o.gCurrentPoison = m_vices.viceName();
-    const StoredPlace place = m_placement.place();
-    o.gCurrentTop = place.top;
-    o.gCurrentLeft = place.left;
-    o.gCurrentVisible = TruthText(m_window->isVisible());
-    o.gCurrentAlwaysOnTop = TruthText(m_alwaysOnTop.setting());
-    o.gMaxed = TruthText(m_placement.wide());
-    o.gMaxedUpDown = TruthText(m_placement.tall());
-    o.MilestoneNotifications = m_notifications->isEnabled();
-    o.Skin = m_skinner.skinChoice();
-    o.ShowMeters = m_window->metersShown();
+    o.setHotKey(m_hotKeyBox.hotKey());
+    o.hotKeyUnavailableTold = m_hotPaste.toldUnavailable();
+    o.iconSpeed = m_animation.speed();
+    o.soundEffects = m_state.soundsOn;
+    o.viceName = m_vices.viceName();
+    const QPointF place = m_placement.place();
+    o.windowTop = place.y();
+    o.windowLeft = place.x();
+    o.windowVisible = m_window->isVisible();
+    o.alwaysOnTop = m_alwaysOnTop.setting();
+    o.windowWide = m_placement.wide();
+    o.windowTall = m_placement.tall();
+    o.milestoneNotifications = m_notifications->isEnabled();
+    o.skin = m_skinner.skinChoice();
+    o.showMeters = m_window->metersShown();
     return o;
 }
 

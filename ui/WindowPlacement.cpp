@@ -93,22 +93,22 @@ void WindowPlacement::keepOnScreen()
         m_frame.moveOuterTo(to);
 }
 
-StoredPlace WindowPlacement::centredPlace() const
+// Single precision, as the position form keeps it.
+QPointF WindowPlacement::centredPlace() const
 {
     const QRect screen = screenRect(m_window);
     const QSize outer = foldSize(m_wide, m_tall);
-    return {PositionText(float(pixelsInTwips(screen.x() * 2 + screen.width() - outer.width())) / 2),
-            PositionText(float(pixelsInTwips(screen.y() * 2 + screen.height() - outer.height())) / 2)};
+    return {float(pixelsInTwips(screen.x() * 2 + screen.width() - outer.width())) / 2,
+            float(pixelsInTwips(screen.y() * 2 + screen.height() - outer.height())) / 2};
 }
 
-StoredPlace WindowPlacement::place() const
+QPointF WindowPlacement::place() const
 {
     const QPoint corner = m_frame.outerGeometry().topLeft();
-    return {PositionText(float(pixelsInTwips(corner.x()))), PositionText(float(pixelsInTwips(corner.y())))};
+    return {float(pixelsInTwips(corner.x())), float(pixelsInTwips(corner.y()))};
 }
 
-void WindowPlacement::moveTo(const StoredPlace &place)
+void WindowPlacement::moveTo(const QPointF &place)
 {
-    m_frame.moveOuterTo(QPoint(WholeNumber(twipsInPixels(ReadPosition(place.left))),
-                               WholeNumber(twipsInPixels(ReadPosition(place.top)))));
+    m_frame.moveOuterTo(QPoint(WholeNumber(twipsInPixels(place.x())), WholeNumber(twipsInPixels(place.y()))));
 }

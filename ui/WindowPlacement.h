@@ -1,17 +1,11 @@
 #pragma once
 
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
 class MainWindow;
 class WindowFrame;
-
-// A window place as the settings file keeps it: left and top edge in twips, as text.
-struct StoredPlace
-{
-    QString left;
-    QString top;
-};
 
 // Where the main window sits and how far it unfolds: the two fold buttons (the quit details to the
 // right, the milestones, options and hot key below), the four sizes they give, the rule that a
@@ -40,12 +34,12 @@ public:
     // The window's outer size for a fold state, from the designed places of the reference controls.
     static QSize foldSize(bool wide, bool tall);
 
+    // Places are the window frame's top-left corner in twips, as the settings file keeps them.
     // The place that centres the window, at the size its fold state gives it, on its screen.
-    StoredPlace centredPlace() const;
-    // The window frame's top-left corner.
-    StoredPlace place() const;
+    QPointF centredPlace() const;
+    QPointF place() const;
     // Moves the window to a stored place; a hand-edited place of any size is taken without overflow.
-    void moveTo(const StoredPlace &place);
+    void moveTo(const QPointF &place);
 
 private:
     MainWindow &m_window;

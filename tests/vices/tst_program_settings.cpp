@@ -28,13 +28,15 @@ private Q_SLOTS:
         SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
         ProgramOptions o;
         ReadProgramSettings(file, o);
-        QCOMPARE(o.gIconSpeed, qint16(2));
-        QVERIFY(o.SoundEffects && o.CkAlt && o.CkCtrl && !o.CkShift);
-        QCOMPARE(o.VBHotKey1, qint16(81));
-        QCOMPARE(o.gCurrentPoison, QStringLiteral("Smoking"));
-        QCOMPARE(o.gCurrentVisible, QStringLiteral("True"));
-        QVERIFY(o.MilestoneNotifications);
-        QVERIFY(o.ShowMeters);
+        QCOMPARE(o.iconSpeed, 2);
+        QVERIFY(o.soundEffects);
+        QCOMPARE(o.hotKey(), (HotKey{81, true, true, false}));
+        QCOMPARE(o.viceName, QStringLiteral("Smoking"));
+        QVERIFY(!o.windowTop && !o.windowLeft && !o.windowWide && !o.windowTall);
+        QVERIFY(o.windowVisible);
+        QVERIFY(!o.alwaysOnTop);
+        QVERIFY(o.milestoneNotifications);
+        QVERIFY(o.showMeters);
         QVERIFY(!HasFirstStartRecord(file));
         WriteFirstStartRecord(file, OleDate::fromDate(QDate(2026, 12, 15)));
         QVERIFY(HasFirstStartRecord(file));
@@ -45,25 +47,27 @@ private Q_SLOTS:
         const ProgramOptions o = readFrom("gIconSpeed=3\nSoundEffects=0\nCkAlt=0\nCkShift=2\nVBHotKey1=116\n"
                                           "gCurrentPoison=Beer\ngCurrentTop= 2355\ngCurrentVisible=true\n"
                                           "gMaxed=-1\n");
-        QCOMPARE(o.gIconSpeed, qint16(3));
-        QVERIFY(!o.SoundEffects && !o.CkAlt && o.CkCtrl && o.CkShift);
-        QCOMPARE(o.VBHotKey1, qint16(116));
-        QCOMPARE(o.gCurrentPoison, QStringLiteral("Beer"));
-        QCOMPARE(o.gCurrentTop, QStringLiteral("2355")); // the blank is dropped on reading
-        QCOMPARE(o.gCurrentVisible, QStringLiteral("true")); // held as text: not exactly "True"
-        QCOMPARE(o.gMaxed, QStringLiteral("-1"));
+        QCOMPARE(o.iconSpeed, 3);
+        QVERIFY(!o.soundEffects);
+        QCOMPARE(o.hotKey(), (HotKey{116, false, true, true}));
+        QCOMPARE(o.viceName, QStringLiteral("Beer"));
+        QCOMPARE(o.windowTop, std::optional<double>(2355)); // the blank is dropped on reading
+        QVERIFY(!o.windowLeft);
+        QVERIFY(!o.windowVisible); // not exactly "True"
+        QCOMPARE(o.windowWide, std::optional<bool>(true));
+        QVERIFY(!o.windowTall);
     }
 
     void outOfRangeKeepsDefaults()
     {
         const ProgramOptions o = readFrom("gIconSpeed=7\nSoundEffects=yes\nCkAlt=\nVBHotKey1=256\nCkCtrl=-3\n"
                                           "gCurrentPoison=\n");
-        QCOMPARE(o.gIconSpeed, qint16(2));
-        QVERIFY(o.SoundEffects);
-        QVERIFY(o.CkAlt);   // empty reads as no number: default
-        QVERIFY(o.CkCtrl);
-        QCOMPARE(o.VBHotKey1, qint16(81));
-        QCOMPARE(o.gCurrentPoison, QStringLiteral("Smoking"));
+        QCOMPARE(o.iconSpeed, 2);
+        QVERIFY(o.soundEffects);
+        QVERIFY(o.hotKeyAlt); // empty reads as no number: default
+        QVERIFY(o.hotKeyCtrl);
+        QCOMPARE(o.hotKeyCode, 81);
+        QCOMPARE(o.viceName, QStringLiteral("Smoking"));
     }
 
     // A truth value in any of its written forms; anything else keeps them on.
@@ -81,7 +85,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, stored);
         QFETCH(bool, on);
-        QCOMPARE(readFrom("MilestoneNotifications=" + stored + "\n").MilestoneNotifications, on);
+        QCOMPARE(readFrom("MilestoneNotifications=" + stored + "\n").milestoneNotifications, on);
     }
 
     // A hand-edited hot key that is no key code 0..255 keeps Q, and shutdown writes Q back.
@@ -115,7 +119,7 @@ private Q_SLOTS:
         SettingsFile file(path);
         ProgramOptions o;
         ReadProgramSettings(file, o);
-        QCOMPARE(int(o.VBHotKey1), key);
+        QCOMPARE(o.hotKeyCode, key);
         WriteProgramSettings(file, o);
         QCOMPARE(file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1"), QString()), QString::number(key));
     }
@@ -136,8 +140,8 @@ private Q_SLOTS:
         QFETCH(QString, skin);
         QFETCH(QString, poison);
         const ProgramOptions o = readFrom(section);
-        QCOMPARE(o.Skin, skin);
-        QCOMPARE(o.gCurrentPoison, poison);
+        QCOMPARE(o.skin, skin);
+        QCOMPARE(o.viceName, poison);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("stubwatch.ini"));
         QFile f(path);
@@ -147,18 +151,58 @@ private Q_SLOTS:
         QCOMPARE(ReadSkinChoice(SettingsFile(path)), skin);
     }
 
+    // A stored value read and written straight back: the window's edges as leading numbers, shown
+    // and always on top only for exactly "True", the fold state as a truth value or left to start-up.
+    void storedFormWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("top with a blank") << QByteArray("gCurrentTop= 2355") << "gCurrentTop= 2355";
+        QTest::newRow("top above the screen") << QByteArray("gCurrentTop=-120") << "gCurrentTop=-120";
+        QTest::newRow("left with a tail") << QByteArray("gCurrentLeft=12.5 twips") << "gCurrentLeft= 12.5";
+        QTest::newRow("left no number") << QByteArray("gCurrentLeft=abc") << "gCurrentLeft= 0";
+        QTest::newRow("left empty") << QByteArray("gCurrentLeft=") << "gCurrentLeft=";
+        QTest::newRow("shown") << QByteArray("gCurrentVisible=True") << "gCurrentVisible=True";
+        QTest::newRow("shown lower case") << QByteArray("gCurrentVisible=true") << "gCurrentVisible=False";
+        QTest::newRow("shown minus one") << QByteArray("gCurrentVisible=-1") << "gCurrentVisible=False";
+        QTest::newRow("shown empty") << QByteArray("gCurrentVisible=") << "gCurrentVisible=True";
+        QTest::newRow("on top") << QByteArray("gCurrentAlwaysOnTop=True") << "gCurrentAlwaysOnTop=True";
+        QTest::newRow("on top upper case") << QByteArray("gCurrentAlwaysOnTop=TRUE") << "gCurrentAlwaysOnTop=False";
+        QTest::newRow("wide minus one") << QByteArray("gMaxed=-1") << "gMaxed=True";
+        QTest::newRow("wide lower case") << QByteArray("gMaxed=false") << "gMaxed=False";
+        QTest::newRow("tall unreadable") << QByteArray("gMaxedUpDown=maybe") << "gMaxedUpDown=";
+    }
+    void storedFormWrittenBack()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stubwatch.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[stubwatch]\n" + line + "\n");
+        f.close();
+        SettingsFile file(path);
+        ProgramOptions o;
+        ReadProgramSettings(file, o);
+        WriteProgramSettings(file, o);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).remove(u'\r').split(u'\n');
+        QVERIFY2(lines.contains(written), qPrintable(lines.join(u'|')));
+    }
+
     void writesInShutdownOrderAndReadsBack()
     {
         QTemporaryDir dir;
         SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
         ProgramOptions o;
-        o.CkShift = true;
-        o.gCurrentTop = QStringLiteral("-120");
-        o.gCurrentLeft = QStringLiteral(" 600");
-        o.gMaxed = QStringLiteral("False");
-        o.gMaxedUpDown = QStringLiteral("True");
-        o.MilestoneNotifications = false;
-        o.ShowMeters = false;
+        o.hotKeyShift = true;
+        o.windowTop = -120;
+        o.windowLeft = 600;
+        o.windowWide = false;
+        o.windowTall = true;
+        o.milestoneNotifications = false;
+        o.showMeters = false;
         WriteProgramSettings(file, o);
         QFile f(file.path());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -176,11 +220,11 @@ private Q_SLOTS:
         }
         ProgramOptions back;
         ReadProgramSettings(file, back);
-        QVERIFY(back.CkShift);
-        QCOMPARE(back.gCurrentLeft, QStringLiteral("600"));
-        QCOMPARE(back.gMaxedUpDown, QStringLiteral("True"));
-        QVERIFY(!back.MilestoneNotifications);
-        QVERIFY(!back.ShowMeters);
+        QVERIFY(back.hotKeyShift);
+        QCOMPARE(back.windowLeft, std::optional<double>(600));
+        QCOMPARE(back.windowTall, std::optional<bool>(true));
+        QVERIFY(!back.milestoneNotifications);
+        QVERIFY(!back.showMeters);
     }
 };
 
