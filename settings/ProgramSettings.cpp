@@ -110,12 +110,12 @@ void WriteProgramSettings(SettingsFile &file, const ProgramOptions &o)
 
 QString ReadStoredViceName(const SettingsFile &file)
 {
-    return file.ReadValue(kProgramSection, QStringLiteral("gCurrentPoison"), ProgramOptions().viceName);
+    return file.ReadValue(kProgramSection, QLatin1String(ProgramKey::viceName), ProgramOptions().viceName);
 }
 
 QString ReadSkinChoice(const SettingsFile &file)
 {
-    return file.ReadValue(kProgramSection, QStringLiteral("Skin"), ProgramOptions().skin);
+    return file.ReadValue(kProgramSection, QLatin1String(ProgramKey::skin), ProgramOptions().skin);
 }
 
 bool HasFirstStartRecord(const SettingsFile &file)

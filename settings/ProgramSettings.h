@@ -58,6 +58,13 @@ struct ChosenText // the text as it is, an empty one too: empty is a choice of i
 {
 };
 
+// Each member's key, for the few readers that need one setting alone.
+namespace ProgramKey {
+#define STUBWATCH_PROGRAM_KEY_OF(member, key, type, def, rule, written) inline constexpr char member[] = key;
+STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_OF)
+#undef STUBWATCH_PROGRAM_KEY_OF
+} // namespace ProgramKey
+
 // The program-wide options of the "stubwatch" section; its initial values are the defaults.
 // windowTop and windowLeft are the main window's edges in twips; windowWide shows the quit details
 // to the right, windowTall the band below.
