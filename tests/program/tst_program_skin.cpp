@@ -227,14 +227,14 @@ private Q_SLOTS:
         ProgramRig r;
         QCOMPARE(r.w().frameGeometry().size(), QSize(569, 537));
         QCOMPARE(r.w().size(), QSize(569, 537));
-        auto *frame1 = r.find<QWidget>("hotKeyFrame");
+        auto *hotKeyFrame = r.find<QWidget>("hotKeyFrame");
         const QPoint designed(288, 424);
-        QCOMPARE(frame1->mapTo(&r.w(), QPoint()), designed + QPoint(WindowFrame::kBorder, TitleBar::barHeight()));
+        QCOMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed + QPoint(WindowFrame::kBorder, TitleBar::barHeight()));
 
         r.program->skinner().setSkin(QString());
         QTRY_COMPARE(r.w().frameGeometry().size(), QSize(569, 537));
         QVERIFY(r.w().width() < 569 && r.w().height() < 537);
-        QTRY_COMPARE(frame1->mapTo(&r.w(), QPoint()), designed);
+        QTRY_COMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed);
 
         QTest::mouseClick(r.find<QToolButton>("widthButton"), Qt::LeftButton);
         QTRY_COMPARE(r.w().frameGeometry().size(), QSize(268, 461));
