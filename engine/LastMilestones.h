@@ -10,9 +10,9 @@ class LastMilestonesView
 {
 public:
     virtual ~LastMilestonesView() = default;
-    // The units heading (LblCigarettesNotSmoked), as the vice captions last set it.
+    // The units heading ("Cigarettes not smoked"), as the vice captions last set it.
     virtual QString unitsHeading() const = 0;
-    // The caption of the LastMilestones label.
+    // The caption of the last milestones label.
     virtual void setLastMilestonesText(const QString &text) = 0;
 };
 

@@ -25,9 +25,9 @@ public:
 // The three counters of the main window; any of them may be absent (nullptr).
 struct MeterOdometers
 {
-    OdometerControl *seconds = nullptr; // OdometerSeconds
-    OdometerControl *cigs = nullptr;    // OdometerCigs
-    OdometerControl *money = nullptr;   // OdometerMoney
+    OdometerControl *seconds = nullptr; // time passed
+    OdometerControl *cigs = nullptr;    // units not consumed
+    OdometerControl *money = nullptr;   // money saved
 };
 
 // The order of magnitude of a reading: floor of SafeLog10, -10000 for a reading of 0 or less.

@@ -33,7 +33,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_logic(logic)
 {
-    setObjectName(QStringLiteral("Customize"));
+    setObjectName(QStringLiteral("captionEditor"));
     setWindowTitle(QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
     setModal(true);
     setFont(programFont());
@@ -43,25 +43,25 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     setAutoFillBackground(true);
 
     m_heading = new QLabel(QStringLiteral("Custom captions"), this);
-    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setFont(programFont(8.25, true));
     m_heading->setGeometry(twipsRect(240, 120, 2175, 255));
 
     m_wordsFrame = new QGroupBox(this);
-    m_wordsFrame->setObjectName(QStringLiteral("Frame3"));
+    m_wordsFrame->setObjectName(QStringLiteral("viceWordsFrame"));
     m_wordsFrame->setGeometry(twipsRect(240, 480, 2895, 855));
-    m_unitsEdit = textBox("vice", m_wordsFrame, 240, 0, 1095, 285);
+    m_unitsEdit = textBox("unitsField", m_wordsFrame, 240, 0, 1095, 285);
     m_unitsEdit->setAccessibleName(QStringLiteral("Units, plural"));
-    m_verbEdit = textBox("verb", m_wordsFrame, 1560, 0, 975, 285);
+    m_verbEdit = textBox("verbField", m_wordsFrame, 1560, 0, 975, 285);
     m_verbEdit->setAccessibleName(QStringLiteral("Verb of consuming"));
-    m_quantityEdit = textBox("quantity", m_wordsFrame, 360, 360, 495, 285);
+    m_quantityEdit = textBox("quantityField", m_wordsFrame, 360, 360, 495, 285);
     new TypingLimit(m_quantityEdit, 3);
     m_quantityEdit->setToolTip(QStringLiteral("Enter number"));
     m_quantityEdit->setAccessibleName(QStringLiteral("Enter number"));
 
     m_periodList = new QComboBox(m_wordsFrame);
-    m_periodList->setObjectName(QStringLiteral("perDay"));
+    m_periodList->setObjectName(QStringLiteral("periodList"));
     m_periodList->setEditable(true);
     m_periodList->setInsertPolicy(QComboBox::NoInsert);
     // Free text is stored exactly as typed; completion would change what the user meant.
@@ -79,30 +79,30 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_periodNote->hide();
 
     m_priceFrame = new QGroupBox(QStringLiteral("Price per"), this);
-    m_priceFrame->setObjectName(QStringLiteral("Frame1"));
+    m_priceFrame->setObjectName(QStringLiteral("priceFrame"));
     m_priceFrame->setGeometry(twipsRect(240, 1560, 2895, 1935));
-    m_containerEdit = textBox("container", m_priceFrame, 1080, 0, 1215, 285);
+    m_containerEdit = textBox("containerField", m_priceFrame, 1080, 0, 1215, 285);
     m_containerEdit->setAccessibleName(QStringLiteral("Price per"));
-    m_priceEdit = textBox("PricePerPack", m_priceFrame, 360, 480, 1815, 285);
+    m_priceEdit = textBox("priceField", m_priceFrame, 360, 480, 1815, 285);
     new TypingLimit(m_priceEdit, 8);
     m_priceEdit->setToolTip(QStringLiteral("Enter price"));
     m_priceEdit->setAccessibleName(QStringLiteral("Enter price"));
 
     m_quantityLabel = new QLabel(CustomViceEditorLogic::quantityLabel(QStringLiteral("purchase")), m_priceFrame);
-    m_quantityLabel->setObjectName(QStringLiteral("Label2"));
+    m_quantityLabel->setObjectName(QStringLiteral("quantityLabel"));
     m_quantityLabel->setTextFormat(Qt::PlainText);
     m_quantityLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_quantityLabel->setWordWrap(true);
     m_quantityLabel->setGeometry(twipsRect(240, 1080, 1215, 390));
-    m_packSizeEdit = textBox("packof20", m_priceFrame, 1680, 1200, 495, 285);
+    m_packSizeEdit = textBox("packSizeField", m_priceFrame, 1680, 1200, 495, 285);
     m_packSizeEdit->setAccessibleName(m_quantityLabel->text());
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(twipsRect(600, 3720, 975, 375));
     m_okButton->setDefault(true);
     m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(twipsRect(1800, 3720, 975, 375));
 
     const int clientHeight = std::max(twips(kDesignedHeight) - 2 * kFrameSide - kCaptionHeight,
@@ -116,7 +116,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
 
     connect(m_containerEdit, &QLineEdit::textChanged, this, &CustomizeDialog::onContainerChanged);
     connect(m_periodList, &QComboBox::editTextChanged, this, &CustomizeDialog::onPeriodChanged);
-    connect(m_okButton, &QPushButton::clicked, this, &CustomizeDialog::onOKButtonClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &CustomizeDialog::onOkClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     fill(m_logic.open());
@@ -158,7 +158,7 @@ CustomViceFields CustomizeDialog::fields() const
             m_packSizeEdit->text(), m_priceEdit->text(), m_quantityEdit->text()};
 }
 
-void CustomizeDialog::onOKButtonClicked()
+void CustomizeDialog::onOkClicked()
 {
     m_logic.ok(fields());
     accept();

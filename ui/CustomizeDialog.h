@@ -28,7 +28,7 @@ public:
     static QSize outerSize();
 
 private Q_SLOTS:
-    void onOKButtonClicked();
+    void onOkClicked();
     void onContainerChanged(const QString &text);
     void onPeriodChanged(const QString &text);
 

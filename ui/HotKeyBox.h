@@ -13,7 +13,7 @@ class HotKeyBoxView
 public:
     virtual ~HotKeyBoxView() = default;
     virtual void showHotKeyName(const QString &name) = 0;        // HotKey
-    virtual void showHotKeyDescription(const QString &text) = 0; // HotKeyLabel
+    virtual void showHotKeyDescription(const QString &text) = 0; // beside the key's name
     // CkAlt, CkCtrl, CkShift; setting a box runs its handling, as a click would.
     virtual void showModifiers(bool alt, bool ctrl, bool shift) = 0;
 };

@@ -24,7 +24,7 @@ public:
 
     virtual ~HotPasteView() = default;
     virtual Figures hotPasteFigures() const = 0;
-    // The tooltip of the key's description (HotKeyLabel): how the key works in this session.
+    // The tooltip of the key's description (the label beside its name): how the key works in this session.
     virtual void showHotKeyTip(const QString &tip) = 0;
 };
 

@@ -39,7 +39,8 @@ class MainWindow : public QWidget,
     Q_OBJECT
 
 public:
-    // More (the quit details, to the right) and MoreUpDown (milestones, options and hot key, below).
+    // The width button (the quit details, to the right) and the height button (milestones, options
+    // and hot key, below).
     enum class FoldButton { Width, Height };
     // The inputs whose focus the logic follows.
     enum class Input { Amount, QuitMoment, Option, Price, Slippage, ViceList };
@@ -207,10 +208,10 @@ private:
     QTimeEdit *m_quitTimeEdit;
     QGroupBox *m_amountFrame;
     QLineEdit *m_amountEdit;
-    std::array<QRadioButton *, 2> m_periodOptions; // perDay, perWeek
+    std::array<QRadioButton *, 2> m_periodOptions; // the first period (a day), the second (a week)
     QGroupBox *m_priceFrame;
     QLineEdit *m_priceEdit;
-    std::array<QRadioButton *, 2> m_packOptions;   // packof20, packof25
+    std::array<QRadioButton *, 2> m_packOptions;   // the first pack size, the second
     QGroupBox *m_slippageFrame;
     QLineEdit *m_slippageEdit;
     QLabel *m_slippageLabel;

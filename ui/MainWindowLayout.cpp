@@ -127,10 +127,10 @@ void MainWindow::buildControls()
     m_priceEdit = place(plain(new QLineEdit(QStringLiteral("$2.70"), m_priceFrame)), 120, 360, 1455, 285);
     new TypingLimit(m_priceEdit, 8);
     m_priceEdit->setToolTip(QStringLiteral("Enter price"));
-    QRadioButton *packof20 = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
-    packof20->setChecked(true);
-    QRadioButton *packof25 = place(plain(new QRadioButton(QStringLiteral("25"), m_priceFrame)), 2880, 360, 735, 255);
-    m_packOptions = {packof20, packof25};
+    QRadioButton *packOf20 = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
+    packOf20->setChecked(true);
+    QRadioButton *packOf25 = place(plain(new QRadioButton(QStringLiteral("25"), m_priceFrame)), 2880, 360, 735, 255);
+    m_packOptions = {packOf20, packOf25};
 
     m_slippageFrame = place(frame(c, QStringLiteral("Slippage")), 4320, 4320, 3855, 855);
     m_slippageEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_slippageFrame)), 120, 360, 735, 285);
@@ -185,7 +185,7 @@ void MainWindow::buildControls()
     // designed without one, gets a label of its own that never shows.
     m_viceListLabel->setBuddy(m_viceList);
     auto *timeUnitName = label(m_optionsFrame, QStringLiteral("Show time as"), false, false);
-    timeUnitName->setObjectName(QStringLiteral("dTimeAsName"));
+    timeUnitName->setObjectName(QStringLiteral("timeUnitListName"));
     timeUnitName->setBuddy(m_timeUnitList);
     timeUnitName->hide();
     // The figures are read as they show; their headings name them (the meters' headings follow
@@ -194,28 +194,28 @@ void MainWindow::buildControls()
 
     // Every control carries its program name, for tests and assistive tools alike.
     const std::pair<QObject *, const char *> objectNames[] = {
-        {m_viceListLabel, "Label2"}, {m_viceList, "Poison"}, {m_widthButton, "More"},
-        {m_heightButton, "MoreUpDown"}, {m_editButton, "Edit"}, {m_timeHeading, "LblTimePassed"},
-        {m_timeResult, "timeResult"}, {m_timeCounter, "OdometerSeconds"},
-        {m_unitsHeading, "LblCigarettesNotSmoked"}, {m_unitsResult, "notSmokedResult"},
-        {m_unitsCounter, "OdometerCigs"}, {m_moneyHeading, "LblMoneySaved"}, {m_moneyResult, "moneySavedResult"},
-        {m_currencySymbol, "lblCurrencySymbol"}, {m_moneyCounter, "OdometerMoney"},
-        {m_milestonesHeading, "Label1"}, {m_lastMilestones, "LastMilestones"}, {m_quitFrame, "FrameQuitDate"},
-        {m_quitDateEdit, "DTPicker1"}, {m_quitTimeEdit, "DTPicker2"}, {m_amountFrame, "FrameCigarettesSmoked"},
-        {m_amountEdit, "Cigarettes"}, {perDay, "perDay"}, {perWeek, "perWeek"},
-        {m_priceFrame, "FramePricePerPack"}, {m_priceEdit, "PricePerPack"}, {packof20, "packof20"},
-        {packof25, "packof25"}, {m_slippageFrame, "SlippageFrame"}, {m_slippageEdit, "Slippage"},
-        {m_slippageLabel, "LblSlippage"}, {m_optionsFrame, "OptionsFrame"}, {m_metersBox, "Meters"},
-        {m_timeUnitList, "dTimeAs"}, {m_soundEffectsBox, "SoundEffects"}, {m_hotKeyFrame, "Frame1"},
-        {m_altBox, "CkAlt"}, {m_ctrlBox, "CkCtrl"}, {m_shiftBox, "CkShift"}, {m_hotKeyEdit, "HotKey"},
-        {m_hotKeyDescription, "HotKeyLabel"},
+        {m_viceListLabel, "viceListLabel"}, {m_viceList, "viceList"}, {m_widthButton, "widthButton"},
+        {m_heightButton, "heightButton"}, {m_editButton, "editButton"}, {m_timeHeading, "timeHeading"},
+        {m_timeResult, "timeResult"}, {m_timeCounter, "timeCounter"},
+        {m_unitsHeading, "unitsHeading"}, {m_unitsResult, "unitsResult"},
+        {m_unitsCounter, "unitsCounter"}, {m_moneyHeading, "moneyHeading"}, {m_moneyResult, "moneyResult"},
+        {m_currencySymbol, "currencySymbol"}, {m_moneyCounter, "moneyCounter"},
+        {m_milestonesHeading, "milestonesHeading"}, {m_lastMilestones, "lastMilestones"}, {m_quitFrame, "quitFrame"},
+        {m_quitDateEdit, "quitDate"}, {m_quitTimeEdit, "quitTime"}, {m_amountFrame, "amountFrame"},
+        {m_amountEdit, "amountField"}, {perDay, "perDayOption"}, {perWeek, "perWeekOption"},
+        {m_priceFrame, "priceFrame"}, {m_priceEdit, "priceField"}, {packOf20, "packOf20Option"},
+        {packOf25, "packOf25Option"}, {m_slippageFrame, "slippageFrame"}, {m_slippageEdit, "slippageField"},
+        {m_slippageLabel, "slippageLabel"}, {m_optionsFrame, "optionsFrame"}, {m_metersBox, "metersBox"},
+        {m_timeUnitList, "timeUnitList"}, {m_soundEffectsBox, "soundEffectsBox"}, {m_hotKeyFrame, "hotKeyFrame"},
+        {m_altBox, "altBox"}, {m_ctrlBox, "ctrlBox"}, {m_shiftBox, "shiftBox"}, {m_hotKeyEdit, "hotKeyField"},
+        {m_hotKeyDescription, "hotKeyDescription"},
     };
     for (const auto &[o, n] : objectNames)
         o->setObjectName(QString::fromLatin1(n));
 
     // Keyboard order: the vice and the fold buttons, then the quit details top to bottom, then options.
     QWidget *order[] = {m_viceList, m_widthButton, m_heightButton, m_editButton, m_quitDateEdit, m_quitTimeEdit,
-                        m_amountEdit, perDay, perWeek, m_priceEdit, packof20, packof25, m_slippageEdit,
+                        m_amountEdit, perDay, perWeek, m_priceEdit, packOf20, packOf25, m_slippageEdit,
                         m_metersBox, m_timeUnitList, m_soundEffectsBox, m_altBox, m_ctrlBox, m_shiftBox,
                         m_hotKeyEdit};
     for (size_t i = 0; i + 1 < std::size(order); ++i)

@@ -28,8 +28,8 @@ QRect screenRect(const QWidget &w)
 
 QSize WindowPlacement::foldSize(bool wide, bool tall)
 {
-    // Reference controls: LastMilestones (360, 4560, 3300 x 1995), Frame1 (4320, 6360, 3855 x 1335),
-    // FramePricePerPack (top 3000, height 855); each plus a margin of 360.
+    // Reference controls: the last milestones (360, 4560, 3300 x 1995), the hotpaste key frame
+    // (4320, 6360, 3855 x 1335), the price frame (top 3000, height 855); each plus a margin of 360.
     const int narrowWidth = 360 + 3300 + 360;
     const int wideWidth = 4320 + 3855 + 360;
     const int shortHeight = 3000 + 855 + 360;

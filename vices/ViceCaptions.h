@@ -19,9 +19,9 @@ struct ViceCaptionInputs
 
 struct ViceCaptions
 {
-    QString timeHeading;   // LblTimePassed
-    QString unitsHeading;  // LblCigarettesNotSmoked
-    QString moneyHeading;  // LblMoneySaved
+    QString timeHeading;   // above the time meter
+    QString unitsHeading;  // above the units meter
+    QString moneyHeading;  // above the money meter
 };
 
 // Recomputes the quit moment and the direction of time (a quit moment equal to now counts as

@@ -10,10 +10,10 @@ class ViceView : public QuitDetailsView
 public:
     virtual int chosenViceIndex() const = 0; // -1 when nothing is selected
     virtual QString chosenViceText() const = 0;
-    virtual void setUnitsFrameCaption(const QString &caption) = 0;   // FrameCigarettesSmoked
-    virtual void setUnitsHeading(const QString &caption) = 0;        // LblCigarettesNotSmoked
-    virtual void setSlippageCaption(const QString &caption) = 0;     // LblSlippage
-    virtual void setPriceFrameCaption(const QString &caption) = 0;   // FramePricePerPack
+    virtual void setUnitsFrameCaption(const QString &caption) = 0;   // the amount's frame
+    virtual void setUnitsHeading(const QString &caption) = 0;        // the units meter's heading
+    virtual void setSlippageCaption(const QString &caption) = 0;     // beside the slippage
+    virtual void setPriceFrameCaption(const QString &caption) = 0;   // the price's frame
     // Period options: 0 perDay, 1 perWeek. The tag is the period's length in days, as text.
     virtual QString periodCaption(int which) const = 0;
     virtual void setPeriodCaption(int which, const QString &caption) = 0;
@@ -26,7 +26,7 @@ public:
     virtual void setPackVisible(int which, bool visible) = 0;
     virtual void setWindowCaption(const QString &caption) = 0;
     virtual void setEditButtonAvailable(bool available) = 0;         // enabled and visible
-    // LblTimePassed, LblCigarettesNotSmoked, LblMoneySaved.
+    // The headings of the time, units and money meters.
     virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
 };
 

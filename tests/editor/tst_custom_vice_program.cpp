@@ -41,8 +41,9 @@ QStringList shown(Program &p)
 {
     p.engine().MeterTick();
     MainWindow &w = p.window();
-    return {named<QLineEdit>(w, "Cigarettes")->text(), named<QLineEdit>(w, "PricePerPack")->text(),
-            named<QRadioButton>(w, "packof25")->isChecked() ? QStringLiteral("second pack") : QStringLiteral("first pack"),
+    return {named<QLineEdit>(w, "amountField")->text(), named<QLineEdit>(w, "priceField")->text(),
+            named<QRadioButton>(w, "packOf25Option")->isChecked() ? QStringLiteral("second pack")
+                                                                   : QStringLiteral("first pack"),
             w.unitsResult(), w.moneyResult()};
 }
 
@@ -76,19 +77,19 @@ private Q_SLOTS:
         QFETCH(QString, price);
         QFETCH(bool, secondPack);
         ProgramRig r(kCustomCurrent + definition);
-        r.find<QLineEdit>("Cigarettes")->setText(amount);
-        r.find<QLineEdit>("PricePerPack")->setText(price);
+        r.find<QLineEdit>("amountField")->setText(amount);
+        r.find<QLineEdit>("priceField")->setText(price);
         if (secondPack)
-            r.find<QRadioButton>("packof25")->setChecked(true);
+            r.find<QRadioButton>("packOf25Option")->setChecked(true);
         const QStringList before = shown(*r.program);
 
         QString editorAmount, editorPrice;
         onEditor([&](QDialog &d) {
-            editorAmount = field(d, "quantity");
-            editorPrice = field(d, "PricePerPack");
-            named<QPushButton>(d, "OKButton")->click();
+            editorAmount = field(d, "quantityField");
+            editorPrice = field(d, "priceField");
+            named<QPushButton>(d, "okButton")->click();
         });
-        r.find<QPushButton>("Edit")->click();
+        r.find<QPushButton>("editButton")->click();
 
         QCOMPARE(editorAmount, amount);
         QCOMPARE(editorPrice, price);
@@ -117,17 +118,17 @@ private Q_SLOTS:
         ProgramRig r(kCustomCurrent);
         QString noteShown = QStringLiteral("(not looked at)");
         onEditor([&](QDialog &d) {
-            QComboBox *list = named<QComboBox>(d, "perDay");
+            QComboBox *list = named<QComboBox>(d, "periodList");
             list->setFocus();
             list->lineEdit()->selectAll();
             QTest::keyClicks(list->lineEdit(), period);
             auto *shownNote = named<QLabel>(d, "periodNote");
             noteShown = shownNote->isHidden() ? QString() : shownNote->text();
-            named<QPushButton>(d, "OKButton")->click();
+            named<QPushButton>(d, "okButton")->click();
         });
-        r.find<QPushButton>("Edit")->click();
+        r.find<QPushButton>("editButton")->click();
         QCOMPARE(noteShown, note);
-        QCOMPARE(r.find<QRadioButton>("perDay")->text(), period);
+        QCOMPARE(r.find<QRadioButton>("perDayOption")->text(), period);
         const QStringList afterOk = shown(*r.program);
         QVERIFY2(afterOk.at(3) != QLatin1String("0"), qPrintable(afterOk.join(u'|')));
         r.program->unload();
@@ -145,7 +146,7 @@ private Q_SLOTS:
         ProgramRig r(kCustomCurrent + "gCurrentperDay=per week\n");
         QStringList notes;
         onEditor([&](QDialog &d) {
-            QComboBox *list = named<QComboBox>(d, "perDay");
+            QComboBox *list = named<QComboBox>(d, "periodList");
             auto *note = named<QLabel>(d, "periodNote");
             auto now = [&] { notes << (note->isHidden() ? QStringLiteral("-") : note->text()); };
             now();
@@ -156,7 +157,7 @@ private Q_SLOTS:
             now();
             d.reject();
         });
-        r.find<QPushButton>("Edit")->click();
+        r.find<QPushButton>("editButton")->click();
         QCOMPARE(notes, QStringList({"-", "Unknown period: counts as 7 days", "-"}));
     }
 };

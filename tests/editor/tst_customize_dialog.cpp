@@ -70,9 +70,9 @@ void retype(QLineEdit *edit, const QString &text)
 
 QStringList shown(QDialog &d)
 {
-    return {box(d, "vice")->text(), box(d, "verb")->text(), box(d, "quantity")->text(),
-            child<QComboBox>(d, "perDay")->currentText(), box(d, "container")->text(),
-            box(d, "packof20")->text(), box(d, "PricePerPack")->text(), child<QLabel>(d, "Label2")->text()};
+    return {box(d, "unitsField")->text(), box(d, "verbField")->text(), box(d, "quantityField")->text(),
+            child<QComboBox>(d, "periodList")->currentText(), box(d, "containerField")->text(),
+            box(d, "packSizeField")->text(), box(d, "priceField")->text(), child<QLabel>(d, "quantityLabel")->text()};
 }
 
 const QByteArray kStoredDefinition = "[Duri-r-ezare <tm>]\n"
@@ -109,7 +109,7 @@ private Q_SLOTS:
         CustomizeDialog d(r.logic, &r.owner);
         QCOMPARE(shown(d), QStringList({"Bottles", "drunk", "12", "per fortnight", "crate", "24", "$7.25",
                                         "Quantity per crate"}));
-        QTest::mouseClick(child<QPushButton>(d, "OKButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(d, "okButton"), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(r.stored("gCurrentPricePerPack"), QStringLiteral("$7.25"));
         QCOMPARE(r.stored("gCurrentperDay"), QStringLiteral("per fortnight"));
@@ -121,13 +121,13 @@ private Q_SLOTS:
     {
         Rig r;
         CustomizeDialog d(r.logic, &r.owner);
-        auto *label = child<QLabel>(d, "Label2");
-        retype(box(d, "container"), QStringLiteral("bott"));
+        auto *label = child<QLabel>(d, "quantityLabel");
+        retype(box(d, "containerField"), QStringLiteral("bott"));
         QCOMPARE(label->text(), QStringLiteral("Quantity per bott"));
-        QTest::keyClicks(box(d, "container"), QStringLiteral("le"));
+        QTest::keyClicks(box(d, "containerField"), QStringLiteral("le"));
         QCOMPARE(label->text(), QStringLiteral("Quantity per bottle"));
-        QCOMPARE(box(d, "packof20")->accessibleName(), QStringLiteral("Quantity per bottle"));
-        box(d, "container")->clear();
+        QCOMPARE(box(d, "packSizeField")->accessibleName(), QStringLiteral("Quantity per bottle"));
+        box(d, "containerField")->clear();
         QCOMPARE(label->text(), QStringLiteral("Quantity per "));
     }
 
@@ -135,14 +135,14 @@ private Q_SLOTS:
     {
         Rig r;
         CustomizeDialog d(r.logic, &r.owner);
-        retype(box(d, "vice"), QStringLiteral("Bottles"));
-        retype(box(d, "verb"), QStringLiteral("drunk"));
-        retype(box(d, "quantity"), QStringLiteral("3"));
-        retype(child<QComboBox>(d, "perDay")->lineEdit(), QStringLiteral("per week"));
-        retype(box(d, "container"), QStringLiteral("crate"));
-        retype(box(d, "packof20"), QStringLiteral("20"));
-        retype(box(d, "PricePerPack"), QStringLiteral("$10.00"));
-        QTest::mouseClick(child<QPushButton>(d, "OKButton"), Qt::LeftButton);
+        retype(box(d, "unitsField"), QStringLiteral("Bottles"));
+        retype(box(d, "verbField"), QStringLiteral("drunk"));
+        retype(box(d, "quantityField"), QStringLiteral("3"));
+        retype(child<QComboBox>(d, "periodList")->lineEdit(), QStringLiteral("per week"));
+        retype(box(d, "containerField"), QStringLiteral("crate"));
+        retype(box(d, "packSizeField"), QStringLiteral("20"));
+        retype(box(d, "priceField"), QStringLiteral("$10.00"));
+        QTest::mouseClick(child<QPushButton>(d, "okButton"), Qt::LeftButton);
 
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isVisible());
@@ -178,13 +178,13 @@ private Q_SLOTS:
         CustomizeDialog d(r.logic, &r.owner);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        retype(box(d, "PricePerPack"), QStringLiteral("$99.99"));
-        retype(child<QComboBox>(d, "perDay")->lineEdit(), QStringLiteral("per year"));
-        retype(box(d, "vice"), QStringLiteral("Crisps"));
+        retype(box(d, "priceField"), QStringLiteral("$99.99"));
+        retype(child<QComboBox>(d, "periodList")->lineEdit(), QStringLiteral("per year"));
+        retype(box(d, "unitsField"), QStringLiteral("Crisps"));
         if (escape)
-            QTest::keyClick(box(d, "vice"), Qt::Key_Escape);
+            QTest::keyClick(box(d, "unitsField"), Qt::Key_Escape);
         else
-            QTest::mouseClick(child<QPushButton>(d, "CancelButton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
 
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(!d.isVisible());
@@ -199,9 +199,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("quantity") << "quantity" << "12345" << "123";
-        QTest::newRow("PricePerPack") << "PricePerPack" << "$1,234.5678" << "$1,234.5";
-        QTest::newRow("vice is free") << "vice" << "Cigarillos and cigars" << "Cigarillos and cigars";
+        QTest::newRow("quantityField") << "quantityField" << "12345" << "123";
+        QTest::newRow("priceField") << "priceField" << "$1,234.5678" << "$1,234.5";
+        QTest::newRow("vice is free") << "unitsField" << "Cigarillos and cigars" << "Cigarillos and cigars";
     }
     void fieldLengthsAreLimited()
     {
@@ -220,13 +220,13 @@ private Q_SLOTS:
     {
         Rig r("[Duri-r-ezare <tm>]\ngCurrentPricePerPack=$1,234.56\ngCurrentquantity=1000\n");
         CustomizeDialog d(r.logic, &r.owner);
-        QLineEdit *price = box(d, "PricePerPack");
+        QLineEdit *price = box(d, "priceField");
         QCOMPARE(price->text(), QStringLiteral("$1,234.56"));
-        QCOMPARE(box(d, "quantity")->text(), QStringLiteral("1000"));
+        QCOMPARE(box(d, "quantityField")->text(), QStringLiteral("1000"));
         price->end(false);
         QTest::keyClicks(price, QStringLiteral("9"));
         QCOMPARE(price->text(), QStringLiteral("$1,234.56"));
-        child<QPushButton>(d, "OKButton")->click();
+        child<QPushButton>(d, "okButton")->click();
         QCOMPARE(r.stored("gCurrentPricePerPack"), QStringLiteral("$1,234.56"));
         QCOMPARE(r.stored("gCurrentquantity"), QStringLiteral("1000"));
         QCOMPARE(r.view.price, QStringLiteral("$1,234.56"));
@@ -236,7 +236,7 @@ private Q_SLOTS:
     {
         Rig r;
         CustomizeDialog d(r.logic, &r.owner);
-        QCOMPARE(d.objectName(), QStringLiteral("Customize"));
+        QCOMPARE(d.objectName(), QStringLiteral("captionEditor"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
         const Qt::WindowFlags flags = d.windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
@@ -245,17 +245,17 @@ private Q_SLOTS:
         QVERIFY(d.isModal());
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.palette().color(QPalette::Window), QColor(237, 253, 254));
-        QCOMPARE(child<QGroupBox>(d, "Frame1")->palette().color(QPalette::Window), QColor(237, 253, 254));
+        QCOMPARE(child<QGroupBox>(d, "priceFrame")->palette().color(QPalette::Window), QColor(237, 253, 254));
         QVERIFY(QStringList({"Verdana", "DejaVu Sans"}).contains(d.font().family()));
         QCOMPARE(d.font().pointSizeF(), 8.25);
-        QVERIFY(child<QLabel>(d, "Label1")->font().bold());
-        QCOMPARE(child<QLabel>(d, "Label1")->text(), QStringLiteral("Custom captions"));
-        QCOMPARE(child<QGroupBox>(d, "Frame1")->title(), QStringLiteral("Price per"));
-        QVERIFY(child<QGroupBox>(d, "Frame3")->title().isEmpty());
-        QCOMPARE(box(d, "quantity")->toolTip(), QStringLiteral("Enter number"));
-        QCOMPARE(box(d, "PricePerPack")->toolTip(), QStringLiteral("Enter price"));
-        QCOMPARE(child<QComboBox>(d, "perDay")->count(), 5);
-        QVERIFY(child<QComboBox>(d, "perDay")->isEditable());
+        QVERIFY(child<QLabel>(d, "heading")->font().bold());
+        QCOMPARE(child<QLabel>(d, "heading")->text(), QStringLiteral("Custom captions"));
+        QCOMPARE(child<QGroupBox>(d, "priceFrame")->title(), QStringLiteral("Price per"));
+        QVERIFY(child<QGroupBox>(d, "viceWordsFrame")->title().isEmpty());
+        QCOMPARE(box(d, "quantityField")->toolTip(), QStringLiteral("Enter number"));
+        QCOMPARE(box(d, "priceField")->toolTip(), QStringLiteral("Enter price"));
+        QCOMPARE(child<QComboBox>(d, "periodList")->count(), 5);
+        QVERIFY(child<QComboBox>(d, "periodList")->isEditable());
     }
 
     // Every control is whole inside its frame or the window, where the twips put it.
@@ -263,26 +263,27 @@ private Q_SLOTS:
     {
         Rig r;
         CustomizeDialog d(r.logic, &r.owner);
-        for (const char *name : {"Label1", "Frame3", "vice", "verb", "quantity", "perDay", "Frame1", "container",
-                                 "PricePerPack", "Label2", "packof20", "OKButton", "CancelButton"}) {
+        for (const char *name : {"heading", "viceWordsFrame", "unitsField", "verbField", "quantityField", "periodList",
+                                 "priceFrame", "containerField", "priceField", "quantityLabel", "packSizeField",
+                                 "okButton", "cancelButton"}) {
             auto *w = child<QWidget>(d, name);
             QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), name);
         }
-        QCOMPARE(child<QPushButton>(d, "OKButton")->geometry(), QRect(40, 248, 65, 25));
-        QCOMPARE(box(d, "container")->geometry(), QRect(72, 0, 81, 19));
-        auto *label = child<QLabel>(d, "Label2");
-        QVERIFY(label->geometry().right() < box(d, "packof20")->geometry().left());
-        retype(box(d, "container"), QStringLiteral("big ").repeated(40));
+        QCOMPARE(child<QPushButton>(d, "okButton")->geometry(), QRect(40, 248, 65, 25));
+        QCOMPARE(box(d, "containerField")->geometry(), QRect(72, 0, 81, 19));
+        auto *label = child<QLabel>(d, "quantityLabel");
+        QVERIFY(label->geometry().right() < box(d, "packSizeField")->geometry().left());
+        retype(box(d, "containerField"), QStringLiteral("big ").repeated(40));
         QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
 
         // The note on a period not understood fits its one line between the frames.
         r.view.periodTags[0] = QStringLiteral("365");
-        child<QComboBox>(d, "perDay")->setEditText(QStringLiteral("per blue moon"));
+        child<QComboBox>(d, "periodList")->setEditText(QStringLiteral("per blue moon"));
         auto *note = child<QLabel>(d, "periodNote");
         QCOMPARE(note->text(), QStringLiteral("Unknown period: counts as 365 days"));
         QVERIFY(d.rect().contains(note->geometry()));
-        QVERIFY(note->geometry().bottom() < child<QGroupBox>(d, "Frame1")->geometry().top());
-        QVERIFY(note->geometry().top() > child<QGroupBox>(d, "Frame3")->geometry().bottom());
+        QVERIFY(note->geometry().bottom() < child<QGroupBox>(d, "priceFrame")->geometry().top());
+        QVERIFY(note->geometry().top() > child<QGroupBox>(d, "viceWordsFrame")->geometry().bottom());
         QVERIFY2(note->sizeHint().width() <= note->width(), qPrintable(QString::number(note->sizeHint().width())));
     }
 
@@ -292,18 +293,19 @@ private Q_SLOTS:
         CustomizeDialog d(r.logic, &r.owner);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        box(d, "vice")->setFocus(Qt::OtherFocusReason);
+        box(d, "unitsField")->setFocus(Qt::OtherFocusReason);
         QStringList order;
         for (int i = 0; i < 9; ++i) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // The combo box's own line edit takes the focus for it.
-        order.replaceInStrings(QRegularExpression(QStringLiteral("^$")), QStringLiteral("perDay"));
-        QCOMPARE(order, QStringList({"vice", "verb", "quantity", "perDay", "container", "PricePerPack", "packof20",
-                                     "OKButton", "CancelButton"}));
+        order.replaceInStrings(QRegularExpression(QStringLiteral("^$")), QStringLiteral("periodList"));
+        QCOMPARE(order, QStringList({"unitsField", "verbField", "quantityField", "periodList", "containerField",
+                                     "priceField", "packSizeField", "okButton", "cancelButton"}));
 
-        for (const char *name : {"vice", "verb", "quantity", "container", "packof20", "PricePerPack"}) {
+        for (const char *name :
+             {"unitsField", "verbField", "quantityField", "containerField", "packSizeField", "priceField"}) {
             QLineEdit *edit = box(d, name);
             QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
             QTRY_COMPARE(edit->selectedText(), edit->text());

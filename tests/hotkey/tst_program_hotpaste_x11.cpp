@@ -181,7 +181,7 @@ private Q_SLOTS:
         MainWindow &w = program.window();
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
-        QLineEdit *input = named<QLineEdit>(w, "Cigarettes");
+        QLineEdit *input = named<QLineEdit>(w, "amountField");
         std::unique_ptr<QDialog> dialog;
         if (inDialog) {
             dialog = std::make_unique<QDialog>(&w);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(int, claimed);
         ProgramRig r("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\nVBHotKey1=116\n");
-        QLineEdit *box = r.find<QLineEdit>("HotKey");
+        QLineEdit *box = r.find<QLineEdit>("hotKeyField");
         const quint32 shiftMask = 1;
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::ShiftModifier, scanCode, 0, shiftMask, text);
         QApplication::sendEvent(box, &press);

@@ -266,7 +266,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(stages->item(0, 2)->text(), QStringLiteral("Reached 7/12/2003 9:51:00 PM"), 5000);
 
         // An edit shows at once, not a second later.
-        r.find<QDateEdit>("DTPicker1")->setDate(QDate(2003, 7, 11));
+        r.find<QDateEdit>("quitDate")->setDate(QDate(2003, 7, 11));
         QCOMPARE(stages->item(1, 2)->text(), QStringLiteral("Reached 7/12/2003 5:31:00 AM"));
 
         window->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
@@ -278,7 +278,7 @@ private Q_SLOTS:
     void healthTimelineOnlyForSmoking()
     {
         Rig r;
-        QComboBox *vices = r.find<QComboBox>("Poison");
+        QComboBox *vices = r.find<QComboBox>("viceList");
         r.entry("healthTimelineEntry")->trigger();
         QVERIFY(r.program->healthTimeline().window());
         vices->setCurrentIndex(1); // Beer
@@ -429,7 +429,7 @@ private Q_SLOTS:
     void customViceCommand()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentAlwaysOnTop=True\n");
-        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("17"));
+        r.find<QLineEdit>("amountField")->setText(QStringLiteral("17"));
         bool onTopWhileOpen = true;
         QString title;
         onNextDialog([&](QDialog *d) {
@@ -442,19 +442,19 @@ private Q_SLOTS:
         QVERIFY(r.program->alwaysOnTop());
         // The vice left was saved, and the custom vice stays selected after Cancel.
         QCOMPARE(r.file.ReadValue(QStringLiteral("Smoking"), QStringLiteral("Cigarettes"), QString()), QStringLiteral("17"));
-        QCOMPARE(r.find<QComboBox>("Poison")->currentIndex(), 9);
+        QCOMPARE(r.find<QComboBox>("viceList")->currentIndex(), 9);
         QCOMPARE(r.w().windowTitle(), QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
-        QVERIFY(r.find<QPushButton>("Edit")->isVisible() && r.find<QPushButton>("Edit")->isEnabled());
+        QVERIFY(r.find<QPushButton>("editButton")->isVisible() && r.find<QPushButton>("editButton")->isEnabled());
         // The Edit button runs the same command.
         onNextDialog([&](QDialog *d) { title = d->objectName(); });
-        r.find<QPushButton>("Edit")->click();
-        QCOMPARE(title, QStringLiteral("Customize"));
+        r.find<QPushButton>("editButton")->click();
+        QCOMPARE(title, QStringLiteral("captionEditor"));
     }
 
     void shutdownSavesAndClosesEverything()
     {
         Rig r;
-        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("33"));
+        r.find<QLineEdit>("amountField")->setText(QStringLiteral("33"));
         r.entry("shutdownEntry")->trigger();
         QVERIFY(!r.program->mainTimer().isEnabled());
         QVERIFY(!r.w().isVisible());

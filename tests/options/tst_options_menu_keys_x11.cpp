@@ -30,14 +30,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("vice"); // the vice shown: the custom one has the Edit button
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<QString>("keys");
-        const char *controls[] = {"Poison",   "More",         "MoreUpDown", "DTPicker1", "DTPicker2",
-                                  "Cigarettes", "perDay",     "perWeek",    "PricePerPack", "packof20",
-                                  "packof25", "Slippage",     "Meters",     "dTimeAs",   "SoundEffects",
-                                  "CkAlt",    "CkCtrl",       "CkShift",    "HotKey"};
+        const char *controls[] = {"viceList",       "widthButton",    "heightButton",   "quitDate",
+                                  "quitTime",       "amountField",    "perDayOption",   "perWeekOption",
+                                  "priceField",     "packOf20Option", "packOf25Option", "slippageField",
+                                  "metersBox",      "timeUnitList",   "soundEffectsBox", "altBox",
+                                  "ctrlBox",        "shiftBox",       "hotKeyField"};
         for (const QString &keys : {QStringLiteral("Menu"), QStringLiteral("shift+F10")}) {
             for (const char *c : controls)
                 QTest::addRow("%s %s", c, qPrintable(keys)) << 0 << QByteArray(c) << keys;
-            QTest::addRow("Edit %s", qPrintable(keys)) << 9 << QByteArray("Edit") << keys;
+            QTest::addRow("Edit %s", qPrintable(keys)) << 9 << QByteArray("editButton") << keys;
         }
     }
     void menuKeysOpenItAtTheFocusedControl()
@@ -46,12 +47,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, control);
         QFETCH(QString, keys);
         ProgramRig &r = *m_rig;
-        r.find<QComboBox>("Poison")->setCurrentIndex(vice);
+        r.find<QComboBox>("viceList")->setCurrentIndex(vice);
         QWidget *c = r.find<QWidget>(control.constData());
         QVERIFY(c->isVisible());
         c->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(c->hasFocus());
-        const HotKeyText hotKey{r.find<QWidget>("HotKey")};
+        const HotKeyText hotKey{r.find<QWidget>("hotKeyField")};
 
         // A control's own menu may run modally: it is closed as it shows, so that the test goes on.
         QStringList otherMenus;

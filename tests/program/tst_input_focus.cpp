@@ -38,8 +38,8 @@ private Q_SLOTS:
     {
         QFETCH(int, reason);
         ProgramRig r(kLaterStart);
-        QLineEdit *price = r.find<QLineEdit>("PricePerPack");
-        QCheckBox *sounds = r.find<QCheckBox>("SoundEffects");
+        QLineEdit *price = r.find<QLineEdit>("priceField");
+        QCheckBox *sounds = r.find<QCheckBox>("soundEffectsBox");
         focus(price, QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::processEvents(); // the selection that comes with the focus
         price->deselect();
@@ -67,12 +67,12 @@ private Q_SLOTS:
     void returningElsewhereEndsTheLeftInput()
     {
         ProgramRig r(kLaterStart);
-        QLineEdit *price = r.find<QLineEdit>("PricePerPack");
+        QLineEdit *price = r.find<QLineEdit>("priceField");
         focus(price, QEvent::FocusIn, Qt::TabFocusReason);
         price->setText(QStringLiteral("2.7"));
         focus(price, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QCOMPARE(price->text(), QStringLiteral("2.7"));
-        focus(r.find<QLineEdit>("Cigarettes"), QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        focus(r.find<QLineEdit>("amountField"), QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QCOMPARE(price->text(), QStringLiteral("$2.70"));
     }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
     void hidingIsNoLostFocus()
     {
         ProgramRig r(kLaterStart);
-        QLineEdit *price = r.find<QLineEdit>("PricePerPack");
+        QLineEdit *price = r.find<QLineEdit>("priceField");
         r.w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&r.w()));
         price->setFocus(Qt::TabFocusReason);
@@ -90,7 +90,7 @@ private Q_SLOTS:
         r.entry("showHideEntry")->trigger();
         QVERIFY(!r.w().isVisible());
         QCOMPARE(price->text(), QStringLiteral("2.7"));
-        QCOMPARE(r.find<QCheckBox>("SoundEffects")->text(), kPaused);
+        QCOMPARE(r.find<QCheckBox>("soundEffectsBox")->text(), kPaused);
     }
 };
 

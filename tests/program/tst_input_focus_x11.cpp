@@ -17,7 +17,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ProgramRig r("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n");
         QVERIFY(QTest::qWaitForWindowActive(&r.w(), 10000));
-        QLineEdit *price = r.find<QLineEdit>("PricePerPack");
+        QLineEdit *price = r.find<QLineEdit>("priceField");
         price->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(price->hasFocus());
         QCoreApplication::processEvents(); // the selection that comes with the focus

@@ -65,9 +65,9 @@ private Q_SLOTS:
         if (how == u"stored")
             ini += "[Smoking]\nPricePerPack=" + price.toUtf8() + "\n";
         Rig r(ini);
-        QLineEdit *field = r.find<QLineEdit>("PricePerPack");
+        QLineEdit *field = r.find<QLineEdit>("priceField");
         if (how == u"vice") {
-            r.find<QComboBox>("Poison")->setCurrentIndex(2);
+            r.find<QComboBox>("viceList")->setCurrentIndex(2);
         } else if (how == u"reformat") {
             field->setText(QString::number(amount, 'f', 2).replace(u'.', QLocale().decimalPoint()));
             tabThrough(field);
@@ -87,13 +87,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("price typed") << "PricePerPack" << "" << "$1,234.5678" << "" << "$1,234.5";
-        QTest::newRow("price pasted") << "PricePerPack" << "" << "" << "123456789" << "";
-        QTest::newRow("price pasted to fit") << "PricePerPack" << "$1" << "" << "2.50" << "$12.50";
-        QTest::newRow("long price") << "PricePerPack" << "$1,234.56" << "7" << "" << "$1,234.56";
-        QTest::newRow("amount") << "Cigarettes" << "" << "12345" << "" << "123";
-        QTest::newRow("slippage") << "Slippage" << "" << "1234" << "" << "123";
-        QTest::newRow("long slippage") << "Slippage" << "1000" << "9" << "" << "1000";
+        QTest::newRow("price typed") << "priceField" << "" << "$1,234.5678" << "" << "$1,234.5";
+        QTest::newRow("price pasted") << "priceField" << "" << "" << "123456789" << "";
+        QTest::newRow("price pasted to fit") << "priceField" << "$1" << "" << "2.50" << "$12.50";
+        QTest::newRow("long price") << "priceField" << "$1,234.56" << "7" << "" << "$1,234.56";
+        QTest::newRow("amount") << "amountField" << "" << "12345" << "" << "123";
+        QTest::newRow("slippage") << "slippageField" << "" << "1234" << "" << "123";
+        QTest::newRow("long slippage") << "slippageField" << "1000" << "9" << "" << "1000";
     }
     void typingStopsAtTheLimit()
     {
@@ -136,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
-        QLineEdit *field = r.find<QLineEdit>("PricePerPack");
+        QLineEdit *field = r.find<QLineEdit>("priceField");
         r.program->engine().MeterTick();
         const std::optional<double> money = r.program->state().moneySaved;
         QVERIFY(money);

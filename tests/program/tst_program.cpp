@@ -41,21 +41,21 @@ private Q_SLOTS:
         const QRect screen = r.w().screen()->geometry();
         QVERIFY2((r.w().frameGeometry().center() - screen.center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(r.w().frameGeometry().x()).arg(r.w().frameGeometry().y())));
-        QCOMPARE(r.find<QComboBox>("Poison")->currentText(), QStringLiteral("Smoking"));
+        QCOMPARE(r.find<QComboBox>("viceList")->currentText(), QStringLiteral("Smoking"));
         QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
-        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("Q"));
-        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Alt - Ctrl - Q"));
-        QCOMPARE(r.find<QToolButton>("More")->property("tag").toString(), QStringLiteral("2"));
-        QCOMPARE(r.find<QToolButton>("More")->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.find<QToolButton>("MoreUpDown")->property("tag").toString(), QStringLiteral("3"));
-        QCOMPARE(r.find<QToolButton>("MoreUpDown")->toolTip(), QStringLiteral("Click to hide quit details."));
+        QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("Q"));
+        QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Ctrl - Q"));
+        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("2"));
+        QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to hide quit details."));
+        QCOMPARE(r.find<QToolButton>("heightButton")->property("tag").toString(), QStringLiteral("3"));
+        QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to hide quit details."));
         QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
-        QCOMPARE(r.find<QCheckBox>("SoundEffects")->text(), QStringLiteral("Sound Effects"));
-        QCOMPARE(r.find<QLineEdit>("Cigarettes")->text(), QStringLiteral("20"));
-        QCOMPARE(r.find<QLineEdit>("PricePerPack")->text(), QStringLiteral("$3.00"));
-        QCOMPARE(r.find<QDateEdit>("DTPicker1")->date(), QDate(2003, 7, 12));
-        QCOMPARE(r.find<QTimeEdit>("DTPicker2")->time(), QTime(21, 50, 29));
-        QCOMPARE(r.find<QComboBox>("dTimeAs")->currentText(), QStringLiteral("Months"));
+        QCOMPARE(r.find<QCheckBox>("soundEffectsBox")->text(), QStringLiteral("Sound Effects"));
+        QCOMPARE(r.find<QLineEdit>("amountField")->text(), QStringLiteral("20"));
+        QCOMPARE(r.find<QLineEdit>("priceField")->text(), QStringLiteral("$3.00"));
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 12));
+        QCOMPARE(r.find<QTimeEdit>("quitTime")->time(), QTime(21, 50, 29));
+        QCOMPARE(r.find<QComboBox>("timeUnitList")->currentText(), QStringLiteral("Months"));
         QCOMPARE(r.program->animation().speed(), 2);
         // The icon comes with the figures of the first tick, at the quit moment itself.
         QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral("-. 0. $0.00"));
@@ -67,10 +67,10 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart);
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.find<QToolButton>("More")->property("tag").toString(), QStringLiteral("0"));
-        QCOMPARE(r.find<QToolButton>("More")->toolTip(), QStringLiteral("Click to view quit details."));
-        QCOMPARE(r.find<QToolButton>("MoreUpDown")->property("tag").toString(), QStringLiteral("1"));
-        QCOMPARE(r.find<QToolButton>("MoreUpDown")->toolTip(), QStringLiteral("Click to view quit details."));
+        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("0"));
+        QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to view quit details."));
+        QCOMPARE(r.find<QToolButton>("heightButton")->property("tag").toString(), QStringLiteral("1"));
+        QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 
     void hiddenStart()
@@ -126,7 +126,7 @@ private Q_SLOTS:
 
     void foldSizes_data()
     {
-        QTest::addColumn<QString>("clicks"); // W = More, H = MoreUpDown
+        QTest::addColumn<QString>("clicks"); // W = the width button, H = the height button
         QTest::addColumn<QList<QSize>>("sizes");
         QTest::newRow("width first") << "WHWH"
                                      << QList<QSize>{{569, 281}, {569, 537}, {268, 461}, {268, 281}};
@@ -139,18 +139,18 @@ private Q_SLOTS:
         QFETCH(QList<QSize>, sizes);
         Rig r(kLaterStart);
         for (int i = 0; i < clicks.size(); ++i) {
-            QTest::mouseClick(clicks[i] == u'W' ? r.find<QToolButton>("More") : r.find<QToolButton>("MoreUpDown"), Qt::LeftButton);
+            QTest::mouseClick(clicks[i] == u'W' ? r.find<QToolButton>("widthButton") : r.find<QToolButton>("heightButton"), Qt::LeftButton);
             QCOMPARE(r.w().size(), sizes[i]);
         }
         // After a click the narrow tooltip invites to enter, the short one to view.
-        QCOMPARE(r.find<QToolButton>("More")->toolTip(), QStringLiteral("Click to enter quit details."));
-        QCOMPARE(r.find<QToolButton>("MoreUpDown")->toolTip(), QStringLiteral("Click to view quit details."));
+        QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to enter quit details."));
+        QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 
     void foldStateSurvivesARestart()
     {
         Rig r(kLaterStart);
-        QTest::mouseClick(r.find<QToolButton>("More"), Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("widthButton"), Qt::LeftButton);
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxed")), QStringLiteral("True"));
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gMaxedUpDown")), QStringLiteral("False"));
@@ -165,33 +165,33 @@ private Q_SLOTS:
     void showMetersSurvivesARestart()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
-        QVERIFY(r.find<QCheckBox>("Meters")->isChecked());
-        r.find<QCheckBox>("Meters")->click();
+        QVERIFY(r.find<QCheckBox>("metersBox")->isChecked());
+        r.find<QCheckBox>("metersBox")->click();
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("ShowMeters")), QStringLiteral("0"));
         ProgramServices services{&r.file, &r.clock, nullptr, nullptr};
         services.skinFolders = {ShippedSkinsFolder()};
         Program again(services);
         again.startUp();
-        QVERIFY(!named<QCheckBox>(again.window(), "Meters")->isChecked());
+        QVERIFY(!named<QCheckBox>(again.window(), "metersBox")->isChecked());
         QVERIFY(!named<QLabel>(again.window(), "timeResult")->isHidden());
-        QVERIFY(named<OdometerWidget>(again.window(), "OdometerSeconds")->isHidden());
-        QCOMPARE(named<QLabel>(again.window(), "LblTimePassed")->text(), QStringLiteral("Time passed"));
+        QVERIFY(named<OdometerWidget>(again.window(), "timeCounter")->isHidden());
+        QCOMPARE(named<QLabel>(again.window(), "timeHeading")->text(), QStringLiteral("Time passed"));
     }
 
     void odometersOrWords()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
         r.program->engine().MeterTick();
-        QVERIFY(r.find<OdometerWidget>("OdometerSeconds")->isVisible() && r.find<OdometerWidget>("OdometerCigs")->isVisible() && r.find<OdometerWidget>("OdometerMoney")->isVisible());
+        QVERIFY(r.find<OdometerWidget>("timeCounter")->isVisible() && r.find<OdometerWidget>("unitsCounter")->isVisible() && r.find<OdometerWidget>("moneyCounter")->isVisible());
         QVERIFY(!r.find<QLabel>("timeResult")->isVisible());
-        QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Months passed"));
-        r.find<QCheckBox>("Meters")->click();
-        QVERIFY(!r.find<OdometerWidget>("OdometerSeconds")->isVisible() && !r.find<QLabel>("lblCurrencySymbol")->isVisible());
-        QVERIFY(r.find<QLabel>("timeResult")->isVisible() && r.find<QLabel>("notSmokedResult")->isVisible() && r.find<QLabel>("moneySavedResult")->isVisible());
-        QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Time passed"));
+        QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Months passed"));
+        r.find<QCheckBox>("metersBox")->click();
+        QVERIFY(!r.find<OdometerWidget>("timeCounter")->isVisible() && !r.find<QLabel>("currencySymbol")->isVisible());
+        QVERIFY(r.find<QLabel>("timeResult")->isVisible() && r.find<QLabel>("unitsResult")->isVisible() && r.find<QLabel>("moneyResult")->isVisible());
+        QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Time passed"));
         QCOMPARE(r.find<QLabel>("timeResult")->text(), QStringLiteral("5 months, 3 weeks, 6 days, 13 hours, 20 minutes and 29 seconds"));
-        QCOMPARE(r.find<QLabel>("notSmokedResult")->text(), QStringLiteral("3,571"));
+        QCOMPARE(r.find<QLabel>("unitsResult")->text(), QStringLiteral("3,571"));
     }
 
     void pickingHours()
@@ -199,11 +199,11 @@ private Q_SLOTS:
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
         // A second after start-up's own tick: the counter is rewritten when the seconds move on.
         r.clock.advanceSeconds(1);
-        r.find<QComboBox>("dTimeAs")->setCurrentIndex(4);
+        r.find<QComboBox>("timeUnitList")->setCurrentIndex(4);
         QCOMPARE(r.program->state().timeUnit, qint16(4));
-        QCOMPARE(r.find<QLabel>("LblTimePassed")->text(), QStringLiteral("Hours passed")); // the tick ran at once
-        QCOMPARE(r.find<OdometerWidget>("OdometerSeconds")->decimals(), 4);
-        QVERIFY(qAbs(r.find<OdometerWidget>("OdometerSeconds")->value() - 4285.341667) < 1e-5);
+        QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Hours passed")); // the tick ran at once
+        QCOMPARE(r.find<OdometerWidget>("timeCounter")->decimals(), 4);
+        QVERIFY(qAbs(r.find<OdometerWidget>("timeCounter")->value() - 4285.341667) < 1e-5);
     }
 
     void minimisingAndClosingHide()
@@ -224,9 +224,9 @@ private Q_SLOTS:
     void unloadSavesEverything()
     {
         Rig r(kLaterStart + "gCurrentPoison=Beer\nCkShift=1\nVBHotKey1=116\n");
-        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Alt - Ctrl - Shift - F 5"));
-        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
-        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("9"));
+        QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Ctrl - Shift - F 5"));
+        QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("F 5"));
+        r.find<QLineEdit>("amountField")->setText(QStringLiteral("9"));
         r.program->unload();
         QVERIFY(!r.tray.shown);
         QCOMPARE(r.read(QStringLiteral("Beer"), QStringLiteral("Cigarettes")), QStringLiteral("9"));
@@ -240,7 +240,7 @@ private Q_SLOTS:
     void sessionSaveIsNoEnd()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
-        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("9"));
+        r.find<QLineEdit>("amountField")->setText(QStringLiteral("9"));
         r.program->saveSession();
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("9"));
         QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentVisible")), QStringLiteral("True"));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(r.tray.tipsSent.last() != tip, 5000);
 
         // A later change is saved at the end.
-        r.find<QLineEdit>("Cigarettes")->setText(QStringLiteral("11"));
+        r.find<QLineEdit>("amountField")->setText(QStringLiteral("11"));
         r.entry("shutdownEntry")->trigger();
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("11"));
         QVERIFY(!r.tray.shown);
@@ -263,13 +263,13 @@ private Q_SLOTS:
     void hotKeyBoxTakesOnlyNamedKeys()
     {
         Rig r(kLaterStart);
-        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
-        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
+        QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_F5);
+        QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("F 5"));
         QCOMPARE(r.program->hotKeyBox().hotKey().key, 116);
-        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_Semicolon); // no name: the key stays
-        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("F 5"));
-        r.find<QCheckBox>("CkAlt")->click();
-        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), QStringLiteral("Ctrl - F 5"));
+        QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_Semicolon); // no name: the key stays
+        QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("F 5"));
+        r.find<QCheckBox>("altBox")->click();
+        QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Ctrl - F 5"));
     }
 
     // The combination changes as the hot-key control takes it: once for each real change, never
@@ -279,10 +279,10 @@ private Q_SLOTS:
         Rig r(kLaterStart);
         const HotKeyBox &box = r.program->hotKeyBox();
         QSignalSpy changes(&box, &HotKeyBox::hotKeyChanged);
-        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
-        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_F5);
-        QTest::keyClick(r.find<QLineEdit>("HotKey"), Qt::Key_Semicolon);
-        r.find<QCheckBox>("CkAlt")->click();
+        QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_F5);
+        QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_F5);
+        QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_Semicolon);
+        r.find<QCheckBox>("altBox")->click();
         QCOMPARE(changes, QList<QVariantList>({{QVariant::fromValue(HotKey{116, true, true, false})},
                                                {QVariant::fromValue(HotKey{116, false, true, false})}}));
         QCOMPARE(box.hotKey(), (HotKey{116, false, true, false}));
@@ -295,14 +295,14 @@ private Q_SLOTS:
         Rig r(kLaterStart + "gCurrentLeft= " + QByteArray::number(left * 15) + "\ngCurrentTop= "
               + QByteArray::number(top * 15) + "\n");
         QCOMPARE(r.w().pos(), QPoint(left, top)); // the compact window still fits
-        QTest::mouseClick(r.find<QToolButton>("More"), Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("widthButton"), Qt::LeftButton);
         QCOMPARE(r.w().frameGeometry().right(), screen.right());
         QCOMPARE(r.w().y(), top);
-        QTest::mouseClick(r.find<QToolButton>("MoreUpDown"), Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("heightButton"), Qt::LeftButton);
         QCOMPARE(r.w().frameGeometry().bottom(), screen.bottom());
         // Partly off the left or top edge is left alone.
         Rig off(kLaterStart + "gCurrentLeft=-1500\ngCurrentTop=-120\n");
-        QTest::mouseClick(off.find<QToolButton>("More"), Qt::LeftButton);
+        QTest::mouseClick(off.find<QToolButton>("widthButton"), Qt::LeftButton);
         QCOMPARE(off.w().pos(), QPoint(-100, -8));
     }
 
@@ -396,7 +396,7 @@ private Q_SLOTS:
     {
         Rig r;
         QStringList order;
-        QWidget *w = r.find<QComboBox>("Poison");
+        QWidget *w = r.find<QComboBox>("viceList");
         do {
             // Editors' inner parts (qt_...) are named through the editor that holds them.
             if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith(u"qt_")) {
@@ -405,20 +405,21 @@ private Q_SLOTS:
                 order << w->objectName();
             }
             w = w->nextInFocusChain();
-        } while (w != r.find<QComboBox>("Poison"));
-        QCOMPARE(order, QStringList({"Poison", "More", "MoreUpDown", "Edit", "DTPicker1", "DTPicker2", "Cigarettes",
-                                     "perDay", "perWeek", "PricePerPack", "packof20", "packof25", "Slippage", "Meters",
-                                     "dTimeAs", "SoundEffects", "CkAlt", "CkCtrl", "CkShift", "HotKey"}));
+        } while (w != r.find<QComboBox>("viceList"));
+        QCOMPARE(order, QStringList({"viceList", "widthButton", "heightButton", "editButton", "quitDate", "quitTime",
+                                     "amountField", "perDayOption", "perWeekOption", "priceField", "packOf20Option",
+                                     "packOf25Option", "slippageField", "metersBox", "timeUnitList", "soundEffectsBox",
+                                     "altBox", "ctrlBox", "shiftBox", "hotKeyField"}));
     }
 
     void unreadableStoredValuesKeepDefaults()
     {
         Rig r(kLaterStart + "gIconSpeed=9\nVBHotKey1=300\ngMaxed=maybe\n[Smoking]\ngAsWeeks=12\nDTPicker1=yesterday\n");
         QCOMPARE(r.program->animation().speed(), 2);
-        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), QStringLiteral("Q"));
+        QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("Q"));
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.find<QComboBox>("dTimeAs")->currentIndex(), 1);
-        QCOMPARE(r.find<QDateEdit>("DTPicker1")->date(), QDate(2003, 7, 12));
+        QCOMPARE(r.find<QComboBox>("timeUnitList")->currentIndex(), 1);
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 12));
     }
 };
 

@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCOMPARE(r.hotKey.claims, QList<HotKey>{claim});
         QCOMPARE(r.hotKey.releases, 0);
         QVERIFY(r.hotKey.claimed);
-        QCOMPARE(r.find<QLineEdit>("HotKey")->text(), keyName);
-        QCOMPARE(r.find<QLabel>("HotKeyLabel")->text(), label);
+        QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), keyName);
+        QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), label);
     }
 
     // Every change of the boxes and the key box is claimed at once, the old combination let go
@@ -93,15 +93,15 @@ private Q_SLOTS:
     void changesReachTheControlAtOnce()
     {
         Rig r(kLaterStart);
-        QLineEdit *keyBox = r.find<QLineEdit>("HotKey");
-        r.find<QCheckBox>("CkAlt")->click();
+        QLineEdit *keyBox = r.find<QLineEdit>("hotKeyField");
+        r.find<QCheckBox>("altBox")->click();
         QCOMPARE(r.hotKey.claims.last(), (HotKey{81, false, true, false}));
         QTest::keyClick(keyBox, Qt::Key_F5);
         QCOMPARE(r.hotKey.claims.last(), (HotKey{116, false, true, false}));
         QTest::keyClick(keyBox, Qt::Key_Percent, Qt::ShiftModifier); // no name
         QTest::keyClick(keyBox, Qt::Key_Return);
-        r.find<QCheckBox>("CkShift")->click();
-        r.find<QCheckBox>("CkCtrl")->click();
+        r.find<QCheckBox>("shiftBox")->click();
+        r.find<QCheckBox>("ctrlBox")->click();
         QCOMPARE(r.hotKey.claims.last(), (HotKey{116, false, false, true}));
         QCOMPARE(r.hotKey.claims.size(), 5);
         QCOMPARE(r.hotKey.releases, 4);
@@ -120,7 +120,7 @@ private Q_SLOTS:
     void keyBoxTakesEveryKeyAndNoText()
     {
         Rig r(kLaterStart);
-        QLineEdit *keyBox = r.find<QLineEdit>("HotKey");
+        QLineEdit *keyBox = r.find<QLineEdit>("hotKeyField");
         r.w().show();
         r.w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&r.w()));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         r.hotKey.press();
         QCOMPARE(r.typed.delivered, QStringList{sentence});
         if (sentence.contains(u'&'))
-            QCOMPARE(ShownCaptionText(r.find<QLabel>("LblCigarettesNotSmoked")->text()), QStringLiteral("M&Ms not eaten"));
+            QCOMPARE(ShownCaptionText(r.find<QLabel>("unitsHeading")->text()), QStringLiteral("M&Ms not eaten"));
     }
 
     // The figures are there from the start, before the timer's first second: a press at once hands
@@ -195,7 +195,7 @@ private Q_SLOTS:
         Rig r(stored);
         r.hotKey.press();
         QCOMPARE(r.typed.delivered, QStringList{sentence});
-        QCOMPARE(r.find<QLabel>("notSmokedResult")->text(), units);
+        QCOMPARE(r.find<QLabel>("unitsResult")->text(), units);
         QCOMPARE(r.tray.tip, tooltip);
     }
 
@@ -205,7 +205,7 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart);
         r.hotKey.refusal = QStringLiteral("Alt - Ctrl - Shift - Q is held by another program.");
-        r.find<QCheckBox>("CkShift")->click();
+        r.find<QCheckBox>("shiftBox")->click();
         QVERIFY(errorBoxes().isEmpty()); // not yet: the click's handling has not waited for the user
         const QString refused =
             HotKeyError{HotKeyError::What::Claim, QString(), r.hotKey.refusal, QStringLiteral("FakeHotKeyControl")}
@@ -222,7 +222,7 @@ private Q_SLOTS:
         // The program goes on with the combination as the boxes say.
         QCOMPARE(r.program->hotKeyBox().hotKey().shift, true);
 
-        r.find<QCheckBox>("CkShift")->click();
+        r.find<QCheckBox>("shiftBox")->click();
         r.typed.fail(QStringLiteral("The figures could not be typed."));
         QTRY_COMPARE(errorBoxes().size(), 3);
         QVERIFY(errorBoxes().contains(
@@ -234,14 +234,14 @@ private Q_SLOTS:
     void tooltipTellsHowTheKeyWorks()
     {
         Rig r(kLaterStart);
-        QLabel *label = r.find<QLabel>("HotKeyLabel");
+        QLabel *label = r.find<QLabel>("hotKeyDescription");
         QCOMPARE(label->toolTip(), HotKeyDeliveryTip(HotKeyDelivery::Typed));
         r.hotKey.deliveryKind = HotKeyDelivery::Copied;
         Q_EMIT r.hotKey.deliveryChanged();
         QCOMPARE(label->toolTip(), HotKeyDeliveryTip(HotKeyDelivery::Copied));
         r.hotKey.deliveryKind = HotKeyDelivery::Unavailable;
         r.hotKey.refusal = QStringLiteral("The desktop ended the shortcut.");
-        r.find<QCheckBox>("CkAlt")->click();
+        r.find<QCheckBox>("altBox")->click();
         QCOMPARE(label->toolTip(), HotKeyDeliveryTip(HotKeyDelivery::Unavailable, r.hotKey.refusal));
         QVERIFY(label->toolTip().contains(r.hotKey.refusal));
     }
@@ -266,15 +266,15 @@ private Q_SLOTS:
         QFETCH(QString, keyName);
         QFETCH(QString, label);
         Rig r(kLaterStart);
-        QLineEdit *keyBox = r.find<QLineEdit>("HotKey");
-        QLabel *description = r.find<QLabel>("HotKeyLabel");
+        QLineEdit *keyBox = r.find<QLineEdit>("hotKeyField");
+        QLabel *description = r.find<QLabel>("hotKeyDescription");
         r.hotKey.hold(held);
         QCOMPARE(keyBox->text(), keyName);
         QCOMPARE(description->text(), label);
-        QVERIFY(r.find<QCheckBox>("CkAlt")->isChecked());
+        QVERIFY(r.find<QCheckBox>("altBox")->isChecked());
 
         // A change shows what is asked for until the desktop answers.
-        r.find<QCheckBox>("CkShift")->click();
+        r.find<QCheckBox>("shiftBox")->click();
         QCOMPARE(description->text(), QStringLiteral("Alt - Ctrl - Shift - Q"));
         QCOMPARE(r.hotKey.claims.last(), (HotKey{81, true, true, true}));
         r.hotKey.hold(held);
@@ -304,7 +304,7 @@ private Q_SLOTS:
             Program program(ProgramServices{&file, &clock, nullptr, nullptr, nullptr, nullptr, p.control, p.output});
             program.startUp();
             settle();
-            const std::pair shown(errorBoxes(), named<QLabel>(program.window(), "HotKeyLabel")->toolTip());
+            const std::pair shown(errorBoxes(), named<QLabel>(program.window(), "hotKeyDescription")->toolTip());
             program.unload();
             closeErrorBoxes();
             return shown;

@@ -73,11 +73,11 @@ private Q_SLOTS:
         QFETCH(QColor, text);
         ProgramRig r(kLaterStart + "Skin=" + stored.toUtf8() + "\n");
         const auto expectColours = [&r](const QColor &b, const QColor &t) {
-            for (const char *name : {"OdometerSeconds", "OdometerCigs", "OdometerMoney"}) {
+            for (const char *name : {"timeCounter", "unitsCounter", "moneyCounter"}) {
                 QCOMPARE(r.find<OdometerWidget>(name)->backColor(), b);
                 QCOMPARE(r.find<OdometerWidget>(name)->digitColor(), t);
             }
-            auto *label = r.find<QLabel>("lblCurrencySymbol");
+            auto *label = r.find<QLabel>("currencySymbol");
             QCOMPARE(label->palette().color(QPalette::Base), b);
             QCOMPARE(label->palette().color(QPalette::Text), t);
             // The right arrow: its base on column 2 in the ink, its corner in the background.
@@ -86,7 +86,7 @@ private Q_SLOTS:
             QCOMPARE(right.pixelColor(12, 7), t);
             QCOMPARE(right.pixelColor(0, 0), b);
             // Each fold button shows the arrow its tag names, in the new colours.
-            for (const char *name : {"More", "MoreUpDown"}) {
+            for (const char *name : {"widthButton", "heightButton"}) {
                 auto *button = r.find<QToolButton>(name);
                 const int tag = button->property("tag").toString().toInt();
                 QCOMPARE(button->icon().pixmap(17, 17).toImage().convertToFormat(QImage::Format_RGB32),
@@ -121,8 +121,8 @@ private Q_SLOTS:
         QFETCH(int, decimals);
         QLocale::setDefault(locale);
         ProgramRig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
-        auto *label = r.find<QLabel>("lblCurrencySymbol");
-        auto *money = r.find<OdometerWidget>("OdometerMoney");
+        auto *label = r.find<QLabel>("currencySymbol");
+        auto *money = r.find<OdometerWidget>("moneyCounter");
         QCOMPARE(label->text(), symbol);
         QCOMPARE(money->decimals(), decimals);
         QCOMPARE(r.program->state().currencyDigits, decimals);
@@ -174,7 +174,7 @@ private Q_SLOTS:
         actionNamed(*skins, QStringLiteral("Poppy Red"))->trigger();
         QTRY_VERIFY(r.program->frame().isSkinned());
         QCOMPARE(r.program->skinner().skinChoice(), QStringLiteral("poppy-red"));
-        QCOMPARE(r.find<OdometerWidget>("OdometerCigs")->backColor(), QColor(230, 49, 28));
+        QCOMPARE(r.find<OdometerWidget>("unitsCounter")->backColor(), QColor(230, 49, 28));
         r.entry("shutdownEntry")->trigger();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("Skin")), QStringLiteral("poppy-red"));
     }
@@ -213,8 +213,8 @@ private Q_SLOTS:
         ProgramRig r(kLaterStart + "Skin=" + id.toUtf8() + "\n", true, {skins.path()});
         QVERIFY(!r.program->frame().isSkinned());
         QVERIFY(r.w().isVisible());
-        QCOMPARE(r.find<OdometerWidget>("OdometerMoney")->backColor(), kOwnBackground);
-        QCOMPARE(r.find<QLabel>("lblCurrencySymbol")->text(), QStringLiteral("$"));
+        QCOMPARE(r.find<OdometerWidget>("moneyCounter")->backColor(), kOwnBackground);
+        QCOMPARE(r.find<QLabel>("currencySymbol")->text(), QStringLiteral("$"));
         r.program->unload();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("Skin")), id);
     }
@@ -227,16 +227,16 @@ private Q_SLOTS:
         ProgramRig r;
         QCOMPARE(r.w().frameGeometry().size(), QSize(569, 537));
         QCOMPARE(r.w().size(), QSize(569, 537));
-        auto *frame1 = r.find<QWidget>("Frame1");
+        auto *hotKeyFrame = r.find<QWidget>("hotKeyFrame");
         const QPoint designed(288, 424);
-        QCOMPARE(frame1->mapTo(&r.w(), QPoint()), designed + QPoint(WindowFrame::kBorder, TitleBar::barHeight()));
+        QCOMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed + QPoint(WindowFrame::kBorder, TitleBar::barHeight()));
 
         r.program->skinner().setSkin(QString());
         QTRY_COMPARE(r.w().frameGeometry().size(), QSize(569, 537));
         QVERIFY(r.w().width() < 569 && r.w().height() < 537);
-        QTRY_COMPARE(frame1->mapTo(&r.w(), QPoint()), designed);
+        QTRY_COMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed);
 
-        QTest::mouseClick(r.find<QToolButton>("More"), Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("widthButton"), Qt::LeftButton);
         QTRY_COMPARE(r.w().frameGeometry().size(), QSize(268, 461));
     }
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(QDate, date);
         QLocale::setDefault(QLocale(locale));
         ProgramRig r(kLaterStart);
-        auto *field = r.find<QDateEdit>("DTPicker1");
+        auto *field = r.find<QDateEdit>("quitDate");
         typeInto(field, keys);
         QCOMPARE(field->date(), date);
     }
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFETCH(QTime, time);
         QLocale::setDefault(QLocale(locale));
         ProgramRig r(kLaterStart);
-        auto *field = r.find<QTimeEdit>("DTPicker2");
+        auto *field = r.find<QTimeEdit>("quitTime");
         typeInto(field, keys);
         QCOMPARE(field->time(), time);
     }

@@ -40,17 +40,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("time") << "timeResult" << "LblTimePassed";
-        QTest::newRow("units") << "notSmokedResult" << "LblCigarettesNotSmoked";
-        QTest::newRow("money") << "moneySavedResult" << "LblMoneySaved";
-        QTest::newRow("milestones") << "LastMilestones" << "Label1";
+        QTest::newRow("time") << "timeResult" << "timeHeading";
+        QTest::newRow("units") << "unitsResult" << "unitsHeading";
+        QTest::newRow("money") << "moneyResult" << "moneyHeading";
+        QTest::newRow("milestones") << "lastMilestones" << "milestonesHeading";
     }
     void figuresAreReadAsShown()
     {
         QFETCH(QString, reading);
         QFETCH(QString, heading);
         ProgramRig r(kPastQuit);
-        r.find<QCheckBox>("Meters")->click(); // the figures in words
+        r.find<QCheckBox>("metersBox")->click(); // the figures in words
         QLabel *label = r.find<QLabel>(reading.toLatin1().constData());
         QLabel *title = r.find<QLabel>(heading.toLatin1().constData());
         r.program->engine().MeterTick();
@@ -71,9 +71,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("words");
-        QTest::newRow("time") << "OdometerSeconds" << "LblTimePassed" << "timeResult";
-        QTest::newRow("units") << "OdometerCigs" << "LblCigarettesNotSmoked" << "notSmokedResult";
-        QTest::newRow("money") << "OdometerMoney" << "LblMoneySaved" << "moneySavedResult";
+        QTest::newRow("time") << "timeCounter" << "timeHeading" << "timeResult";
+        QTest::newRow("units") << "unitsCounter" << "unitsHeading" << "unitsResult";
+        QTest::newRow("money") << "moneyCounter" << "moneyHeading" << "moneyResult";
     }
     void countersAreReadAsTheirFigure()
     {
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(readName(odometer), odometer->valueText());
         QVERIFY(related(odometer, QAccessible::Label, title));
         QVERIFY(related(title, QAccessible::Labelled, odometer));
-        r.find<QCheckBox>("Meters")->click();
+        r.find<QCheckBox>("metersBox")->click();
         QVERIFY(related(title, QAccessible::Labelled, r.find<QLabel>(words.toLatin1().constData())));
         QVERIFY(!related(title, QAccessible::Labelled, odometer));
     }
@@ -108,12 +108,12 @@ private Q_SLOTS:
         ProgramRig r("[stubwatch]\nFirstStarted=x\ngCurrentPoison=Duri-r-ezare <tm>\n[Duri-r-ezare <tm>]\ngCurrentvice="
                      + n + "\ngCurrentcontainer=" + n + "\ngCurrentpackof20=" + n + "\ngCurrentperDay=" + n
                      + "\nDTPicker1=2003-01-15\n");
-        r.find<QCheckBox>("Meters")->click();
+        r.find<QCheckBox>("metersBox")->click();
         r.program->engine().MeterTick();
         const std::pair<const char *, QString> shown[] = {
-            {"LblCigarettesNotSmoked", noun + QStringLiteral(" not consumed")},
-            {"LastMilestones", noun + QStringLiteral(" not consumed: ")},
-            {"LblSlippage", QStringLiteral("Additional ") + noun.toLower() + QStringLiteral(" consumed")},
+            {"unitsHeading", noun + QStringLiteral(" not consumed")},
+            {"lastMilestones", noun + QStringLiteral(" not consumed: ")},
+            {"slippageLabel", QStringLiteral("Additional ") + noun.toLower() + QStringLiteral(" consumed")},
         };
         for (const auto &[name, text] : shown) {
             QLabel *label = r.find<QLabel>(name);
@@ -122,8 +122,8 @@ private Q_SLOTS:
         }
         // The buttons and the frame show the words too, never an "&" taken for a mnemonic mark.
         const std::pair<const char *, QString> buttons[] = {
-            {"packof20", noun}, {"perDay", noun}, {"FramePricePerPack", QStringLiteral("Price per ") + noun},
-            {"PricePerPack", QStringLiteral("Price per ") + noun}};
+            {"packOf20Option", noun}, {"perDayOption", noun}, {"priceFrame", QStringLiteral("Price per ") + noun},
+            {"priceField", QStringLiteral("Price per ") + noun}};
         for (const auto &[name, text] : buttons)
             QCOMPARE(readName(r.find<QWidget>(name)), text);
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void fieldsAreNamedByTheirFrames()
     {
         ProgramRig r(kPastQuit);
-        auto *vices = r.find<QComboBox>("Poison");
+        auto *vices = r.find<QComboBox>("viceList");
         const std::tuple<QString, QString, QString> rows[] = {
             {QStringLiteral("Smoking"), QStringLiteral("Cigarettes smoked"), QStringLiteral("Price per pack")},
             {QStringLiteral("Beer"), QStringLiteral("Beers drunk"), QStringLiteral("Price per ")},
@@ -141,8 +141,8 @@ private Q_SLOTS:
         };
         for (const auto &[vice, amount, price] : rows) {
             vices->setCurrentIndex(vices->findText(vice));
-            QCOMPARE(readName(r.find<QWidget>("Cigarettes")), amount);
-            QCOMPARE(readName(r.find<QWidget>("PricePerPack")), price);
+            QCOMPARE(readName(r.find<QWidget>("amountField")), amount);
+            QCOMPARE(readName(r.find<QWidget>("priceField")), price);
         }
     }
 
@@ -150,8 +150,8 @@ private Q_SLOTS:
     void foldButtonsSayWhatTheyDo()
     {
         ProgramRig r(kPastQuit); // narrow and short
-        auto *width = r.find<QToolButton>("More");
-        auto *height = r.find<QToolButton>("MoreUpDown");
+        auto *width = r.find<QToolButton>("widthButton");
+        auto *height = r.find<QToolButton>("heightButton");
         auto said = [&] {
             return QStringList{reader(width)->text(QAccessible::Description), reader(height)->text(QAccessible::Description)};
         };
@@ -168,8 +168,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("purpose");
-        QTest::newRow("time unit") << "dTimeAs" << "Show time as";
-        QTest::newRow("vice") << "Poison" << "Choose Vice:";
+        QTest::newRow("time unit") << "timeUnitList" << "Show time as";
+        QTest::newRow("vice") << "viceList" << "Choose Vice:";
     }
     void listsAreNamedForTheirPurpose()
     {

@@ -39,7 +39,7 @@ private Q_SLOTS:
         QCOMPARE(w.size(), QSize(569, 537));
         // Centred on the screen (1024 x 768) at that size.
         QVERIFY((w.frameGeometry().center() - QPoint(512, 384)).manhattanLength() <= 2);
-        QCOMPARE(r.find<QToolButton>("More")->property("tag").toString(), QStringLiteral("2"));
+        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("2"));
 
         // The drawn title bar and its four buttons, on screen.
         TitleBar *bar = r.program->frame().titleBar();
@@ -54,7 +54,7 @@ private Q_SLOTS:
                      qPrintable(bar->button(b)->accessibleName()));
         }
         // The controls start below the bar: the fold button's arrow, in the skin's colours.
-        auto *more = r.find<QToolButton>("More");
+        auto *more = r.find<QToolButton>("widthButton");
         const QRect moreOnScreen(more->mapTo(&w, QPoint()), more->size());
         QCOMPARE(moreOnScreen.topLeft(), QPoint(160 + WindowFrame::kBorder, 32 + bar->height()));
         QVERIFY(pixelsLike(shot, moreOnScreen, QColor(16, 96, 175)) > 50);
