@@ -2,6 +2,7 @@
 #include "engine/AttemptFigures.h"
 #include "engine/QuitMomentEdits.h"
 #include "support/ManualClock.h"
+#include "support/SampleAttempt.h"
 
 #include <QLocale>
 #include <QTest>
@@ -17,17 +18,7 @@ const OleDate kStart = at(2024, 3, 1, 8, 0);
 
 AttemptDetails smoking()
 {
-    AttemptDetails d;
-    d.vice = QStringLiteral("Smoking");
-    d.viceName = QStringLiteral("Cigarettes");
-    d.amountText = QStringLiteral("20");
-    d.periodCaption = QStringLiteral("per day");
-    d.periodDays = 1;
-    d.priceText = QStringLiteral("$5.00");
-    d.currency = {QStringLiteral("USD"), QStringLiteral("$")};
-    d.packSize = QStringLiteral("20");
-    d.slippageText = QStringLiteral("0");
-    return d;
+    return SmokingDetails();
 }
 
 constexpr qint64 kDay = 86400;

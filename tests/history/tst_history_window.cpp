@@ -2,6 +2,7 @@
 #include "engine/ElapsedTime.h"
 #include "engine/LocaleText.h"
 #include "settings/AttemptHistory.h"
+#include "support/SampleAttempt.h"
 #include "settings/HistoryExport.h"
 #include "support/ManualClock.h"
 #include "support/Named.h"
@@ -36,17 +37,7 @@ OleDate at(int y, int mo, int d, int h = 0, int mi = 0)
 
 AttemptDetails details(const QString &vice)
 {
-    AttemptDetails d;
-    d.vice = vice;
-    d.viceName = QStringLiteral("Cigarettes");
-    d.amountText = QStringLiteral("20");
-    d.periodCaption = QStringLiteral("per day");
-    d.periodDays = 1;
-    d.priceText = QStringLiteral("$5.00");
-    d.currency = {QStringLiteral("USD"), QStringLiteral("$")};
-    d.packSize = QStringLiteral("20");
-    d.slippageText = QStringLiteral("0");
-    return d;
+    return SmokingDetails(vice);
 }
 
 Attempt attempt(const QString &vice, OleDate start, OleDate end, const QString &note = QString())

@@ -1,6 +1,7 @@
 #include "settings/AttemptHistory.h"
 #include "settings/HistoryExport.h"
 #include "settings/IniText.h"
+#include "support/SampleAttempt.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,15 +40,8 @@ void writeRaw(const QString &path, const QByteArray &bytes)
 
 Attempt sample(OleDate start, OleDate end, const QString &note, int startOffset = 3600, int endOffset = 7200)
 {
-    AttemptDetails d;
-    d.vice = QStringLiteral("Smoking");
-    d.viceName = QStringLiteral("Cigarettes");
-    d.amountText = QStringLiteral("20");
-    d.periodCaption = QStringLiteral("per day");
-    d.periodDays = 1;
+    AttemptDetails d = SmokingDetails();
     d.priceText = QStringLiteral("$2.70");
-    d.currency = {QStringLiteral("USD"), QStringLiteral("$")};
-    d.packSize = QStringLiteral("20");
     d.slippageText = QStringLiteral("2");
     return CountAttempt(d, {start, startOffset}, {end, endOffset}, AttemptEnding::StartedAgain, note);
 }

@@ -1,6 +1,7 @@
 #include "desktop/Translations.h"
 #include "engine/ElapsedTime.h"
 #include "settings/AttemptHistory.h"
+#include "support/SampleAttempt.h"
 #include "settings/HistoryExport.h"
 #include "settings/SettingsFile.h"
 #include "support/ManualClock.h"
@@ -22,17 +23,7 @@ OleDate day(int d) { return OleDate::fromDateTime(QDate(2024, 1, 1).addDays(d), 
 
 AttemptDetails smoking()
 {
-    AttemptDetails d;
-    d.vice = QStringLiteral("Smoking");
-    d.viceName = QStringLiteral("Cigarettes");
-    d.amountText = QStringLiteral("20");
-    d.periodCaption = QStringLiteral("per day");
-    d.periodDays = 1;
-    d.priceText = QStringLiteral("$5.00");
-    d.currency = {QStringLiteral("USD"), QStringLiteral("$")};
-    d.packSize = QStringLiteral("20");
-    d.slippageText = QStringLiteral("0");
-    return d;
+    return SmokingDetails();
 }
 
 class Source : public HistorySource
