@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(outerCorner(id()), w.frameGeometry().topLeft(), 10000);
         const QPoint start = w.pos();
         const QPoint grip = w.mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2));
-        QVERIFY(drag(grip, grip - QPoint(120, 70)));
+        QVERIFY(drag(grip, grip - QPoint(120, 70), id()));
         QTRY_COMPARE_WITH_TIMEOUT(w.pos(), start - QPoint(120, 70), 10000);
 
         // The toggle keeps the window above others.
@@ -186,13 +186,17 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             const quintptr id = w.windowHandle()->winId();
             QTRY_VERIFY_WITH_TIMEOUT(managedWindows().contains(id), 10000);
+            // The pointer goes where the window is once the window manager has placed it and Qt knows.
+            QTRY_COMPARE_WITH_TIMEOUT(outerCorner(id), w.frameGeometry().topLeft(), 10000);
             if (how == u"button") {
                 TitleBarButton *b = r.program->frame().titleBar()->button(TitleBar::MinimiseButton);
                 QVERIFY(click(b->mapToGlobal(b->rect().center())));
             } else if (how == u"menu") {
-                // A right click on the title bar (the window manager keeps Alt+Space for its own menu).
+                // A right click on the title bar (the window manager keeps Alt+Space for its own menu),
+                // each start's a little aside from the one before, or the two make a double click.
                 TitleBar *bar = r.program->frame().titleBar();
-                QVERIFY(click(bar->mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2)), 3));
+                const QPoint at(bar->titleRect().right() - 10 - 40 * start, bar->height() / 2);
+                QVERIFY(click(bar->mapToGlobal(at), 3));
                 QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 10000);
                 QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("n")})); // Mi&nimise
             } else {

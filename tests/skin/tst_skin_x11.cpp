@@ -69,7 +69,7 @@ private Q_SLOTS:
         // Dragged by its title bar, the window follows the pointer.
         const QPoint start = window.pos();
         const QPoint grip = window.mapToGlobal(QPoint(bar->titleRect().right() - 10, bar->height() / 2));
-        QVERIFY(drag(grip, grip + QPoint(120, 70)));
+        QVERIFY(drag(grip, grip + QPoint(120, 70), id()));
         QTRY_COMPARE_WITH_TIMEOUT(window.pos(), start + QPoint(120, 70), 10000);
 
         // The toggle keeps the window above others, and lets it go again.

@@ -1,5 +1,6 @@
 #include "support/X11Probe.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -7,7 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <X11/Xlib.h>
 
 namespace X11Probe {
 
@@ -105,6 +105,10 @@ bool xdotool(const QStringList &args)
 
 bool movePointer(const QPoint &global)
 {
+    // xdotool's wait for the motion runs out only after seconds when there is none to make; a
+    // step off and back gives the window under it the motion a hand would.
+    if (QCursor::pos() == global && !movePointer(global + QPoint(1, 1)))
+        return false;
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
                     QString::number(global.y())});
 }
@@ -114,34 +118,28 @@ bool click(const QPoint &global, int button)
     return movePointer(global) && xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
-namespace {
-
-// Whether another client holds the keyboard: the window manager does while it moves a window, so
-// that the arrow keys and Escape steer the move. A window only ever holds the pointer.
-bool keyboardHeldElsewhere()
-{
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    const int result = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync,
-                                     CurrentTime);
-    if (result == GrabSuccess)
-        XUngrabKeyboard(display, CurrentTime);
-    XCloseDisplay(display);
-    return result == AlreadyGrabbed;
-}
-
-} // namespace
-
-bool drag(const QPoint &from, const QPoint &to)
+bool drag(const QPoint &from, const QPoint &to, quintptr windowId)
 {
     if (!movePointer(from) || !xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
         return false;
-    // Motion before the window manager has taken the move is lost.
-    bool ok = QTest::qWaitFor(keyboardHeldElsewhere, 10000);
-    ok = movePointer(from + (to - from) / 2) && ok;
-    ok = movePointer(to) && ok;
-    return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}) && ok;
+    // The window hands its move over from where the pointer is when the press reaches it; motion
+    // before the window manager has taken the move is lost, so the pointer then trembles a step
+    // off the press until the window follows it.
+    if (!QTest::qWaitFor([] { return QGuiApplication::mouseButtons() & Qt::LeftButton; }, 10000)) {
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return false;
+    }
+    const QPoint corner = outerCorner(windowId);
+    const QPoint step = (to - from) / 10;
+    bool off = false;
+    const bool taken = QTest::qWaitFor(
+        [&] {
+            off = !off;
+            return movePointer(off ? from + step : from + 2 * step) && outerCorner(windowId) != corner;
+        },
+        10000);
+    const bool moved = movePointer(from + (to - from) / 2) && movePointer(to);
+    return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}) && taken && moved;
 }
 
 QImage onScreen(const QWidget &window)

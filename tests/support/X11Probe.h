@@ -34,9 +34,10 @@ QList<quintptr> managedWindows();
 bool xdotool(const QStringList &args);
 bool movePointer(const QPoint &global);
 bool click(const QPoint &global, int button = 1);
-// Presses at from, moves to to in steps once the window manager has taken the move (a window
-// hands its move to it once the press reaches it), releases: a drag as a hand makes it.
-bool drag(const QPoint &from, const QPoint &to);
+// Presses at from on a window of this program, moves to to in steps once the window has started
+// to follow (a window hands its move to the window manager once the press reaches it), releases:
+// a drag as a hand makes it.
+bool drag(const QPoint &from, const QPoint &to, quintptr windowId);
 
 // What the screen shows over the window, frame included.
 QImage onScreen(const QWidget &window);
