@@ -1,6 +1,7 @@
 #include "desktop/Translations.h"
 #include "engine/ElapsedTime.h"
 #include "engine/HotPasteSentence.h"
+#include "engine/LastMilestones.h"
 #include "support/FakeMeterView.h"
 #include "support/FakeViceView.h"
 #include "support/ProgramRig.h"
@@ -152,6 +153,21 @@ private Q_SLOTS:
         rig.engine.MeterTick();
         QCOMPARE(rig.view.tooltip.section(QStringLiteral(". "), 0, 0), tooltipTime);
         QVERIFY(rig.view.tooltip.endsWith(QStringLiteral(". ") + rig.view.moneyText));
+    }
+
+    // The time milestone is stored in English and shown in the user's language; a display the
+    // counts do not give (a hand-edited file's) is shown as it is.
+    void timeMilestoneShownTranslated()
+    {
+        Translations::Install(QStringLiteral("de"));
+        MilestoneState m;
+        m.timeMilestones = 22;
+        m.timeMilestoneStep = 86400;
+        m.timeMilestoneText = StoredElapsedText(OleDate(22.0), OleDate(0.0), TimeUnit::Weeks);
+        QCOMPARE(m.timeMilestoneText, QStringLiteral("3 weeks and 1 day"));
+        QCOMPARE(TimeMilestoneWords(m), QStringLiteral("Zeit: 3 Wochen und 1 Tag"));
+        m.timeMilestoneText = QStringLiteral("eine Weile");
+        QCOMPARE(TimeMilestoneWords(m), QStringLiteral("Zeit: eine Weile"));
     }
 
     // What is stored never depends on the language: a run under a German desktop stores what an
