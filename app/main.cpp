@@ -12,6 +12,7 @@
 #include "desktop/WebBrowser.h"
 #include "desktop/WindowActivation.h"
 #include "engine/Clock.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/Program.h"
 #include "ui/ProgramInfo.h"
@@ -77,7 +78,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Stubwatch"));
     QApplication::setApplicationVersion(ProgramInfo::versionText());
     QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
-    Translations::Install();
+    Translations::Install(ReadLanguageChoice(SettingsFile()));
     // Closing the window only hides it; the program ends by its own command or the session's end.
     QApplication::setQuitOnLastWindowClosed(false);
     // One copy a session: a later start hands over to the one that runs and ends.

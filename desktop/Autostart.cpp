@@ -38,11 +38,13 @@ bool makeFolder(const QString &folder, QString &reason)
         if (fi.isDir())
             continue;
         if (fi.exists() || fi.isSymLink()) {
-            reason = QStringLiteral("Cannot create the folder %1: %2 is not a folder.").arg(clean, path);
+            reason = QCoreApplication::translate("Autostart", "Cannot create the folder %1: %2 is not a folder.")
+                         .arg(clean, path);
             return false;
         }
         if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
-            reason = QStringLiteral("Cannot create the folder %1: %2.").arg(path, qt_error_string(errno));
+            reason = QCoreApplication::translate("Autostart", "Cannot create the folder %1: %2.")
+                         .arg(path, qt_error_string(errno));
             return false;
         }
     }
@@ -126,12 +128,12 @@ bool Autostart::write(const QString &programPath, QString &reason)
         return false;
     QSaveFile f(m_entryPath);
     if (!f.open(QIODevice::WriteOnly)) {
-        reason = QStringLiteral("Cannot write %1: %2.").arg(m_entryPath, f.errorString());
+        reason = QCoreApplication::translate("Autostart", "Cannot write %1: %2.").arg(m_entryPath, f.errorString());
         return false;
     }
     f.write(entryText(programPath));
     if (!f.commit()) {
-        reason = QStringLiteral("Cannot write %1: %2.").arg(m_entryPath, f.errorString());
+        reason = QCoreApplication::translate("Autostart", "Cannot write %1: %2.").arg(m_entryPath, f.errorString());
         return false;
     }
     return true;
@@ -144,7 +146,7 @@ bool Autostart::remove(QString &reason)
         return true;
     QFile f(m_entryPath);
     if (!f.remove()) {
-        reason = QStringLiteral("Cannot remove %1: %2.").arg(m_entryPath, f.errorString());
+        reason = QCoreApplication::translate("Autostart", "Cannot remove %1: %2.").arg(m_entryPath, f.errorString());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "desktop/HotKeyError.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 QString CurrentSessionKind()
@@ -14,5 +15,6 @@ QString CurrentSessionKind()
 
 QString HotKeyError::boxText() const
 {
-    return QStringLiteral("Hotkey error: ") + detail + u'\r' + QStringLiteral("Source: ") + source;
+    return QCoreApplication::translate("HotKeyError", "Hotkey error: %1").arg(detail) + u'\r'
+        + QCoreApplication::translate("HotKeyError", "Source: %1").arg(source);
 }

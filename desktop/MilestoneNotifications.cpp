@@ -30,5 +30,5 @@ void MilestoneNotifications::announce(const ReachedMilestones &reached)
 {
     if (!m_enabled || reached.editPause || !reached.any())
         return;
-    m_notifier.notify(kMilestoneNoticeTitle, MilestoneNoticeText(reached));
+    m_notifier.notify(tr(kMilestoneNoticeTitle), MilestoneNoticeText(reached));
 }

@@ -1,5 +1,7 @@
 #include "desktop/TrayAnimation.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -11,10 +13,10 @@ struct Speed
 };
 
 constexpr std::array<Speed, TrayAnimation::kSpeedCount> kSpeeds{{
-    {"Very Slow", 350},
-    {"Slow", 200},
-    {"Fast", 100},
-    {"Very fast", 30},
+    {QT_TRANSLATE_NOOP("TrayAnimation", "Very Slow"), 350},
+    {QT_TRANSLATE_NOOP("TrayAnimation", "Slow"), 200},
+    {QT_TRANSLATE_NOOP("TrayAnimation", "Fast"), 100},
+    {QT_TRANSLATE_NOOP("TrayAnimation", "Very fast"), 30},
 }};
 
 constexpr int kFrameCount = 6;
@@ -28,7 +30,7 @@ bool validSpeed(int index)
 
 QString TrayAnimation::speedCaption(int index)
 {
-    return validSpeed(index) ? QString::fromLatin1(kSpeeds[index].caption) : QString();
+    return validSpeed(index) ? QCoreApplication::translate("TrayAnimation", kSpeeds[index].caption) : QString();
 }
 
 TrayAnimation::TrayAnimation(QObject *parent)

@@ -2,6 +2,8 @@
 
 #include "engine/LocaleText.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -10,6 +12,53 @@ namespace {
 const std::array<QString, 7> kIntervalNames = {
     QStringLiteral("year"), QStringLiteral("month"), QStringLiteral("week"), QStringLiteral("day"),
     QStringLiteral("hour"), QStringLiteral("minute"), QStringLiteral("second")};
+
+// The words of another language: a count with its unit, the unit's short form. English builds its
+// own from the names above, so its texts stay exactly as they were.
+const std::array<const char *, 7> kCountWords = {
+    QT_TRANSLATE_N_NOOP("ElapsedTime", "%1 year(s)"),   QT_TRANSLATE_N_NOOP("ElapsedTime", "%1 month(s)"),
+    QT_TRANSLATE_N_NOOP("ElapsedTime", "%1 week(s)"),   QT_TRANSLATE_N_NOOP("ElapsedTime", "%1 day(s)"),
+    QT_TRANSLATE_N_NOOP("ElapsedTime", "%1 hour(s)"),   QT_TRANSLATE_N_NOOP("ElapsedTime", "%1 minute(s)"),
+    QT_TRANSLATE_N_NOOP("ElapsedTime", "%1 second(s)")};
+const std::array<std::pair<const char *, const char *>, 7> kShortNames = {{
+    QT_TRANSLATE_NOOP3("ElapsedTime", "y", "years, short, after the number"),
+    QT_TRANSLATE_NOOP3("ElapsedTime", "m", "months, short, after the number"),
+    QT_TRANSLATE_NOOP3("ElapsedTime", "w", "weeks, short, after the number"),
+    QT_TRANSLATE_NOOP3("ElapsedTime", "d", "days, short, after the number"),
+    QT_TRANSLATE_NOOP3("ElapsedTime", "h", "hours, short, after the number"),
+    QT_TRANSLATE_NOOP3("ElapsedTime", "m", "minutes, short, after the number"),
+    QT_TRANSLATE_NOOP3("ElapsedTime", "s", "seconds, short, after the number")}};
+
+// One unit's count in the shown language; English as it always was.
+void appendUnit(QString &text, qint64 value, size_t unit, bool shortForm, bool translated)
+{
+    if (value == 0)
+        return;
+    if (!translated) {
+        AppendTimeUnit(text, value, kIntervalNames[unit], shortForm);
+        return;
+    }
+    if (shortForm) {
+        const QString name =
+            QCoreApplication::translate("ElapsedTime", kShortNames[unit].first, kShortNames[unit].second);
+        if (!text.isEmpty())
+            text += u' ';
+        text += FormatGroupedNoZero(value);
+        text += name;
+        return;
+    }
+    const char *source = kCountWords[unit];
+    const QString words =
+        QCoreApplication::translate("ElapsedTime", source, nullptr, int(qMin<qint64>(value, 1000000000)));
+    if (words == QLatin1String(source)) {
+        // No translation: the English words.
+        AppendTimeUnit(text, value, kIntervalNames[unit], false);
+        return;
+    }
+    if (!text.isEmpty())
+        text += QLatin1String(", ");
+    text += words.arg(FormatGroupedNoZero(value));
+}
 
 } // namespace
 
@@ -73,8 +122,10 @@ void countParts(ElapsedParts &p)
 
 } // namespace
 
-QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
-                    ElapsedTextSink *sink, ElapsedParts *parts)
+namespace {
+
+QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet, ElapsedTextSink *sink,
+                    ElapsedParts *parts, bool translated)
 {
     if (first < second)
         std::swap(first, second);
@@ -101,15 +152,31 @@ QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, boo
     text.reserve(96); // room for the usual texts, so the appends rarely move it
     if (unit >= 0 && unit <= 6) {
         for (int i = unit <= 1 ? unit : 2; i <= 6; ++i)
-            AppendTimeUnit(text, p.counts[size_t(i)], kIntervalNames[size_t(i)], shortForm);
+            appendUnit(text, p.counts[size_t(i)], size_t(i), shortForm, translated);
     }
 
     const qsizetype comma = text.lastIndexOf(QStringLiteral(", "));
-    if (comma >= 0)
-        text.replace(comma, 1, QLatin1String(" and"));
+    if (comma >= 0) {
+        //: Put in place of the comma before the last unit: "2 days, 3 hours and 4 minutes".
+        text.replace(comma, 1,
+                     translated ? QCoreApplication::translate("ElapsedTime", " and") : QStringLiteral(" and"));
+    }
     if (text.isEmpty())
         text = QStringLiteral("-");
     return text;
+}
+
+} // namespace
+
+QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
+                    ElapsedTextSink *sink, ElapsedParts *parts)
+{
+    return elapsedText(first, second, unit, shortForm, quiet, sink, parts, true);
+}
+
+QString StoredElapsedText(OleDate first, OleDate second, int unit, ElapsedParts *parts)
+{
+    return elapsedText(first, second, unit, false, true, nullptr, parts, false);
 }
 
 QChar UnitLetter(int unit)

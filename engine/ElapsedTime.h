@@ -31,11 +31,15 @@ struct ElapsedParts
     std::array<qint64, 7> counts{}; // years, months, weeks, days, hours, minutes, seconds
 };
 
-// The time between two moments in words (long form) or letters (short form), largest unit as
-// chosen. A quiet call (or one without a sink) has no side effects. Given `parts`, a call reuses
+// The time between two moments in words (long form) or letters (short form), in the language
+// shown, largest unit as chosen. A quiet call (or one without a sink) has no side effects. Given `parts`, a call reuses
 // the parts it holds when they are of the same moments and unit, and leaves its own there.
 QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
                     ElapsedTextSink *sink, ElapsedParts *parts = nullptr);
+
+// The long form in English whatever the language shown, for the settings file: what is stored
+// never depends on the language. Quiet.
+QString StoredElapsedText(OleDate first, OleDate second, int unit, ElapsedParts *parts = nullptr);
 
 // Appends "n name(s)" (long) or "nX" (short) to text; 0 appends nothing.
 void AppendTimeUnit(QString &text, qint64 value, const QString &name, bool shortForm);

@@ -2,6 +2,8 @@
 
 #include "engine/ElapsedTime.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 const char *HealthSourceName(HealthSource source)
@@ -19,29 +21,51 @@ const std::array<HealthStage, 10> &HealthStages()
 {
     using enum HealthSource;
     static const std::array<HealthStage, 10> stages{{
-        {6, 20, "20 minutes", "Your pulse rate is already starting to return to normal.", Nhs},
-        {5, 8, "8 hours",
-         "Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen by half.", Nhs},
-        {5, 48, "48 hours",
-         "The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of taste and smell "
-         "are improving.",
+        {6, 20, QT_TRANSLATE_NOOP("HealthTimeline", "20 minutes"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Your pulse rate is already starting to return to normal."),
          Nhs},
-        {5, 72, "72 hours",
-         "Breathing may feel easier because your bronchial tubes have started to relax, and your energy is "
-         "increasing.",
+        {5, 8, QT_TRANSLATE_NOOP("HealthTimeline", "8 hours"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen "
+             "by half."),
          Nhs},
-        {3, 2, "2 to 12 weeks",
-         "Your circulation has improved, so blood pumps through to your heart and muscles much better.", Nhs},
-        {2, 3, "3 to 9 months",
-         "Coughs, wheezing and breathing problems are improving as your lung function increases by up to 10%.",
+        {5, 48, QT_TRANSLATE_NOOP("HealthTimeline", "48 hours"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of "
+             "taste and smell are improving."),
          Nhs},
-        {1, 1, "1 year", "Your risk of a heart attack has halved compared with a smoker's.", Nhs},
-        {1, 5, "5 to 10 years",
-         "Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke "
-         "decreases.",
+        {5, 72, QT_TRANSLATE_NOOP("HealthTimeline", "72 hours"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Breathing may feel easier because your bronchial tubes have started to relax, and "
+             "your energy is increasing."),
+         Nhs},
+        {3, 2, QT_TRANSLATE_NOOP("HealthTimeline", "2 to 12 weeks"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Your circulation has improved, so blood pumps through to your heart and muscles much "
+             "better."),
+         Nhs},
+        {2, 3, QT_TRANSLATE_NOOP("HealthTimeline", "3 to 9 months"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Coughs, wheezing and breathing problems are improving as your lung function "
+             "increases by up to 10%."),
+         Nhs},
+        {1, 1, QT_TRANSLATE_NOOP("HealthTimeline", "1 year"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Your risk of a heart attack has halved compared with a smoker's."),
+         Nhs},
+        {1, 5, QT_TRANSLATE_NOOP("HealthTimeline", "5 to 10 years"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Your risk of cancers of the mouth, throat and voice box is cut in half, and your "
+             "risk of stroke decreases."),
          AmericanCancerSociety},
-        {1, 10, "10 years", "Your risk of dying of lung cancer has halved compared with a smoker's.", Nhs},
-        {1, 15, "15 years", "Your risk of coronary heart disease is close to that of a non-smoker.",
+        {1, 10, QT_TRANSLATE_NOOP("HealthTimeline", "10 years"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Your risk of dying of lung cancer has halved compared with a smoker's."),
+         Nhs},
+        {1, 15, QT_TRANSLATE_NOOP("HealthTimeline", "15 years"),
+         QT_TRANSLATE_NOOP("HealthTimeline",
+             "Your risk of coronary heart disease is close to that of a non-smoker."),
          AmericanCancerSociety},
     }};
     return stages;

@@ -16,7 +16,8 @@ enum class HealthSource {
 // The source's name as a stage cites it ("NHS").
 const char *HealthSourceName(HealthSource source);
 
-// The stages of recovery after the last cigarette, each in the words of the source that says it.
+// The stages of recovery after the last cigarette, each in the words of the source that says it;
+// its texts are English, shown through QCoreApplication::translate in the context "HealthTimeline".
 struct HealthStage
 {
     int interval;         // the calendar unit, an AddInterval row: 1 years, 2 months, 3 weeks, 5 hours, 6 minutes

@@ -4,6 +4,8 @@
 #include "engine/LocaleText.h"
 #include "engine/Milestones.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // " (moment)" for a recorded milestone; nothing for a count of 0 or the stored "0" placeholder.
@@ -15,21 +17,41 @@ QString momentSuffix(qint32 value, const QString &moment)
     return QStringLiteral(" (") + moment + u')';
 }
 
+OleDate timeMark(const MilestoneState &m)
+{
+    return OleDate(double(m.timeMilestones) * m.timeMilestoneStep / 86400.0);
+}
+
+// The time milestone's display is stored in English; shown, it is in the user's language when it
+// is the one the counts give (a hand-edited display is shown as it is).
+QString shownTimeDisplay(const MilestoneState &m)
+{
+    const OleDate mark = timeMark(m);
+    if (m.timeMilestoneText == StoredElapsedText(mark, OleDate(0.0), TimeUnit::Weeks))
+        return ElapsedText(mark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
+    return m.timeMilestoneText;
+}
+
 } // namespace
 
 QString UnitsMilestoneWords(const QString &unitsHeading, const MilestoneState &m)
 {
-    return unitsHeading + QStringLiteral(": ") + FormatGrouped(m.unitsMilestones);
+    //: A milestone of the units meter: its heading ("Cigarettes not smoked") and the count.
+    return QCoreApplication::translate("LastMilestones", "%1: %2")
+        .arg(unitsHeading, FormatGrouped(m.unitsMilestones));
 }
 
 QString MoneyMilestoneWords(const MilestoneState &m)
 {
-    return QStringLiteral("Saved: ") + FormatCurrency(m.moneyMilestoneStep * m.moneyMilestones);
+    //: A milestone of the money meter, the amount saved.
+    return QCoreApplication::translate("LastMilestones", "Saved: %1")
+        .arg(FormatCurrency(m.moneyMilestoneStep * m.moneyMilestones));
 }
 
 QString TimeMilestoneWords(const MilestoneState &m)
 {
-    return QStringLiteral("Time: ") + m.timeMilestoneText;
+    //: A milestone of the time meter, the time since quitting ("1 day").
+    return QCoreApplication::translate("LastMilestones", "Time: %1").arg(shownTimeDisplay(m));
 }
 
 void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const MeterOdometers &odometers)
@@ -41,8 +63,7 @@ void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const Meter
     UpdateMilestoneIncrements(state, odometers);
     MilestoneState &m = state.milestones;
 
-    const OleDate timeMark(double(m.timeMilestones) * m.timeMilestoneStep / 86400.0);
-    m.timeMilestoneText = ElapsedText(timeMark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
+    m.timeMilestoneText = StoredElapsedText(timeMark(m), OleDate(0.0), TimeUnit::Weeks);
 
     const QString cr2 = QStringLiteral("\r\r");
     const QString text = UnitsMilestoneWords(view.unitsHeading(), m)

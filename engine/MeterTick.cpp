@@ -6,6 +6,8 @@
 #include "engine/Reading.h"
 #include "engine/Rounding.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 bool MeterEngine::Sink::countingDown() const { return m_engine.m_state.countingDown; }
@@ -83,8 +85,9 @@ void MeterEngine::tickBody()
     }
 
     // After the units: the tooltip carries this tick's figures, from the first tick on.
-    shown.tooltip = shown.shortTimeText + QStringLiteral(". ") + shown.unitsText + QStringLiteral(". ")
-                    + shown.moneyText;
+    //: The tray icon's tooltip: the time in short form, the units not consumed, the money saved.
+    shown.tooltip = QCoreApplication::translate("MeterTick", "%1. %2. %3")
+                        .arg(shown.shortTimeText, shown.unitsText, shown.moneyText);
     m_host.ShellTrayModifyImageTip(shown.tooltip);
 
     const double money = s.moneySaved.value_or(0);
@@ -107,8 +110,9 @@ void MeterEngine::tickBody()
         // No increment update here: the time step stays as the last units, money or list
         // rebuild left it.
         if (!s.countingDown)
-            CheckTimeMilestone(s.milestones, s.elapsedSeconds, now, longText,
-                               {m_sounds, soundsMayPlay()}, [this] { ShowLastMilestones(); });
+            CheckTimeMilestone(s.milestones, s.elapsedSeconds, now,
+                               StoredElapsedText(now, s.quitMoment, s.timeUnit, &parts), {m_sounds, soundsMayPlay()},
+                               [this] { ShowLastMilestones(); });
     }
 }
 

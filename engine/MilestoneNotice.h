@@ -39,7 +39,8 @@ struct ReachedMilestones
     QString unitsHeading;    // the units heading's caption as the tick left it
 };
 
-inline const QString kMilestoneNoticeTitle = QStringLiteral("Milestone reached");
+// The notice's title, in English: the notifications translate it in the context "MilestoneNotifications".
+inline constexpr const char *kMilestoneNoticeTitle = QT_TRANSLATE_NOOP("MilestoneNotifications", "Milestone reached");
 
 // The notice's text: one line for each milestone reached, worded as the list of last milestones
 // words it, without the moment ("Cigarettes not smoked: 2,000", "Saved: $20.00", "Time: 1 day").

@@ -53,10 +53,20 @@ void take(const QString &stored, QString &member, ChosenText)
     member = stored;
 }
 
+void take(const QString &stored, QString &member, LanguageCode)
+{
+    member = stored;
+}
+
 // Whether a rule takes an empty value rather than keeping the default.
 template <typename Rule>
 constexpr bool takesEmpty(Rule) { return false; }
 constexpr bool takesEmpty(ChosenText) { return true; }
+
+// Whether the value goes into the file at all.
+template <typename Value, typename Rule>
+bool isWritten(const Value &, Rule) { return true; }
+bool isWritten(const QString &value, LanguageCode) { return !value.isEmpty(); }
 
 QString storedText(int value, WholeNumberIn) { return WholeNumberText(value); }
 QString storedText(bool value, CheckState) { return CheckStateText(value); }
@@ -66,6 +76,7 @@ QString storedText(bool value, ExactTrue) { return TruthText(value); }
 QString storedText(bool value, Truth) { return TruthText(value); }
 QString storedText(const std::optional<bool> &value, Truth) { return value ? TruthText(*value) : QString(); }
 QString storedText(const QString &value, ChosenText) { return value; }
+QString storedText(const QString &value, LanguageCode) { return value; }
 
 struct Key
 {
@@ -74,13 +85,15 @@ struct Key
     bool takesEmpty;
     void (*read)(const QString &stored, ProgramOptions &options);
     QString (*text)(const ProgramOptions &options);
+    bool (*stored)(const ProgramOptions &options);
 };
 
 const std::array kKeys = {
 #define STUBWATCH_PROGRAM_KEY_ROW(member, key, type, def, rule, written)                             \
     Key{QStringLiteral(key), written, takesEmpty(rule),                                          \
         [](const QString &stored, ProgramOptions &o) { take(stored, o.member, rule); },          \
-        [](const ProgramOptions &o) { return storedText(o.member, rule); }},
+        [](const ProgramOptions &o) { return storedText(o.member, rule); },                       \
+        [](const ProgramOptions &o) { return isWritten(o.member, rule); }},
     STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_ROW)
 #undef STUBWATCH_PROGRAM_KEY_ROW
 };
@@ -103,8 +116,10 @@ void WriteProgramSettings(SettingsFile &file, const ProgramOptions &o)
     std::transform(kKeys.begin(), kKeys.end(), order.begin(), [](const Key &k) { return &k; });
     std::stable_sort(order.begin(), order.end(), [](const Key *a, const Key *b) { return a->written < b->written; });
     SettingsFile::KeyValues values;
-    for (const Key *k : order)
-        values.append({k->name, k->text(o)});
+    for (const Key *k : order) {
+        if (k->stored(o))
+            values.append({k->name, k->text(o)});
+    }
     file.WriteValues(kProgramSection, values);
 }
 
@@ -116,6 +131,11 @@ QString ReadStoredViceName(const SettingsFile &file)
 QString ReadSkinChoice(const SettingsFile &file)
 {
     return file.ReadValue(kProgramSection, QLatin1String(ProgramKey::skin), ProgramOptions().skin);
+}
+
+QString ReadLanguageChoice(const SettingsFile &file)
+{
+    return file.ReadValue(kProgramSection, QLatin1String(ProgramKey::language), ProgramOptions().language);
 }
 
 bool HasFirstStartRecord(const SettingsFile &file)

@@ -31,7 +31,8 @@
     KEY(windowTall,         "gMaxedUpDown",           std::optional<bool>,   std::nullopt,                   Truth(),               13) \
     KEY(milestoneNotifications, "MilestoneNotifications", bool,              true,                           Truth(),               15) \
     KEY(skin,               "Skin",                   QString,               QStringLiteral("harbour-blue"), ChosenText(),          16) \
-    KEY(showMeters,         "ShowMeters",             bool,                  true,                           CheckState(),          17)
+    KEY(showMeters,         "ShowMeters",             bool,                  true,                           CheckState(),          17) \
+    KEY(language,           "Language",               QString,               QString(),                      LanguageCode(),        18)
 
 // How a stored value of the section is read and written. A value that is empty, or that its rule
 // cannot read, leaves the member as it was, which is its default.
@@ -56,6 +57,9 @@ struct Truth // truth text, as ReadTruth reads it
 };
 struct ChosenText // the text as it is, an empty one too: empty is a choice of its own
 {
+};
+struct LanguageCode // a language's code ("de", "pt_BR"), empty for the desktop's; written only when one is
+{                   // chosen, since a missing key means the desktop's too and most files never name one
 };
 
 // Each member's key, for the few readers that need one setting alone.
@@ -97,6 +101,10 @@ QString ReadStoredViceName(const SettingsFile &file);
 // The skin the windows wear: a skin's id, empty for the desktop's own frames; the default skin
 // when the key is missing.
 QString ReadSkinChoice(const SettingsFile &file);
+
+// The language chosen over the desktop's ("de", "pt_BR"), empty for the desktop's; read on its own
+// before the windows are made, since their texts depend on it.
+QString ReadLanguageChoice(const SettingsFile &file);
 
 // The first-start record: present once the program has started before.
 bool HasFirstStartRecord(const SettingsFile &file);

@@ -2,6 +2,360 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Stubwatch icon</source>
+        <translation>Stubwatch-Symbol</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Calculate the amount of time to the second since stopping smoking, along with the number of cigarettes not smoked and the amount of money saved.</source>
+        <translation>Berechnet sekundengenau die Zeit seit dem Rauchstopp, dazu die Zahl der nicht gerauchten Zigaretten und das gesparte Geld.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Systeminfo</translation>
+    </message>
+    <message>
+        <source>See %1 for updates and a free online version. </source>
+        <translation>Unter %1 gibt es Aktualisierungen und eine kostenlose Online-Version. </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Cannot create the folder %1: %2 is not a folder.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>%1 kann nicht entfernt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeDialog</name>
+    <message>
+        <source>Duri-r-ezare [tm] Caption Editor</source>
+        <translation>Duri-r-ezare [tm] – Beschriftungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Custom captions</source>
+        <translation>Eigene Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Units, plural</source>
+        <translation>Einheiten, Mehrzahl</translation>
+    </message>
+    <message>
+        <source>Verb of consuming</source>
+        <translation>Verb für den Konsum</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Price per</source>
+        <translation>Preis pro</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Preis eingeben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ElapsedTime</name>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 Jahr</numerusform>
+            <numerusform>%1 Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 Monat</numerusform>
+            <numerusform>%1 Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 Woche</numerusform>
+            <numerusform>%1 Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>years, short, after the number</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>months, short, after the number</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <comment>weeks, short, after the number</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>days, short, after the number</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>hours, short, after the number</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>minutes, short, after the number</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>seconds, short, after the number</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> and</source>
+        <extracomment>Put in place of the comma before the last unit: &quot;2 days, 3 hours and 4 minutes&quot;.</extracomment>
+        <translation> und</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimeline</name>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 Minuten</translation>
+    </message>
+    <message>
+        <source>Your pulse rate is already starting to return to normal.</source>
+        <translation>Ihr Puls beginnt bereits, sich zu normalisieren.</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 Stunden</translation>
+    </message>
+    <message>
+        <source>Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen by half.</source>
+        <translation>Ihr Sauerstoffgehalt erholt sich, und das Kohlenmonoxid in Ihrem Blut hat sich halbiert.</translation>
+    </message>
+    <message>
+        <source>48 hours</source>
+        <translation>48 Stunden</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of taste and smell are improving.</source>
+        <translation>Das Kohlenmonoxid ist verschwunden; Ihre Lunge befreit sich von Schleim, und Geschmacks- und Geruchssinn verbessern sich.</translation>
+    </message>
+    <message>
+        <source>72 hours</source>
+        <translation>72 Stunden</translation>
+    </message>
+    <message>
+        <source>Breathing may feel easier because your bronchial tubes have started to relax, and your energy is increasing.</source>
+        <translation>Das Atmen fällt vielleicht leichter, weil sich Ihre Bronchien zu entspannen beginnen, und Ihre Energie nimmt zu.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>2 bis 12 Wochen</translation>
+    </message>
+    <message>
+        <source>Your circulation has improved, so blood pumps through to your heart and muscles much better.</source>
+        <translation>Ihre Durchblutung hat sich verbessert, sodass das Blut viel besser zu Herz und Muskeln gepumpt wird.</translation>
+    </message>
+    <message>
+        <source>3 to 9 months</source>
+        <translation>3 bis 9 Monate</translation>
+    </message>
+    <message>
+        <source>Coughs, wheezing and breathing problems are improving as your lung function increases by up to 10%.</source>
+        <translation>Husten, pfeifende Atmung und Atemprobleme bessern sich, da Ihre Lungenfunktion um bis zu 10&#xa0;% zunimmt.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>Your risk of a heart attack has halved compared with a smoker&apos;s.</source>
+        <translation>Ihr Herzinfarktrisiko hat sich im Vergleich zu dem eines Rauchers halbiert.</translation>
+    </message>
+    <message>
+        <source>5 to 10 years</source>
+        <translation>5 bis 10 Jahre</translation>
+    </message>
+    <message>
+        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Ihr Risiko für Krebs in Mund, Rachen und Kehlkopf halbiert sich, und Ihr Schlaganfallrisiko sinkt.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 Jahre</translation>
+    </message>
+    <message>
+        <source>Your risk of dying of lung cancer has halved compared with a smoker&apos;s.</source>
+        <translation>Ihr Risiko, an Lungenkrebs zu sterben, hat sich im Vergleich zu dem eines Rauchers halbiert.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 Jahre</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is close to that of a non-smoker.</source>
+        <translation>Ihr Risiko für eine koronare Herzkrankheit ist nahezu so niedrig wie das eines Nichtrauchers.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineEntry</name>
+    <message>
+        <source>Health Timeline...</source>
+        <translation>Gesundheits-Zeitleiste...</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineWindow</name>
+    <message>
+        <source>Reached %1</source>
+        <extracomment>A stage&apos;s status: reached on this date and time.</extracomment>
+        <translation>Erreicht am %1</translation>
+    </message>
+    <message>
+        <source>Health Timeline</source>
+        <translation>Gesundheits-Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Your body starts to recover from the moment you stop smoking. These are the stages, counted from your quit moment.</source>
+        <translation>Ihr Körper beginnt sich zu erholen, sobald Sie mit dem Rauchen aufhören. Dies sind die Etappen, gezählt ab Ihrem Rauchstopp.</translation>
+    </message>
+    <message>
+        <source>Stages of recovery</source>
+        <translation>Etappen der Erholung</translation>
+    </message>
+    <message>
+        <source>One row a stage: the time after quitting, what happens, whether it is reached, and who says so.</source>
+        <translation>Eine Zeile je Etappe: die Zeit nach dem Rauchstopp, was geschieht, ob sie erreicht ist und wer es sagt.</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Nach dem Rauchstopp</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Was geschieht</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Noch offen</translation>
+    </message>
+    <message>
+        <source>Progress to the next stage</source>
+        <translation>Fortschritt bis zur nächsten Etappe</translation>
+    </message>
+    <message>
+        <source>A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start of its range. These are typical times: everyone recovers at their own pace.
+Each stage is told as its source tells it: NHS, the &quot;Quit smoking&quot; pages of NHS Better Health; American Cancer Society, &quot;Benefits of quitting smoking over time&quot;.</source>
+        <translation>Eine Etappe, die als Zeitspanne angegeben ist, etwa 2 bis 12 Wochen, gilt zu Beginn dieser Spanne als erreicht. Das sind typische Zeiten: Jeder erholt sich in seinem eigenen Tempo.
+Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seiten „Quit smoking“ von NHS Better Health; American Cancer Society, „Benefits of quitting smoking over time“.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>Every stage is reached.</source>
+        <translation>Alle Etappen sind erreicht.</translation>
+    </message>
+    <message>
+        <source>Next stage, %1 after quitting: %2 (%3)</source>
+        <translation>Nächste Etappe, %1 nach dem Rauchstopp: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 to go</source>
+        <extracomment>The time left until the next stage (&quot;3 days, 4 hours and 5 minutes&quot;).</extracomment>
+        <translation>Noch %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryChart</name>
     <message>
         <source>No attempts yet</source>
@@ -280,10 +634,117 @@
     </message>
 </context>
 <context>
+    <name>HotKeyDeliveryTip</name>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in.</source>
+        <translation>Ein Druck auf die Taste tippt Ihre Zahlen in das Programm, in dem Sie gerade schreiben.</translation>
+    </message>
+    <message>
+        <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
+        <translation>Ein Druck auf die Taste kopiert Ihre Zahlen; fügen Sie sie mit Strg+V in das Programm ein, in dem Sie gerade schreiben.</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this session.</source>
+        <translation>Die Hotpaste-Taste ist in dieser Sitzung nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyError</name>
+    <message>
+        <source>Hotkey error: %1</source>
+        <translation>Tastenkürzel-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message>
+        <source>%1. %2 %3. %4 %5.</source>
+        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2 %3. %4 %5.</translation>
+    </message>
+    <message>
+        <source>HEADINGS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
+        <translation>first</translation>
+    </message>
+</context>
+<context>
+    <name>LastMilestones</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A milestone of the units meter: its heading (&quot;Cigarettes not smoked&quot;) and the count.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <extracomment>A milestone of the money meter, the amount saved.</extracomment>
+        <translation>Gespart: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>A milestone of the time meter, the time since quitting (&quot;1 day&quot;).</extracomment>
+        <translation>Zeit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeterTick</name>
+    <message>
+        <source>%1. %2. %3</source>
+        <extracomment>The tray icon&apos;s tooltip: the time in short form, the units not consumed, the money saved.</extracomment>
+        <translation>%1. %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>MilestoneNotifications</name>
+    <message>
+        <source>Milestone reached</source>
+        <translation>Meilenstein erreicht</translation>
+    </message>
+</context>
+<context>
     <name>NoteEdit</name>
     <message>
         <source>Plain text, at most %1 characters.</source>
         <translation>Reiner Text, höchstens %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Duri-r-ezare &lt;tm&gt;...</source>
+        <translation>Duri-r-ezare &lt;tm&gt;...</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Symbolgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Web Resources</source>
+        <translation>Hilfe im Web</translation>
+    </message>
+    <message>
+        <source>About Stubwatch</source>
+        <translation>Über Stubwatch</translation>
+    </message>
+    <message>
+        <source>Shutdown Stubwatch</source>
+        <translation>Stubwatch beenden</translation>
+    </message>
+    <message>
+        <source>Hide Stubwatch</source>
+        <translation>Stubwatch ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Stubwatch</source>
+        <translation>Stubwatch anzeigen</translation>
     </message>
 </context>
 <context>
@@ -303,6 +764,55 @@
     <message>
         <source>&amp;What happened (optional):</source>
         <translation>&amp;Was ist passiert (freiwillig):</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLogin</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+</context>
+<context>
+    <name>TrayAnimation</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+</context>
+<context>
+    <name>WebResources</name>
+    <message>
+        <source>Smokefree.gov (US National Cancer Institute)</source>
+        <translation>Smokefree.gov (Nationales Krebsinstitut der USA)</translation>
+    </message>
+    <message>
+        <source>Quit.org.au (Quitline Australia)</source>
+        <translation>Quit.org.au (Quitline, Australien)</translation>
+    </message>
+    <message>
+        <source>MedlinePlus: Quitting Smoking</source>
+        <translation>MedlinePlus: Mit dem Rauchen aufhören</translation>
+    </message>
+    <message>
+        <source>NHS: Quit smoking</source>
+        <translation>NHS: Rauchstopp</translation>
+    </message>
+    <message>
+        <source>NHS: Addiction support</source>
+        <translation>NHS: Hilfe bei Sucht</translation>
     </message>
 </context>
 </TS>

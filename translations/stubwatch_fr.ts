@@ -2,6 +2,360 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Stubwatch icon</source>
+        <translation>Icône de Stubwatch</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Calculate the amount of time to the second since stopping smoking, along with the number of cigarettes not smoked and the amount of money saved.</source>
+        <translation>Calcule à la seconde près le temps écoulé depuis l’arrêt du tabac, ainsi que le nombre de cigarettes non fumées et l’argent économisé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Infos &amp;système...</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Infos système</translation>
+    </message>
+    <message>
+        <source>See %1 for updates and a free online version. </source>
+        <translation>Rendez-vous sur %1 pour les mises à jour et une version en ligne gratuite. </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Cannot create the folder %1: %2 is not a folder.</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>Impossible de supprimer %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeDialog</name>
+    <message>
+        <source>Duri-r-ezare [tm] Caption Editor</source>
+        <translation>Duri-r-ezare [tm] – Éditeur de libellés</translation>
+    </message>
+    <message>
+        <source>Custom captions</source>
+        <translation>Libellés personnalisés</translation>
+    </message>
+    <message>
+        <source>Units, plural</source>
+        <translation>Unités, au pluriel</translation>
+    </message>
+    <message>
+        <source>Verb of consuming</source>
+        <translation>Verbe de consommation</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Saisir un nombre</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Price per</source>
+        <translation>Prix par</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Saisir le prix</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ElapsedTime</name>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 an</numerusform>
+            <numerusform>%1 ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mois</numerusform>
+            <numerusform>%1 mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semaine</numerusform>
+            <numerusform>%1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>years, short, after the number</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>months, short, after the number</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <comment>weeks, short, after the number</comment>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>days, short, after the number</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>hours, short, after the number</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>minutes, short, after the number</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>seconds, short, after the number</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> and</source>
+        <extracomment>Put in place of the comma before the last unit: &quot;2 days, 3 hours and 4 minutes&quot;.</extracomment>
+        <translation> et</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimeline</name>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 minutes</translation>
+    </message>
+    <message>
+        <source>Your pulse rate is already starting to return to normal.</source>
+        <translation>Votre pouls commence déjà à revenir à la normale.</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 heures</translation>
+    </message>
+    <message>
+        <source>Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen by half.</source>
+        <translation>Votre taux d’oxygène se rétablit, et le monoxyde de carbone dans votre sang a diminué de moitié.</translation>
+    </message>
+    <message>
+        <source>48 hours</source>
+        <translation>48 heures</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of taste and smell are improving.</source>
+        <translation>Le monoxyde de carbone a disparu&#xa0;; vos poumons évacuent le mucus, et votre goût et votre odorat s’améliorent.</translation>
+    </message>
+    <message>
+        <source>72 hours</source>
+        <translation>72 heures</translation>
+    </message>
+    <message>
+        <source>Breathing may feel easier because your bronchial tubes have started to relax, and your energy is increasing.</source>
+        <translation>Respirer peut sembler plus facile, car vos bronches ont commencé à se détendre, et votre énergie augmente.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>2 à 12 semaines</translation>
+    </message>
+    <message>
+        <source>Your circulation has improved, so blood pumps through to your heart and muscles much better.</source>
+        <translation>Votre circulation s’est améliorée&#xa0;: le sang irrigue bien mieux votre cœur et vos muscles.</translation>
+    </message>
+    <message>
+        <source>3 to 9 months</source>
+        <translation>3 à 9 mois</translation>
+    </message>
+    <message>
+        <source>Coughs, wheezing and breathing problems are improving as your lung function increases by up to 10%.</source>
+        <translation>La toux, la respiration sifflante et les problèmes respiratoires s’atténuent, car votre fonction pulmonaire augmente jusqu’à 10&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>Your risk of a heart attack has halved compared with a smoker&apos;s.</source>
+        <translation>Votre risque de crise cardiaque a diminué de moitié par rapport à celui d’un fumeur.</translation>
+    </message>
+    <message>
+        <source>5 to 10 years</source>
+        <translation>5 à 10 ans</translation>
+    </message>
+    <message>
+        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Votre risque de cancer de la bouche, de la gorge et du larynx est réduit de moitié, et votre risque d’AVC diminue.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 ans</translation>
+    </message>
+    <message>
+        <source>Your risk of dying of lung cancer has halved compared with a smoker&apos;s.</source>
+        <translation>Votre risque de mourir d’un cancer du poumon a diminué de moitié par rapport à celui d’un fumeur.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 ans</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is close to that of a non-smoker.</source>
+        <translation>Votre risque de maladie coronarienne est proche de celui d’un non-fumeur.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineEntry</name>
+    <message>
+        <source>Health Timeline...</source>
+        <translation>Chronologie de la santé...</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineWindow</name>
+    <message>
+        <source>Reached %1</source>
+        <extracomment>A stage&apos;s status: reached on this date and time.</extracomment>
+        <translation>Atteinte le %1</translation>
+    </message>
+    <message>
+        <source>Health Timeline</source>
+        <translation>Chronologie de la santé</translation>
+    </message>
+    <message>
+        <source>Your body starts to recover from the moment you stop smoking. These are the stages, counted from your quit moment.</source>
+        <translation>Votre corps commence à se rétablir dès l’instant où vous arrêtez de fumer. Voici les étapes, comptées à partir de votre arrêt.</translation>
+    </message>
+    <message>
+        <source>Stages of recovery</source>
+        <translation>Étapes du rétablissement</translation>
+    </message>
+    <message>
+        <source>One row a stage: the time after quitting, what happens, whether it is reached, and who says so.</source>
+        <translation>Une ligne par étape&#xa0;: le temps après l’arrêt, ce qui se passe, si elle est atteinte, et qui l’affirme.</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Après l’arrêt</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Ce qui se passe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Progress to the next stage</source>
+        <translation>Progression vers la prochaine étape</translation>
+    </message>
+    <message>
+        <source>A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start of its range. These are typical times: everyone recovers at their own pace.
+Each stage is told as its source tells it: NHS, the &quot;Quit smoking&quot; pages of NHS Better Health; American Cancer Society, &quot;Benefits of quitting smoking over time&quot;.</source>
+        <translation>Une étape donnée sous forme d’intervalle, comme 2 à 12 semaines, compte comme atteinte au début de cet intervalle. Ce sont des durées typiques&#xa0;: chacun se rétablit à son propre rythme.
+Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les pages «&#xa0;Quit smoking&#xa0;» de NHS Better Health&#xa0;; American Cancer Society, «&#xa0;Benefits of quitting smoking over time&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Prochaine</translation>
+    </message>
+    <message>
+        <source>Every stage is reached.</source>
+        <translation>Toutes les étapes sont atteintes.</translation>
+    </message>
+    <message>
+        <source>Next stage, %1 after quitting: %2 (%3)</source>
+        <translation>Prochaine étape, %1 après l’arrêt&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 to go</source>
+        <extracomment>The time left until the next stage (&quot;3 days, 4 hours and 5 minutes&quot;).</extracomment>
+        <translation>Encore %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryChart</name>
     <message>
         <source>No attempts yet</source>
@@ -280,10 +634,117 @@
     </message>
 </context>
 <context>
+    <name>HotKeyDeliveryTip</name>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in.</source>
+        <translation>Appuyer sur la touche saisit vos chiffres dans le programme où vous écrivez.</translation>
+    </message>
+    <message>
+        <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
+        <translation>Appuyer sur la touche copie vos chiffres&#xa0;; collez-les avec Ctrl+V dans le programme où vous écrivez.</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this session.</source>
+        <translation>La touche hotpaste n’est pas disponible dans cette session.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyError</name>
+    <message>
+        <source>Hotkey error: %1</source>
+        <translation>Erreur de raccourci clavier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Source&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message>
+        <source>%1. %2 %3. %4 %5.</source>
+        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2 %3. %4 %5.</translation>
+    </message>
+    <message>
+        <source>HEADINGS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>LastMilestones</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A milestone of the units meter: its heading (&quot;Cigarettes not smoked&quot;) and the count.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <extracomment>A milestone of the money meter, the amount saved.</extracomment>
+        <translation>Économisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>A milestone of the time meter, the time since quitting (&quot;1 day&quot;).</extracomment>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeterTick</name>
+    <message>
+        <source>%1. %2. %3</source>
+        <extracomment>The tray icon&apos;s tooltip: the time in short form, the units not consumed, the money saved.</extracomment>
+        <translation>%1. %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>MilestoneNotifications</name>
+    <message>
+        <source>Milestone reached</source>
+        <translation>Cap franchi</translation>
+    </message>
+</context>
+<context>
     <name>NoteEdit</name>
     <message>
         <source>Plain text, at most %1 characters.</source>
         <translation>Texte brut, %1 caractères au plus.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Duri-r-ezare &lt;tm&gt;...</source>
+        <translation>Duri-r-ezare &lt;tm&gt;...</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Vitesse de l’icône</translation>
+    </message>
+    <message>
+        <source>Web Resources</source>
+        <translation>Ressources en ligne</translation>
+    </message>
+    <message>
+        <source>About Stubwatch</source>
+        <translation>À propos de Stubwatch</translation>
+    </message>
+    <message>
+        <source>Shutdown Stubwatch</source>
+        <translation>Quitter Stubwatch</translation>
+    </message>
+    <message>
+        <source>Hide Stubwatch</source>
+        <translation>Masquer Stubwatch</translation>
+    </message>
+    <message>
+        <source>Show Stubwatch</source>
+        <translation>Afficher Stubwatch</translation>
     </message>
 </context>
 <context>
@@ -303,6 +764,55 @@
     <message>
         <source>&amp;What happened (optional):</source>
         <translation>&amp;Ce qui s’est passé (facultatif)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLogin</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Lancer à la connexion</translation>
+    </message>
+</context>
+<context>
+    <name>TrayAnimation</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Très rapide</translation>
+    </message>
+</context>
+<context>
+    <name>WebResources</name>
+    <message>
+        <source>Smokefree.gov (US National Cancer Institute)</source>
+        <translation>Smokefree.gov (Institut national du cancer des États-Unis)</translation>
+    </message>
+    <message>
+        <source>Quit.org.au (Quitline Australia)</source>
+        <translation>Quit.org.au (Quitline, Australie)</translation>
+    </message>
+    <message>
+        <source>MedlinePlus: Quitting Smoking</source>
+        <translation>MedlinePlus&#xa0;: arrêter de fumer</translation>
+    </message>
+    <message>
+        <source>NHS: Quit smoking</source>
+        <translation>NHS&#xa0;: arrêter de fumer</translation>
+    </message>
+    <message>
+        <source>NHS: Addiction support</source>
+        <translation>NHS&#xa0;: aide face aux addictions</translation>
     </message>
 </context>
 </TS>

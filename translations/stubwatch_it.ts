@@ -2,6 +2,360 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Stubwatch icon</source>
+        <translation>Icona di Stubwatch</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versione %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Calculate the amount of time to the second since stopping smoking, along with the number of cigarettes not smoked and the amount of money saved.</source>
+        <translation>Calcola al secondo il tempo trascorso da quando hai smesso di fumare, insieme al numero di sigarette non fumate e al denaro risparmiato.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informazioni di &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>See %1 for updates and a free online version. </source>
+        <translation>Visita %1 per gli aggiornamenti e una versione online gratuita. </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Cannot create the folder %1: %2 is not a folder.</source>
+        <translation>Impossibile creare la cartella %1: %2 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Impossibile creare la cartella %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>Impossibile rimuovere %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeDialog</name>
+    <message>
+        <source>Duri-r-ezare [tm] Caption Editor</source>
+        <translation>Duri-r-ezare [tm] – Editor delle etichette</translation>
+    </message>
+    <message>
+        <source>Custom captions</source>
+        <translation>Etichette proprie</translation>
+    </message>
+    <message>
+        <source>Units, plural</source>
+        <translation>Unità, al plurale</translation>
+    </message>
+    <message>
+        <source>Verb of consuming</source>
+        <translation>Verbo del consumo</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Inserisci un numero</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Price per</source>
+        <translation>Prezzo per</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Inserisci il prezzo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ElapsedTime</name>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 anno</numerusform>
+            <numerusform>%1 anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mese</numerusform>
+            <numerusform>%1 mesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 settimana</numerusform>
+            <numerusform>%1 settimane</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 giorno</numerusform>
+            <numerusform>%1 giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 ora</numerusform>
+            <numerusform>%1 ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 secondo</numerusform>
+            <numerusform>%1 secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>years, short, after the number</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>months, short, after the number</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <comment>weeks, short, after the number</comment>
+        <translation>sett</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>days, short, after the number</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>hours, short, after the number</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>minutes, short, after the number</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>seconds, short, after the number</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> and</source>
+        <extracomment>Put in place of the comma before the last unit: &quot;2 days, 3 hours and 4 minutes&quot;.</extracomment>
+        <translation> e</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimeline</name>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 minuti</translation>
+    </message>
+    <message>
+        <source>Your pulse rate is already starting to return to normal.</source>
+        <translation>Il battito cardiaco inizia già a tornare normale.</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 ore</translation>
+    </message>
+    <message>
+        <source>Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen by half.</source>
+        <translation>I livelli di ossigeno si stanno riprendendo e il monossido di carbonio nel sangue si è dimezzato.</translation>
+    </message>
+    <message>
+        <source>48 hours</source>
+        <translation>48 ore</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of taste and smell are improving.</source>
+        <translation>Il monossido di carbonio è stato eliminato; i polmoni si liberano dal muco e il gusto e l’olfatto migliorano.</translation>
+    </message>
+    <message>
+        <source>72 hours</source>
+        <translation>72 ore</translation>
+    </message>
+    <message>
+        <source>Breathing may feel easier because your bronchial tubes have started to relax, and your energy is increasing.</source>
+        <translation>Respirare può sembrare più facile perché i bronchi hanno iniziato a rilassarsi, e l’energia aumenta.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>da 2 a 12 settimane</translation>
+    </message>
+    <message>
+        <source>Your circulation has improved, so blood pumps through to your heart and muscles much better.</source>
+        <translation>La circolazione è migliorata, così il sangue arriva molto meglio al cuore e ai muscoli.</translation>
+    </message>
+    <message>
+        <source>3 to 9 months</source>
+        <translation>da 3 a 9 mesi</translation>
+    </message>
+    <message>
+        <source>Coughs, wheezing and breathing problems are improving as your lung function increases by up to 10%.</source>
+        <translation>Tosse, respiro sibilante e problemi respiratori migliorano, mentre la funzione polmonare aumenta fino al 10%.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 anno</translation>
+    </message>
+    <message>
+        <source>Your risk of a heart attack has halved compared with a smoker&apos;s.</source>
+        <translation>Il rischio di infarto si è dimezzato rispetto a quello di un fumatore.</translation>
+    </message>
+    <message>
+        <source>5 to 10 years</source>
+        <translation>da 5 a 10 anni</translation>
+    </message>
+    <message>
+        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Il rischio di tumori della bocca, della gola e della laringe si dimezza, e il rischio di ictus diminuisce.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 anni</translation>
+    </message>
+    <message>
+        <source>Your risk of dying of lung cancer has halved compared with a smoker&apos;s.</source>
+        <translation>Il rischio di morire di tumore al polmone si è dimezzato rispetto a quello di un fumatore.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 anni</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is close to that of a non-smoker.</source>
+        <translation>Il rischio di malattia coronarica è vicino a quello di un non fumatore.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineEntry</name>
+    <message>
+        <source>Health Timeline...</source>
+        <translation>Linea del tempo della salute...</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineWindow</name>
+    <message>
+        <source>Reached %1</source>
+        <extracomment>A stage&apos;s status: reached on this date and time.</extracomment>
+        <translation>Raggiunta il %1</translation>
+    </message>
+    <message>
+        <source>Health Timeline</source>
+        <translation>Linea del tempo della salute</translation>
+    </message>
+    <message>
+        <source>Your body starts to recover from the moment you stop smoking. These are the stages, counted from your quit moment.</source>
+        <translation>Il tuo corpo inizia a riprendersi dal momento in cui smetti di fumare. Queste sono le tappe, contate dal momento in cui hai smesso.</translation>
+    </message>
+    <message>
+        <source>Stages of recovery</source>
+        <translation>Tappe della ripresa</translation>
+    </message>
+    <message>
+        <source>One row a stage: the time after quitting, what happens, whether it is reached, and who says so.</source>
+        <translation>Una riga per tappa: il tempo dopo aver smesso, cosa succede, se è raggiunta e chi lo dice.</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Dopo aver smesso</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Cosa succede</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Da raggiungere</translation>
+    </message>
+    <message>
+        <source>Progress to the next stage</source>
+        <translation>Avanzamento verso la prossima tappa</translation>
+    </message>
+    <message>
+        <source>A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start of its range. These are typical times: everyone recovers at their own pace.
+Each stage is told as its source tells it: NHS, the &quot;Quit smoking&quot; pages of NHS Better Health; American Cancer Society, &quot;Benefits of quitting smoking over time&quot;.</source>
+        <translation>Una tappa indicata come intervallo di tempo, come da 2 a 12 settimane, conta come raggiunta all’inizio dell’intervallo. Sono tempi tipici: ognuno si riprende al proprio ritmo.
+Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit smoking&quot; di NHS Better Health; American Cancer Society, &quot;Benefits of quitting smoking over time&quot;.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Prossima</translation>
+    </message>
+    <message>
+        <source>Every stage is reached.</source>
+        <translation>Tutte le tappe sono raggiunte.</translation>
+    </message>
+    <message>
+        <source>Next stage, %1 after quitting: %2 (%3)</source>
+        <translation>Prossima tappa, %1 dopo aver smesso: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 to go</source>
+        <extracomment>The time left until the next stage (&quot;3 days, 4 hours and 5 minutes&quot;).</extracomment>
+        <translation>Tempo rimanente: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryChart</name>
     <message>
         <source>No attempts yet</source>
@@ -280,10 +634,117 @@
     </message>
 </context>
 <context>
+    <name>HotKeyDeliveryTip</name>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in.</source>
+        <translation>Premendo il tasto, le tue cifre vengono digitate nel programma in cui stai scrivendo.</translation>
+    </message>
+    <message>
+        <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
+        <translation>Premendo il tasto le tue cifre vengono copiate; incollale con Ctrl+V nel programma in cui stai scrivendo.</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this session.</source>
+        <translation>Il tasto hotpaste non è disponibile in questa sessione.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyError</name>
+    <message>
+        <source>Hotkey error: %1</source>
+        <translation>Errore della scorciatoia da tastiera: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Origine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message>
+        <source>%1. %2 %3. %4 %5.</source>
+        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2 %3. %4 %5.</translation>
+    </message>
+    <message>
+        <source>HEADINGS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>LastMilestones</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A milestone of the units meter: its heading (&quot;Cigarettes not smoked&quot;) and the count.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <extracomment>A milestone of the money meter, the amount saved.</extracomment>
+        <translation>Risparmiato: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>A milestone of the time meter, the time since quitting (&quot;1 day&quot;).</extracomment>
+        <translation>Tempo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeterTick</name>
+    <message>
+        <source>%1. %2. %3</source>
+        <extracomment>The tray icon&apos;s tooltip: the time in short form, the units not consumed, the money saved.</extracomment>
+        <translation>%1. %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>MilestoneNotifications</name>
+    <message>
+        <source>Milestone reached</source>
+        <translation>Traguardo raggiunto</translation>
+    </message>
+</context>
+<context>
     <name>NoteEdit</name>
     <message>
         <source>Plain text, at most %1 characters.</source>
         <translation>Testo semplice, al massimo %1 caratteri.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Duri-r-ezare &lt;tm&gt;...</source>
+        <translation>Duri-r-ezare &lt;tm&gt;...</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocità dell’icona</translation>
+    </message>
+    <message>
+        <source>Web Resources</source>
+        <translation>Risorse sul web</translation>
+    </message>
+    <message>
+        <source>About Stubwatch</source>
+        <translation>Informazioni su Stubwatch</translation>
+    </message>
+    <message>
+        <source>Shutdown Stubwatch</source>
+        <translation>Chiudi Stubwatch</translation>
+    </message>
+    <message>
+        <source>Hide Stubwatch</source>
+        <translation>Nascondi Stubwatch</translation>
+    </message>
+    <message>
+        <source>Show Stubwatch</source>
+        <translation>Mostra Stubwatch</translation>
     </message>
 </context>
 <context>
@@ -303,6 +764,55 @@
     <message>
         <source>&amp;What happened (optional):</source>
         <translation>&amp;Cosa è successo (facoltativo):</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLogin</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+</context>
+<context>
+    <name>TrayAnimation</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Molto lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Molto veloce</translation>
+    </message>
+</context>
+<context>
+    <name>WebResources</name>
+    <message>
+        <source>Smokefree.gov (US National Cancer Institute)</source>
+        <translation>Smokefree.gov (Istituto nazionale dei tumori degli USA)</translation>
+    </message>
+    <message>
+        <source>Quit.org.au (Quitline Australia)</source>
+        <translation>Quit.org.au (Quitline, Australia)</translation>
+    </message>
+    <message>
+        <source>MedlinePlus: Quitting Smoking</source>
+        <translation>MedlinePlus: smettere di fumare</translation>
+    </message>
+    <message>
+        <source>NHS: Quit smoking</source>
+        <translation>NHS: smettere di fumare</translation>
+    </message>
+    <message>
+        <source>NHS: Addiction support</source>
+        <translation>NHS: supporto per le dipendenze</translation>
     </message>
 </context>
 </TS>

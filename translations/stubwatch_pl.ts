@@ -2,6 +2,367 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Stubwatch icon</source>
+        <translation>Ikona Stubwatch</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Wersja %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Calculate the amount of time to the second since stopping smoking, along with the number of cigarettes not smoked and the amount of money saved.</source>
+        <translation>Oblicza z dokładnością do sekundy czas od rzucenia palenia, a także liczbę niewypalonych papierosów i zaoszczędzone pieniądze.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informacje o &amp;systemie...</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Informacje o systemie</translation>
+    </message>
+    <message>
+        <source>See %1 for updates and a free online version. </source>
+        <translation>Aktualizacje i bezpłatną wersję online znajdziesz na %1. </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Informacje o systemie są obecnie niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Cannot create the folder %1: %2 is not a folder.</source>
+        <translation>Nie można utworzyć folderu %1: %2 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Nie można utworzyć folderu %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Nie można zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>Nie można usunąć %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeDialog</name>
+    <message>
+        <source>Duri-r-ezare [tm] Caption Editor</source>
+        <translation>Duri-r-ezare [tm] – Edytor podpisów</translation>
+    </message>
+    <message>
+        <source>Custom captions</source>
+        <translation>Własne podpisy</translation>
+    </message>
+    <message>
+        <source>Units, plural</source>
+        <translation>Jednostki, liczba mnoga</translation>
+    </message>
+    <message>
+        <source>Verb of consuming</source>
+        <translation>Czasownik spożywania</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Wpisz liczbę</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Price per</source>
+        <translation>Cena za</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Wpisz cenę</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ElapsedTime</name>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 rok</numerusform>
+            <numerusform>%1 lata</numerusform>
+            <numerusform>%1 lat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 miesiąc</numerusform>
+            <numerusform>%1 miesiące</numerusform>
+            <numerusform>%1 miesięcy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 tydzień</numerusform>
+            <numerusform>%1 tygodnie</numerusform>
+            <numerusform>%1 tygodni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 dzień</numerusform>
+            <numerusform>%1 dni</numerusform>
+            <numerusform>%1 dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 godzina</numerusform>
+            <numerusform>%1 godziny</numerusform>
+            <numerusform>%1 godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuta</numerusform>
+            <numerusform>%1 minuty</numerusform>
+            <numerusform>%1 minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 sekunda</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>years, short, after the number</comment>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>months, short, after the number</comment>
+        <translation>mies</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <comment>weeks, short, after the number</comment>
+        <translation>tyg</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>days, short, after the number</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>hours, short, after the number</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>minutes, short, after the number</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>seconds, short, after the number</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> and</source>
+        <extracomment>Put in place of the comma before the last unit: &quot;2 days, 3 hours and 4 minutes&quot;.</extracomment>
+        <translation> i</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimeline</name>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 minut</translation>
+    </message>
+    <message>
+        <source>Your pulse rate is already starting to return to normal.</source>
+        <translation>Tętno już zaczyna wracać do normy.</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 godzin</translation>
+    </message>
+    <message>
+        <source>Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen by half.</source>
+        <translation>Poziom tlenu wraca do normy, a ilość tlenku węgla we krwi spadła o połowę.</translation>
+    </message>
+    <message>
+        <source>48 hours</source>
+        <translation>48 godzin</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of taste and smell are improving.</source>
+        <translation>Tlenek węgla zniknął; płuca oczyszczają się ze śluzu, a zmysł smaku i węchu się poprawia.</translation>
+    </message>
+    <message>
+        <source>72 hours</source>
+        <translation>72 godziny</translation>
+    </message>
+    <message>
+        <source>Breathing may feel easier because your bronchial tubes have started to relax, and your energy is increasing.</source>
+        <translation>Oddychanie może być łatwiejsze, bo oskrzela zaczęły się rozluźniać, a energii przybywa.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>od 2 do 12 tygodni</translation>
+    </message>
+    <message>
+        <source>Your circulation has improved, so blood pumps through to your heart and muscles much better.</source>
+        <translation>Krążenie się poprawiło, więc krew znacznie lepiej dociera do serca i mięśni.</translation>
+    </message>
+    <message>
+        <source>3 to 9 months</source>
+        <translation>od 3 do 9 miesięcy</translation>
+    </message>
+    <message>
+        <source>Coughs, wheezing and breathing problems are improving as your lung function increases by up to 10%.</source>
+        <translation>Kaszel, świszczący oddech i problemy z oddychaniem ustępują, a wydolność płuc wzrasta nawet o 10%.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 rok</translation>
+    </message>
+    <message>
+        <source>Your risk of a heart attack has halved compared with a smoker&apos;s.</source>
+        <translation>Ryzyko zawału serca spadło o połowę w porównaniu z ryzykiem palacza.</translation>
+    </message>
+    <message>
+        <source>5 to 10 years</source>
+        <translation>od 5 do 10 lat</translation>
+    </message>
+    <message>
+        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Ryzyko nowotworów jamy ustnej, gardła i krtani spada o połowę, a ryzyko udaru maleje.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 lat</translation>
+    </message>
+    <message>
+        <source>Your risk of dying of lung cancer has halved compared with a smoker&apos;s.</source>
+        <translation>Ryzyko zgonu z powodu raka płuc spadło o połowę w porównaniu z ryzykiem palacza.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 lat</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is close to that of a non-smoker.</source>
+        <translation>Ryzyko choroby wieńcowej jest zbliżone do ryzyka osoby niepalącej.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineEntry</name>
+    <message>
+        <source>Health Timeline...</source>
+        <translation>Oś czasu zdrowia...</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineWindow</name>
+    <message>
+        <source>Reached %1</source>
+        <extracomment>A stage&apos;s status: reached on this date and time.</extracomment>
+        <translation>Osiągnięty %1</translation>
+    </message>
+    <message>
+        <source>Health Timeline</source>
+        <translation>Oś czasu zdrowia</translation>
+    </message>
+    <message>
+        <source>Your body starts to recover from the moment you stop smoking. These are the stages, counted from your quit moment.</source>
+        <translation>Organizm zaczyna się regenerować od chwili, gdy rzucasz palenie. Oto kolejne etapy, liczone od momentu rzucenia.</translation>
+    </message>
+    <message>
+        <source>Stages of recovery</source>
+        <translation>Etapy regeneracji</translation>
+    </message>
+    <message>
+        <source>One row a stage: the time after quitting, what happens, whether it is reached, and who says so.</source>
+        <translation>Jeden wiersz na etap: czas od rzucenia, co się dzieje, czy etap został osiągnięty i kto tak podaje.</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Po rzuceniu</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Co się dzieje</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Przed tobą</translation>
+    </message>
+    <message>
+        <source>Progress to the next stage</source>
+        <translation>Postęp do następnego etapu</translation>
+    </message>
+    <message>
+        <source>A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start of its range. These are typical times: everyone recovers at their own pace.
+Each stage is told as its source tells it: NHS, the &quot;Quit smoking&quot; pages of NHS Better Health; American Cancer Society, &quot;Benefits of quitting smoking over time&quot;.</source>
+        <translation>Etap podany jako przedział czasu, np. od 2 do 12 tygodni, liczy się jako osiągnięty na początku tego przedziału. To typowe czasy: każdy wraca do zdrowia we własnym tempie.
+Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking” serwisu NHS Better Health; American Cancer Society, „Benefits of quitting smoking over time”.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Every stage is reached.</source>
+        <translation>Wszystkie etapy zostały osiągnięte.</translation>
+    </message>
+    <message>
+        <source>Next stage, %1 after quitting: %2 (%3)</source>
+        <translation>Następny etap, %1 po rzuceniu: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 to go</source>
+        <extracomment>The time left until the next stage (&quot;3 days, 4 hours and 5 minutes&quot;).</extracomment>
+        <translation>Pozostało: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryChart</name>
     <message>
         <source>No attempts yet</source>
@@ -282,10 +643,117 @@
     </message>
 </context>
 <context>
+    <name>HotKeyDeliveryTip</name>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in.</source>
+        <translation>Naciśnięcie klawisza wpisuje Twoje liczby do programu, w którym piszesz.</translation>
+    </message>
+    <message>
+        <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
+        <translation>Naciśnięcie klawisza kopiuje Twoje liczby; wklej je skrótem Ctrl+V do programu, w którym piszesz.</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this session.</source>
+        <translation>Klawisz hotpaste jest niedostępny w tej sesji.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyError</name>
+    <message>
+        <source>Hotkey error: %1</source>
+        <translation>Błąd skrótu klawiszowego: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Źródło: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message>
+        <source>%1. %2 %3. %4 %5.</source>
+        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2 %3. %4 %5.</translation>
+    </message>
+    <message>
+        <source>HEADINGS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>LastMilestones</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A milestone of the units meter: its heading (&quot;Cigarettes not smoked&quot;) and the count.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <extracomment>A milestone of the money meter, the amount saved.</extracomment>
+        <translation>Zaoszczędzono: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>A milestone of the time meter, the time since quitting (&quot;1 day&quot;).</extracomment>
+        <translation>Czas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeterTick</name>
+    <message>
+        <source>%1. %2. %3</source>
+        <extracomment>The tray icon&apos;s tooltip: the time in short form, the units not consumed, the money saved.</extracomment>
+        <translation>%1. %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>MilestoneNotifications</name>
+    <message>
+        <source>Milestone reached</source>
+        <translation>Osiągnięto kamień milowy</translation>
+    </message>
+</context>
+<context>
     <name>NoteEdit</name>
     <message>
         <source>Plain text, at most %1 characters.</source>
         <translation>Zwykły tekst, najwyżej %1 znaków.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Duri-r-ezare &lt;tm&gt;...</source>
+        <translation>Duri-r-ezare &lt;tm&gt;...</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Szybkość ikony</translation>
+    </message>
+    <message>
+        <source>Web Resources</source>
+        <translation>Zasoby w sieci</translation>
+    </message>
+    <message>
+        <source>About Stubwatch</source>
+        <translation>O programie Stubwatch</translation>
+    </message>
+    <message>
+        <source>Shutdown Stubwatch</source>
+        <translation>Zamknij Stubwatch</translation>
+    </message>
+    <message>
+        <source>Hide Stubwatch</source>
+        <translation>Ukryj Stubwatch</translation>
+    </message>
+    <message>
+        <source>Show Stubwatch</source>
+        <translation>Pokaż Stubwatch</translation>
     </message>
 </context>
 <context>
@@ -305,6 +773,55 @@
     <message>
         <source>&amp;What happened (optional):</source>
         <translation>&amp;Co się stało (opcjonalnie):</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLogin</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+</context>
+<context>
+    <name>TrayAnimation</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Bardzo wolno</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Wolno</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Bardzo szybko</translation>
+    </message>
+</context>
+<context>
+    <name>WebResources</name>
+    <message>
+        <source>Smokefree.gov (US National Cancer Institute)</source>
+        <translation>Smokefree.gov (Narodowy Instytut Raka, USA)</translation>
+    </message>
+    <message>
+        <source>Quit.org.au (Quitline Australia)</source>
+        <translation>Quit.org.au (Quitline, Australia)</translation>
+    </message>
+    <message>
+        <source>MedlinePlus: Quitting Smoking</source>
+        <translation>MedlinePlus: rzucanie palenia</translation>
+    </message>
+    <message>
+        <source>NHS: Quit smoking</source>
+        <translation>NHS: rzuć palenie</translation>
+    </message>
+    <message>
+        <source>NHS: Addiction support</source>
+        <translation>NHS: pomoc w uzależnieniach</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,360 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Stubwatch icon</source>
+        <translation>Ícone do Stubwatch</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versão %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Calculate the amount of time to the second since stopping smoking, along with the number of cigarettes not smoked and the amount of money saved.</source>
+        <translation>Calcula, com precisão de segundos, o tempo desde que você parou de fumar, além do número de cigarros não fumados e do dinheiro economizado.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informações do &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Informações do sistema</translation>
+    </message>
+    <message>
+        <source>See %1 for updates and a free online version. </source>
+        <translation>Acesse %1 para obter atualizações e uma versão on-line gratuita. </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>As informações do sistema não estão disponíveis no momento</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Cannot create the folder %1: %2 is not a folder.</source>
+        <translation>Não é possível criar a pasta %1: %2 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Não é possível criar a pasta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Não é possível gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>Não é possível remover %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeDialog</name>
+    <message>
+        <source>Duri-r-ezare [tm] Caption Editor</source>
+        <translation>Duri-r-ezare [tm] – Editor de legendas</translation>
+    </message>
+    <message>
+        <source>Custom captions</source>
+        <translation>Legendas próprias</translation>
+    </message>
+    <message>
+        <source>Units, plural</source>
+        <translation>Unidades, no plural</translation>
+    </message>
+    <message>
+        <source>Verb of consuming</source>
+        <translation>Verbo de consumo</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Digite um número</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Price per</source>
+        <translation>Preço por</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Digite o preço</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ElapsedTime</name>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mês</numerusform>
+            <numerusform>%1 meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semana</numerusform>
+            <numerusform>%1 semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day(s)</source>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hour(s)</source>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>years, short, after the number</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>months, short, after the number</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>w</source>
+        <comment>weeks, short, after the number</comment>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>days, short, after the number</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>hours, short, after the number</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>minutes, short, after the number</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>seconds, short, after the number</comment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source> and</source>
+        <extracomment>Put in place of the comma before the last unit: &quot;2 days, 3 hours and 4 minutes&quot;.</extracomment>
+        <translation> e</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimeline</name>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 minutos</translation>
+    </message>
+    <message>
+        <source>Your pulse rate is already starting to return to normal.</source>
+        <translation>Sua pulsação já começa a voltar ao normal.</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 horas</translation>
+    </message>
+    <message>
+        <source>Your oxygen levels are recovering, and the carbon monoxide in your blood has fallen by half.</source>
+        <translation>Seus níveis de oxigênio estão se recuperando, e o monóxido de carbono no seu sangue caiu pela metade.</translation>
+    </message>
+    <message>
+        <source>48 hours</source>
+        <translation>48 horas</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide has gone; your lungs are clearing out mucus, and your senses of taste and smell are improving.</source>
+        <translation>O monóxido de carbono foi eliminado; seus pulmões estão expelindo o muco, e seu paladar e olfato estão melhorando.</translation>
+    </message>
+    <message>
+        <source>72 hours</source>
+        <translation>72 horas</translation>
+    </message>
+    <message>
+        <source>Breathing may feel easier because your bronchial tubes have started to relax, and your energy is increasing.</source>
+        <translation>Respirar pode parecer mais fácil porque seus brônquios começaram a relaxar, e sua energia está aumentando.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>2 a 12 semanas</translation>
+    </message>
+    <message>
+        <source>Your circulation has improved, so blood pumps through to your heart and muscles much better.</source>
+        <translation>Sua circulação melhorou, e o sangue chega muito melhor ao coração e aos músculos.</translation>
+    </message>
+    <message>
+        <source>3 to 9 months</source>
+        <translation>3 a 9 meses</translation>
+    </message>
+    <message>
+        <source>Coughs, wheezing and breathing problems are improving as your lung function increases by up to 10%.</source>
+        <translation>Tosse, chiado no peito e problemas respiratórios melhoram à medida que sua função pulmonar aumenta em até 10%.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 ano</translation>
+    </message>
+    <message>
+        <source>Your risk of a heart attack has halved compared with a smoker&apos;s.</source>
+        <translation>Seu risco de ataque cardíaco caiu pela metade em comparação com o de um fumante.</translation>
+    </message>
+    <message>
+        <source>5 to 10 years</source>
+        <translation>5 a 10 anos</translation>
+    </message>
+    <message>
+        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Seu risco de câncer de boca, garganta e laringe cai pela metade, e seu risco de AVC diminui.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 anos</translation>
+    </message>
+    <message>
+        <source>Your risk of dying of lung cancer has halved compared with a smoker&apos;s.</source>
+        <translation>Seu risco de morrer de câncer de pulmão caiu pela metade em comparação com o de um fumante.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 anos</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is close to that of a non-smoker.</source>
+        <translation>Seu risco de doença coronariana é próximo ao de um não fumante.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineEntry</name>
+    <message>
+        <source>Health Timeline...</source>
+        <translation>Linha do tempo da saúde...</translation>
+    </message>
+</context>
+<context>
+    <name>HealthTimelineWindow</name>
+    <message>
+        <source>Reached %1</source>
+        <extracomment>A stage&apos;s status: reached on this date and time.</extracomment>
+        <translation>Alcançada em %1</translation>
+    </message>
+    <message>
+        <source>Health Timeline</source>
+        <translation>Linha do tempo da saúde</translation>
+    </message>
+    <message>
+        <source>Your body starts to recover from the moment you stop smoking. These are the stages, counted from your quit moment.</source>
+        <translation>Seu corpo começa a se recuperar a partir do momento em que você para de fumar. Estas são as etapas, contadas a partir do momento em que você parou.</translation>
+    </message>
+    <message>
+        <source>Stages of recovery</source>
+        <translation>Etapas da recuperação</translation>
+    </message>
+    <message>
+        <source>One row a stage: the time after quitting, what happens, whether it is reached, and who says so.</source>
+        <translation>Uma linha por etapa: o tempo depois de parar, o que acontece, se foi alcançada e quem afirma isso.</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Depois de parar</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>O que acontece</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Pela frente</translation>
+    </message>
+    <message>
+        <source>Progress to the next stage</source>
+        <translation>Progresso até a próxima etapa</translation>
+    </message>
+    <message>
+        <source>A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start of its range. These are typical times: everyone recovers at their own pace.
+Each stage is told as its source tells it: NHS, the &quot;Quit smoking&quot; pages of NHS Better Health; American Cancer Society, &quot;Benefits of quitting smoking over time&quot;.</source>
+        <translation>Uma etapa dada como um intervalo de tempo, como 2 a 12 semanas, conta como alcançada no início do intervalo. São tempos típicos: cada pessoa se recupera no seu próprio ritmo.
+Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit smoking&quot; do NHS Better Health; American Cancer Society, &quot;Benefits of quitting smoking over time&quot;.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Every stage is reached.</source>
+        <translation>Todas as etapas foram alcançadas.</translation>
+    </message>
+    <message>
+        <source>Next stage, %1 after quitting: %2 (%3)</source>
+        <translation>Próxima etapa, %1 depois de parar: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 to go</source>
+        <extracomment>The time left until the next stage (&quot;3 days, 4 hours and 5 minutes&quot;).</extracomment>
+        <translation>Tempo restante: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryChart</name>
     <message>
         <source>No attempts yet</source>
@@ -280,10 +634,117 @@
     </message>
 </context>
 <context>
+    <name>HotKeyDeliveryTip</name>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in.</source>
+        <translation>Pressionar a tecla digita seus números no programa em que você está escrevendo.</translation>
+    </message>
+    <message>
+        <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
+        <translation>Pressionar a tecla copia seus números; cole-os com Ctrl+V no programa em que você está escrevendo.</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this session.</source>
+        <translation>A tecla hotpaste não está disponível nesta sessão.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyError</name>
+    <message>
+        <source>Hotkey error: %1</source>
+        <translation>Erro no atalho de teclado: %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Origem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message>
+        <source>%1. %2 %3. %4 %5.</source>
+        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2 %3. %4 %5.</translation>
+    </message>
+    <message>
+        <source>HEADINGS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>LastMilestones</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A milestone of the units meter: its heading (&quot;Cigarettes not smoked&quot;) and the count.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <extracomment>A milestone of the money meter, the amount saved.</extracomment>
+        <translation>Economizado: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>A milestone of the time meter, the time since quitting (&quot;1 day&quot;).</extracomment>
+        <translation>Tempo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeterTick</name>
+    <message>
+        <source>%1. %2. %3</source>
+        <extracomment>The tray icon&apos;s tooltip: the time in short form, the units not consumed, the money saved.</extracomment>
+        <translation>%1. %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>MilestoneNotifications</name>
+    <message>
+        <source>Milestone reached</source>
+        <translation>Marco alcançado</translation>
+    </message>
+</context>
+<context>
     <name>NoteEdit</name>
     <message>
         <source>Plain text, at most %1 characters.</source>
         <translation>Texto simples, no máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Duri-r-ezare &lt;tm&gt;...</source>
+        <translation>Duri-r-ezare &lt;tm&gt;...</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocidade do ícone</translation>
+    </message>
+    <message>
+        <source>Web Resources</source>
+        <translation>Recursos na web</translation>
+    </message>
+    <message>
+        <source>About Stubwatch</source>
+        <translation>Sobre o Stubwatch</translation>
+    </message>
+    <message>
+        <source>Shutdown Stubwatch</source>
+        <translation>Encerrar o Stubwatch</translation>
+    </message>
+    <message>
+        <source>Hide Stubwatch</source>
+        <translation>Ocultar o Stubwatch</translation>
+    </message>
+    <message>
+        <source>Show Stubwatch</source>
+        <translation>Mostrar o Stubwatch</translation>
     </message>
 </context>
 <context>
@@ -303,6 +764,55 @@
     <message>
         <source>&amp;What happened (optional):</source>
         <translation>&amp;O que aconteceu (opcional):</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLogin</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Iniciar ao entrar</translation>
+    </message>
+</context>
+<context>
+    <name>TrayAnimation</name>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muito lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Muito rápida</translation>
+    </message>
+</context>
+<context>
+    <name>WebResources</name>
+    <message>
+        <source>Smokefree.gov (US National Cancer Institute)</source>
+        <translation>Smokefree.gov (Instituto Nacional do Câncer dos EUA)</translation>
+    </message>
+    <message>
+        <source>Quit.org.au (Quitline Australia)</source>
+        <translation>Quit.org.au (Quitline, Austrália)</translation>
+    </message>
+    <message>
+        <source>MedlinePlus: Quitting Smoking</source>
+        <translation>MedlinePlus: parar de fumar</translation>
+    </message>
+    <message>
+        <source>NHS: Quit smoking</source>
+        <translation>NHS: parar de fumar</translation>
+    </message>
+    <message>
+        <source>NHS: Addiction support</source>
+        <translation>NHS: apoio contra a dependência</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
 {
     setObjectName(QStringLiteral("aboutBox"));
     const QString product = QString::fromUtf8(ProgramInfo::kProductName);
-    setWindowTitle(QStringLiteral("About ") + product);
+    setWindowTitle(tr("About %1").arg(product));
     setWindowIcon(StopwatchArt::programIcon());
     setFont(boxFont());
     QPalette pal = palette();
@@ -96,7 +96,7 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("programIcon"));
     m_icon->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    m_icon->setAccessibleName(QStringLiteral("Stubwatch icon"));
+    m_icon->setAccessibleName(tr("Stubwatch icon"));
     m_icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     m_productName = new QLabel(product, this);
@@ -105,7 +105,7 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
     bold.setBold(true);
     m_productName->setFont(bold);
 
-    m_version = new QLabel(QStringLiteral("Version %1.%2.%3")
+    m_version = new QLabel(tr("Version %1.%2.%3")
                                .arg(ProgramInfo::versionMajor())
                                .arg(ProgramInfo::versionMinor())
                                .arg(ProgramInfo::versionRevision()),
@@ -113,8 +113,8 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
     m_version->setObjectName(QStringLiteral("version"));
 
     m_description = wrappingLabel(
-        QStringLiteral("Calculate the amount of time to the second since stopping smoking, along with the number of "
-                       "cigarettes not smoked and the amount of money saved."),
+        tr("Calculate the amount of time to the second since stopping smoking, along with the number of "
+           "cigarettes not smoked and the amount of money saved."),
         "description", this);
     m_description->setMinimumWidth(280);
 
@@ -129,15 +129,15 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
                                       + QString::fromUtf8(ProgramInfo::kComments),
                                   "legalNotice", this);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
-    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_okButton->setAccessibleName(tr("OK"));
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_sysInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfoButton = new QPushButton(tr("&System Info..."), this);
     m_sysInfoButton->setObjectName(QStringLiteral("sysInfoButton"));
-    m_sysInfoButton->setAccessibleName(QStringLiteral("System Info"));
+    m_sysInfoButton->setAccessibleName(tr("System Info"));
     connect(m_sysInfoButton, &QPushButton::clicked, this, &AboutBox::StartSysInfo);
 
     auto *rule = new EtchedLine(this);
@@ -170,7 +170,7 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
 void AboutBox::setUpdatePage(const QUrl &page)
 {
     const QString address = page.toString();
-    const QString linkText = QStringLiteral("See ") + address + QStringLiteral(" for updates and a free online version. ");
+    const QString linkText = tr("See %1 for updates and a free online version. ").arg(address);
     const QString link = QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%2</a>");
     m_updateLink->setText(link.arg(address.toHtmlEscaped(), linkText.toHtmlEscaped()));
     m_updateLink->setAccessibleName(linkText.trimmed());
@@ -190,7 +190,7 @@ void AboutBox::StartSysInfo()
         break;
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ProgramInfo::kApplicationTitle),
-                    QStringLiteral("System Information Is Unavailable At This Time"), QMessageBox::Ok, this);
+                    tr("System Information Is Unavailable At This Time"), QMessageBox::Ok, this);
     box.exec();
 }
 

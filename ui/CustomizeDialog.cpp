@@ -34,7 +34,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     , m_logic(logic)
 {
     setObjectName(QStringLiteral("captionEditor"));
-    setWindowTitle(QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
+    setWindowTitle(tr("Duri-r-ezare [tm] Caption Editor"));
     setModal(true);
     setFont(programFont());
     QPalette pal = palette();
@@ -42,7 +42,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_heading = new QLabel(QStringLiteral("Custom captions"), this);
+    m_heading = new QLabel(tr("Custom captions"), this);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setFont(programFont(8.25, true));
@@ -52,13 +52,13 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_wordsFrame->setObjectName(QStringLiteral("viceWordsFrame"));
     m_wordsFrame->setGeometry(twipsRect(240, 480, 2895, 855));
     m_unitsEdit = textBox("unitsField", m_wordsFrame, 240, 0, 1095, 285);
-    m_unitsEdit->setAccessibleName(QStringLiteral("Units, plural"));
+    m_unitsEdit->setAccessibleName(tr("Units, plural"));
     m_verbEdit = textBox("verbField", m_wordsFrame, 1560, 0, 975, 285);
-    m_verbEdit->setAccessibleName(QStringLiteral("Verb of consuming"));
+    m_verbEdit->setAccessibleName(tr("Verb of consuming"));
     m_quantityEdit = textBox("quantityField", m_wordsFrame, 360, 360, 495, 285);
     new TypingLimit(m_quantityEdit, 3);
-    m_quantityEdit->setToolTip(QStringLiteral("Enter number"));
-    m_quantityEdit->setAccessibleName(QStringLiteral("Enter number"));
+    m_quantityEdit->setToolTip(tr("Enter number"));
+    m_quantityEdit->setAccessibleName(tr("Enter number"));
 
     m_periodList = new QComboBox(m_wordsFrame);
     m_periodList->setObjectName(QStringLiteral("periodList"));
@@ -69,7 +69,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_periodList->addItems({QStringLiteral("per hour"), QStringLiteral("per day"), QStringLiteral("per week"),
                             QStringLiteral("per month"), QStringLiteral("per year")});
     m_periodList->setGeometry(twipsRect(960, 360, 1575, 315));
-    m_periodList->setAccessibleName(QStringLiteral("Period"));
+    m_periodList->setAccessibleName(tr("Period"));
     // In the gap between the two frames, as wide as the window, shown only while it has something
     // to say.
     m_periodNote = new QLabel(this);
@@ -78,15 +78,15 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_periodNote->setGeometry(twipsRect(120, 1335, 3285, 225));
     m_periodNote->hide();
 
-    m_priceFrame = new QGroupBox(QStringLiteral("Price per"), this);
+    m_priceFrame = new QGroupBox(tr("Price per"), this);
     m_priceFrame->setObjectName(QStringLiteral("priceFrame"));
     m_priceFrame->setGeometry(twipsRect(240, 1560, 2895, 1935));
     m_containerEdit = textBox("containerField", m_priceFrame, 1080, 0, 1215, 285);
-    m_containerEdit->setAccessibleName(QStringLiteral("Price per"));
+    m_containerEdit->setAccessibleName(tr("Price per"));
     m_priceEdit = textBox("priceField", m_priceFrame, 360, 480, 1815, 285);
     new TypingLimit(m_priceEdit, 8);
-    m_priceEdit->setToolTip(QStringLiteral("Enter price"));
-    m_priceEdit->setAccessibleName(QStringLiteral("Enter price"));
+    m_priceEdit->setToolTip(tr("Enter price"));
+    m_priceEdit->setAccessibleName(tr("Enter price"));
 
     m_quantityLabel = new QLabel(CustomViceEditorLogic::quantityLabel(QStringLiteral("purchase")), m_priceFrame);
     m_quantityLabel->setObjectName(QStringLiteral("quantityLabel"));
@@ -97,11 +97,11 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_packSizeEdit = textBox("packSizeField", m_priceFrame, 1680, 1200, 495, 285);
     m_packSizeEdit->setAccessibleName(m_quantityLabel->text());
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(twipsRect(600, 3720, 975, 375));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(twipsRect(1800, 3720, 975, 375));
 

@@ -7,7 +7,8 @@
 
 HealthTimelineEntry::HealthTimelineEntry(const Clock &clock, std::function<OleDate()> quitMoment, QWidget *owner,
                                          QObject *menu)
-    : m_clock(clock), m_quitMoment(std::move(quitMoment)), m_owner(owner), m_entry(new QAction(kCaption, menu))
+    : m_clock(clock), m_quitMoment(std::move(quitMoment)), m_owner(owner)
+    , m_entry(new QAction(tr("Health Timeline..."), menu))
 {
     m_entry->setObjectName(QStringLiteral("healthTimelineEntry"));
     connect(m_entry, &QAction::triggered, this, &HealthTimelineEntry::open);

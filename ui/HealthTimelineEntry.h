@@ -20,7 +20,6 @@ class HealthTimelineEntry : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString kCaption = QStringLiteral("Health Timeline...");
 
     // quitMoment gives the quit moment as the meters last computed it; owner is the main window.
     // The menu entry belongs to menu.

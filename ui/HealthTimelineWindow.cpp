@@ -4,6 +4,7 @@
 #include "engine/HealthTimeline.h"
 #include "engine/LocaleText.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -18,9 +19,18 @@ namespace {
 
 enum Column { AfterColumn, WhatColumn, StatusColumn, SourceColumn };
 
-const QString kReached = QStringLiteral("Reached ");
-const QString kNext = QStringLiteral("Next");
-const QString kAhead = QStringLiteral("Ahead");
+const char *const kStagesContext = "HealthTimeline";
+
+QString reachedText(const QString &moment)
+{
+    //: A stage's status: reached on this date and time.
+    return QCoreApplication::translate("HealthTimelineWindow", "Reached %1").arg(moment);
+}
+
+QString stageWords(const char *text)
+{
+    return QCoreApplication::translate(kStagesContext, text);
+}
 
 QLabel *plainLabel(const QString &text, const char *name, QWidget *parent)
 {
@@ -45,21 +55,19 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
     : QDialog(parent), m_clock(clock), m_quitMoment(std::move(quitMoment))
 {
     setObjectName(QStringLiteral("HealthTimeline"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Health Timeline"));
 
-    m_intro = plainLabel(QStringLiteral("Your body starts to recover from the moment you stop smoking. "
-                                        "These are the stages, counted from your quit moment."),
+    m_intro = plainLabel(tr("Your body starts to recover from the moment you stop smoking. "
+                            "These are the stages, counted from your quit moment."),
                          "intro", this);
 
     const auto &stages = HealthStages();
     m_stages = new QTableWidget(int(stages.size()), 4, this);
     m_stages->setObjectName(QStringLiteral("stages"));
-    m_stages->setAccessibleName(QStringLiteral("Stages of recovery"));
+    m_stages->setAccessibleName(tr("Stages of recovery"));
     m_stages->setAccessibleDescription(
-        QStringLiteral("One row a stage: the time after quitting, what happens, whether it is reached, and who "
-                       "says so."));
-    m_stages->setHorizontalHeaderLabels({QStringLiteral("After quitting"), QStringLiteral("What happens"),
-                                         QStringLiteral("Status"), QStringLiteral("Source")});
+        tr("One row a stage: the time after quitting, what happens, whether it is reached, and who says so."));
+    m_stages->setHorizontalHeaderLabels({tr("After quitting"), tr("What happens"), tr("Status"), tr("Source")});
     m_stages->verticalHeader()->hide();
     m_stages->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_stages->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,9 +78,9 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
     m_stages->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_stages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < int(stages.size()); ++row) {
-        m_stages->setItem(row, AfterColumn, cell(QString::fromLatin1(stages[size_t(row)].after)));
-        m_stages->setItem(row, WhatColumn, cell(QString::fromLatin1(stages[size_t(row)].sentence)));
-        m_stages->setItem(row, StatusColumn, cell(kAhead));
+        m_stages->setItem(row, AfterColumn, cell(stageWords(stages[size_t(row)].after)));
+        m_stages->setItem(row, WhatColumn, cell(stageWords(stages[size_t(row)].sentence)));
+        m_stages->setItem(row, StatusColumn, cell(tr("Ahead")));
         m_stages->setItem(row, SourceColumn, cell(QString::fromLatin1(HealthSourceName(stages[size_t(row)].source))));
     }
     QHeaderView *header = m_stages->horizontalHeader();
@@ -83,7 +91,7 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
     header->setSectionResizeMode(SourceColumn, QHeaderView::ResizeToContents);
     // Wide enough for the longest moment in this locale, so that the column never jumps.
     const QFontMetrics metrics(m_stages->font());
-    const QString widest = kReached + GeneralDate(OleDate::fromDateTime(QDate(2000, 12, 28), QTime(22, 58, 58)));
+    const QString widest = reachedText(GeneralDate(OleDate::fromDateTime(QDate(2000, 12, 28), QTime(22, 58, 58))));
     header->resizeSection(StatusColumn, metrics.horizontalAdvance(widest) + 4 * metrics.averageCharWidth());
     // Wrapped sentences change height with the column's width.
     connect(header, &QHeaderView::sectionResized, m_stages, [this](int column) {
@@ -94,17 +102,17 @@ HealthTimelineWindow::HealthTimelineWindow(const Clock &clock, std::function<Ole
     m_nextStage = plainLabel(QString(), "nextStage", this);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_progress->setAccessibleName(QStringLiteral("Progress to the next stage"));
+    m_progress->setAccessibleName(tr("Progress to the next stage"));
     m_progress->setRange(0, 1000);
     m_progress->setFormat(QStringLiteral("%p%"));
     m_nextStage->setBuddy(m_progress);
     m_timeToGo = plainLabel(QString(), "timeToGo", this);
 
     m_notes = plainLabel(
-        QStringLiteral("A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start "
-                       "of its range. These are typical times: everyone recovers at their own pace.\n"
-                       "Each stage is told as its source tells it: NHS, the \"Quit smoking\" pages of NHS Better "
-                       "Health; American Cancer Society, \"Benefits of quitting smoking over time\"."),
+        tr("A stage given as a range of time, such as 2 to 12 weeks, counts as reached at the start "
+           "of its range. These are typical times: everyone recovers at their own pace.\n"
+           "Each stage is told as its source tells it: NHS, the \"Quit smoking\" pages of NHS Better "
+           "Health; American Cancer Society, \"Benefits of quitting smoking over time\"."),
         "notes", this);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -157,7 +165,7 @@ void HealthTimelineWindow::showPresent()
     for (int row = 0; row < int(t.stages.size()); ++row) {
         const HealthTimeline::Stage &s = t.stages.at(row);
         QTableWidgetItem *status = m_stages->item(row, StatusColumn);
-        status->setText(s.reached ? kReached + GeneralDate(s.begins) : row == t.next ? kNext : kAhead);
+        status->setText(s.reached ? reachedText(GeneralDate(s.begins)) : row == t.next ? tr("Next") : tr("Ahead"));
         QFont font = m_stages->font();
         font.setBold(row == t.next);
         for (int column : {AfterColumn, WhatColumn, StatusColumn, SourceColumn})
@@ -165,16 +173,17 @@ void HealthTimelineWindow::showPresent()
     }
 
     if (t.next < 0) {
-        m_nextStage->setText(QStringLiteral("Every stage is reached."));
+        m_nextStage->setText(tr("Every stage is reached."));
         m_progress->hide();
         m_timeToGo->hide();
     } else {
         const HealthStage &next = stages[size_t(t.next)];
-        m_nextStage->setText(QStringLiteral("Next stage, %1 after quitting: %2 (%3)")
-                                 .arg(QString::fromLatin1(next.after), QString::fromLatin1(next.sentence),
+        m_nextStage->setText(tr("Next stage, %1 after quitting: %2 (%3)")
+                                 .arg(stageWords(next.after), stageWords(next.sentence),
                                       QString::fromLatin1(HealthSourceName(next.source))));
         m_progress->setValue(int(std::lround(t.progress * 1000)));
-        m_timeToGo->setText(t.timeToGo + QStringLiteral(" to go"));
+        //: The time left until the next stage ("3 days, 4 hours and 5 minutes").
+        m_timeToGo->setText(tr("%1 to go").arg(t.timeToGo));
         m_progress->setAccessibleDescription(m_timeToGo->text());
         m_progress->show();
         m_timeToGo->show();

@@ -20,7 +20,6 @@ class HealthTimelineWindow : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString kTitle = QStringLiteral("Health Timeline");
 
     // quitMoment gives the quit moment as the meters last computed it.
     HealthTimelineWindow(const Clock &clock, std::function<OleDate()> quitMoment, QWidget *parent = nullptr);

@@ -4,18 +4,19 @@
 #include "ui/WebResources.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 OptionsMenu::OptionsMenu(TrayAnimation &animation, const SettingsFile &settings, QWidget *parent)
-    : QMenu(QStringLiteral("&Options"), parent), m_animation(animation), m_settings(settings)
+    : QMenu(tr("&Options"), parent), m_animation(animation), m_settings(settings)
 {
     setObjectName(QStringLiteral("optionsMenu"));
 
     m_showHide = addAction(QString(), this, &OptionsMenu::showHideChosen);
     m_showHide->setObjectName(QStringLiteral("showHideEntry"));
     setWindowShown(true);
-    QAction *customVice = addAction(QStringLiteral("Duri-r-ezare <tm>..."), this, &OptionsMenu::customViceChosen);
+    QAction *customVice = addAction(tr("Duri-r-ezare <tm>..."), this, &OptionsMenu::customViceChosen);
     customVice->setObjectName(QStringLiteral("customViceEntry"));
-    QMenu *speeds = addMenu(QStringLiteral("Icon Speed"));
+    QMenu *speeds = addMenu(tr("Icon Speed"));
     speeds->setObjectName(QStringLiteral("iconSpeedMenu"));
     // One of four, drawn with radio marks as the Skin submenu's choices are.
     auto *speedChoices = new QActionGroup(speeds);
@@ -39,19 +40,19 @@ OptionsMenu::OptionsMenu(TrayAnimation &animation, const SettingsFile &settings,
             m_speeds[size_t(checked)]->setChecked(true);
     });
     m_programEntriesEnd = addSeparator();
-    QMenu *web = addMenu(QStringLiteral("Web Resources"));
+    QMenu *web = addMenu(tr("Web Resources"));
     web->setObjectName(QStringLiteral("webResourcesMenu"));
     for (const WebResource &r : WebResources()) {
-        QAction *a = web->addAction(r.caption);
+        QAction *a = web->addAction(QCoreApplication::translate("WebResources", r.caption));
         a->setObjectName(QString::fromLatin1(r.objectName));
         connect(a, &QAction::triggered, this,
                 [this, &r] { Q_EMIT webPageChosen(WebResourceAddress(r, m_settings)); });
     }
     addSeparator();
-    addAction(QStringLiteral("About Stubwatch"), this, &OptionsMenu::aboutChosen)
+    addAction(tr("About Stubwatch"), this, &OptionsMenu::aboutChosen)
         ->setObjectName(QStringLiteral("aboutEntry"));
     addSeparator();
-    addAction(QStringLiteral("Shutdown Stubwatch"), this, &OptionsMenu::shutdownChosen)
+    addAction(tr("Shutdown Stubwatch"), this, &OptionsMenu::shutdownChosen)
         ->setObjectName(QStringLiteral("shutdownEntry"));
 }
 
@@ -62,5 +63,5 @@ void OptionsMenu::addProgramEntry(QAction *entry)
 
 void OptionsMenu::setWindowShown(bool shown)
 {
-    m_showHide->setText(shown ? QStringLiteral("Hide Stubwatch") : QStringLiteral("Show Stubwatch"));
+    m_showHide->setText(shown ? tr("Hide Stubwatch") : tr("Show Stubwatch"));
 }

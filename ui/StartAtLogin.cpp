@@ -3,7 +3,7 @@
 #include <QAction>
 
 StartAtLogin::StartAtLogin(QString programPath, UserNotice notice, QObject *menu)
-    : m_programPath(std::move(programPath)), m_notice(notice), m_entry(new QAction(kCaption, menu))
+    : m_programPath(std::move(programPath)), m_notice(notice), m_entry(new QAction(tr("Start at Login"), menu))
 {
     m_entry->setObjectName(QStringLiteral("startAtLoginEntry"));
     m_entry->setCheckable(true);
@@ -23,5 +23,5 @@ void StartAtLogin::choose(bool on)
     const bool done = m_autostart.setOn(on, m_programPath, reason);
     reread();
     if (!done)
-        m_notice.tell(kCaption, reason);
+        m_notice.tell(tr("Start at Login"), reason);
 }

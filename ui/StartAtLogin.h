@@ -16,7 +16,6 @@ class StartAtLogin : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString kCaption = QStringLiteral("Start at Login");
 
     // programPath: the program the entry starts. The menu entry belongs to menu.
     StartAtLogin(QString programPath, UserNotice notice, QObject *menu);

@@ -3,23 +3,28 @@
 #include "settings/ProgramSettings.h"
 #include "ui/ProgramInfo.h"
 
+#include <QCoreApplication>
+
 const std::array<WebResource, 6> &WebResources()
 {
     // Long-standing pages of public-health bodies on the subjects the menu has always offered:
     // support to quit, quitting help, a guide's quit-smoking section, and help with addictions.
     static const std::array<WebResource, 6> items = {{
-        {"smokefreeEntry", QStringLiteral("Smokefree.gov (US National Cancer Institute)"),
+        {"smokefreeEntry", QT_TRANSLATE_NOOP("WebResources", "Smokefree.gov (US National Cancer Institute)"),
          QStringLiteral("WebHostUsenetArchive"), QStringLiteral("smokefree.gov"), QStringLiteral("/"), QString()},
-        {"makerSiteEntry", QStringLiteral("Stubwatch.com"), QStringLiteral("WebHostStubwatch"),
+        {"makerSiteEntry", "Stubwatch.com", QStringLiteral("WebHostStubwatch"),
          QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress)).host(), QString(), QString()},
-        {"quitlineAustraliaEntry", QStringLiteral("Quit.org.au (Quitline Australia)"),
+        {"quitlineAustraliaEntry", QT_TRANSLATE_NOOP("WebResources", "Quit.org.au (Quitline Australia)"),
          QStringLiteral("WebHostQuitNet"), QStringLiteral("www.quit.org.au"), QStringLiteral("/"), QString()},
-        {"medlinePlusEntry", QStringLiteral("MedlinePlus: Quitting Smoking"), QStringLiteral("WebHostGuideSite"),
-         QStringLiteral("medlineplus.gov"), QStringLiteral("/quittingsmoking.html"), QString()},
-        {"nhsQuitSmokingEntry", QStringLiteral("NHS: Quit smoking"), QStringLiteral("WebHostDirectory"),
-         QStringLiteral("www.nhs.uk"), QStringLiteral("/better-health/quit-smoking/"), QString()},
-        {"nhsAddictionSupportEntry", QStringLiteral("NHS: Addiction support"), QStringLiteral("WebHostDirectory"),
-         QStringLiteral("www.nhs.uk"), QStringLiteral("/live-well/addiction-support/"), QString()},
+        {"medlinePlusEntry", QT_TRANSLATE_NOOP("WebResources", "MedlinePlus: Quitting Smoking"),
+         QStringLiteral("WebHostGuideSite"), QStringLiteral("medlineplus.gov"),
+         QStringLiteral("/quittingsmoking.html"), QString()},
+        {"nhsQuitSmokingEntry", QT_TRANSLATE_NOOP("WebResources", "NHS: Quit smoking"),
+         QStringLiteral("WebHostDirectory"), QStringLiteral("www.nhs.uk"),
+         QStringLiteral("/better-health/quit-smoking/"), QString()},
+        {"nhsAddictionSupportEntry", QT_TRANSLATE_NOOP("WebResources", "NHS: Addiction support"),
+         QStringLiteral("WebHostDirectory"), QStringLiteral("www.nhs.uk"),
+         QStringLiteral("/live-well/addiction-support/"), QString()},
     }};
     return items;
 }

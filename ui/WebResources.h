@@ -12,7 +12,7 @@ class SettingsFile;
 struct WebResource
 {
     const char *objectName;
-    QString caption;
+    const char *caption; // in English; shown through QCoreApplication::translate("WebResources", ...)
     QString hostKey;
     QString defaultHost;
     QString path;

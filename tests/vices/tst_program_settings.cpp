@@ -191,6 +191,40 @@ private Q_SLOTS:
         QVERIFY2(lines.contains(written), qPrintable(lines.join(u'|')));
     }
 
+    // The language is named only in a file that names one: a file without the key reads as the
+    // desktop's language and is written back without it, as before the key existed.
+    void languageWrittenBackOnlyWhenNamed_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("languageLine");
+        QTest::newRow("missing") << QByteArray("gIconSpeed=2") << "" << "";
+        QTest::newRow("german") << QByteArray("Language=de") << "de" << "Language=de";
+        QTest::newRow("region and blanks") << QByteArray("language = pt_BR ") << "pt_BR" << "language =pt_BR";
+        QTest::newRow("empty stays as it was") << QByteArray("Language=") << "" << "Language=";
+    }
+    void languageWrittenBackOnlyWhenNamed()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, language);
+        QFETCH(QString, languageLine);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stubwatch.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[stubwatch]\n" + line + "\n");
+        f.close();
+        SettingsFile file(path);
+        QCOMPARE(ReadLanguageChoice(file), language);
+        ProgramOptions o;
+        ReadProgramSettings(file, o);
+        QCOMPARE(o.language, language);
+        WriteProgramSettings(file, o);
+        const QStringList written = QString::fromUtf8(file.text()).remove(u'\r').split(u'\n');
+        const QStringList languageLines = written.filter(QStringLiteral("language"), Qt::CaseInsensitive);
+        QCOMPARE(languageLines, languageLine.isEmpty() ? QStringList() : QStringList{languageLine});
+    }
+
     void writesInShutdownOrderAndReadsBack()
     {
         QTemporaryDir dir;
