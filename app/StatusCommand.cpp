@@ -142,33 +142,6 @@ ViceDefinition definitionOf(const SettingsFile &file, int index)
     return d;
 }
 
-// The window's quit inputs as plain values, for reading a vice's section without a window.
-class HeldQuitDetails final : public QuitDetailsView
-{
-public:
-    QDate date;
-    QTime time;
-    QString amount, slippage, price;
-    bool pack[2] = {true, false};
-    bool period[2] = {true, false};
-
-    QDate quitDate() const override { return date; }
-    QTime quitTime() const override { return time; }
-    void setQuitDate(const QDate &d) override { date = d; }
-    void setQuitTime(const QTime &t) override { time = t; }
-    QString amountText() const override { return amount; }
-    void setAmountText(const QString &t) override { amount = t; }
-    QString slippageText() const override { return slippage; }
-    void setSlippageText(const QString &t) override { slippage = t; }
-    QString priceText() const override { return price; }
-    void setPriceText(const QString &t) override { price = t; }
-    bool packSelected(int which) const override { return pack[which != 0]; }
-    void setPackSelected(int which, bool selected) override { pack[which != 0] = selected; }
-    bool periodSelected(int which) const override { return period[which != 0]; }
-    void setPeriodSelected(int which, bool selected) override { period[which != 0] = selected; }
-    void setTimeUnitIndex(int) override {}
-};
-
 // What one tick of the running program would show for the vice.
 struct StatusFigures
 {
@@ -191,28 +164,27 @@ struct StatusFigures
     OleDate nextTime;
 };
 
-StatusFigures figuresOf(SettingsFile &file, const ChosenVice &chosen, OleDate now)
+StatusFigures figuresOf(const SettingsFile &file, const ChosenVice &chosen, OleDate now)
 {
     const ViceDefinition d = definitionOf(file, chosen.index);
     ProgramOptions options;
     ReadProgramSettings(file, options);
 
-    HeldQuitDetails held;
-    held.amount = d.gCurrentquantity;
-    held.slippage = d.gCurrentslippage;
-    held.price = d.gCurrentPricePerPack;
-    MeterState state;
-    state.metersShown = options.showMeters;
-    QString viceName;
-    // Reading only: the clock gives the quit moment of a vice never used.
+    // The section over the vice as switching to it leaves the window; now for a vice never used.
     struct Now final : Clock
     {
         OleDate at;
         OleDate now() const override { return at; }
     } clock;
     clock.at = now;
-    LoadViceSettings(file, chosen.section, viceName,
-                     held, state, {d.gCurrentquantity, d.gCurrentslippage, d.gCurrentPricePerPack}, clock);
+    StoredVice current;
+    current.quitDate = now.date();
+    current.quitTime = now.time();
+    current.amountText = d.gCurrentquantity;
+    current.slippageText = d.gCurrentslippage;
+    current.priceText = d.gCurrentPricePerPack;
+    const StoredVice stored = ReadStoredVice(file, chosen.section, current,
+                                             {d.gCurrentquantity, d.gCurrentslippage, d.gCurrentPricePerPack}, clock);
 
     // The period options' tags, as the window holds them before and after the vice is applied.
     QString tags[2] = {QStringLiteral("30"), QStringLiteral("30")};
@@ -224,18 +196,20 @@ StatusFigures figuresOf(SettingsFile &file, const ChosenVice &chosen, OleDate no
         if (days)
             tags[which] = PeriodLengthText(*days);
     }
-    const double periodFactor = ReadPeriodFactor(held.period[0], tags[0], tags[1]);
-    const QuitDetails quit = ReadQuitDetails(
-        {held.date, held.time, held.amount, held.slippage, held.price, held.pack[0] ? d.gCurrentpackof20 : d.gCurrentpackof25});
+    // With neither option chosen, the window counts with the second of each.
+    const double periodFactor = ReadPeriodFactor(stored.periodOption == 0, tags[0], tags[1]);
+    const QuitDetails quit = ReadQuitDetails({stored.quitDate, stored.quitTime, stored.amountText, stored.slippageText,
+                                              stored.priceText,
+                                              stored.packOption == 0 ? d.gCurrentpackof20 : d.gCurrentpackof25});
 
     StatusFigures f;
     f.vice = chosen.section;
     f.viceWords = d.gCurrentvice;
     ViceCaptionInputs in;
-    in.quitDate = OleDate::fromDate(held.date);
-    in.quitTime = OleDate::fromTime(held.time);
-    in.metersShown = state.metersShown;
-    in.timeUnitText = TimeUnitName(state.timeUnit);
+    in.quitDate = OleDate::fromDate(stored.quitDate);
+    in.quitTime = OleDate::fromTime(stored.quitTime);
+    in.metersShown = options.showMeters;
+    in.timeUnitText = TimeUnitName(stored.timeUnit);
     in.vice = d.gCurrentvice;
     in.verb = d.gCurrentverb;
     const ViceCaptions captions = UpdateViceCaptions(in, now, f.quitMoment, f.countingDown);
@@ -243,8 +217,8 @@ StatusFigures figuresOf(SettingsFile &file, const ChosenVice &chosen, OleDate no
     f.unitsHeading = captions.unitsHeading;
     f.moneyHeading = captions.moneyHeading;
 
-    f.timeText = ElapsedText(now, f.quitMoment, state.timeUnit, false, true, nullptr);
-    f.shortTimeText = ElapsedText(now, f.quitMoment, state.timeUnit, true, true, nullptr);
+    f.timeText = ElapsedText(now, f.quitMoment, stored.timeUnit, false, true, nullptr);
+    f.shortTimeText = ElapsedText(now, f.quitMoment, stored.timeUnit, true, true, nullptr);
     f.seconds = std::abs(now.seconds() - f.quitMoment.seconds());
     f.units = UnitsNotConsumed(std::fabs(now - f.quitMoment), quit.amount, quit.slippage, periodFactor);
     f.unitsText = FormatGrouped(f.units);
