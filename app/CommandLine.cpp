@@ -66,12 +66,7 @@ struct Options
                            "what you did not consume and the money saved, live in a window and in the tray."));
         // Qt's own options come with one dash, as -platform or -session.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, autostart});
-        // Taken and checked, but kept out of the help until they have figures to print.
-        for (QCommandLineOption figures : {status, vice, format, follow, interval, exportFile}) {
-            figures.setFlags(QCommandLineOption::HiddenFromHelp);
-            parser.addOption(figures);
-        }
+        parser.addOptions({help, version, autostart, status, vice, format, follow, interval, exportFile});
         for (const char *name : kQtOptionsWithValue) {
             QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("value"));
             qt.setFlags(QCommandLineOption::HiddenFromHelp);

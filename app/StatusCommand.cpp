@@ -1,12 +1,33 @@
 #include "app/StatusCommand.h"
 
+#include "engine/ElapsedTime.h"
+#include "engine/HotPasteSentence.h"
+#include "engine/LocaleText.h"
+#include "engine/MeterMath.h"
+#include "engine/Milestones.h"
+#include "engine/QuitDetails.h"
+#include "engine/Rounding.h"
+#include "settings/AttemptHistory.h"
+#include "settings/HistoryExport.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsFile.h"
+#include "settings/ViceSettings.h"
+#include "vices/PeriodLength.h"
+#include "vices/ViceCaptions.h"
+#include "vices/ViceCatalogue.h"
+
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QThread>
 
-namespace {
+#include <cmath>
 
-const QString kNotYet = QStringLiteral("%1 is not available in this version of Stubwatch.");
+namespace {
 
 // Writes what a run gave; the message only when it differs from the one told last, so that a
 // followed file that stays unreadable is said once.
@@ -24,16 +45,312 @@ void tell(const CommandOutput &output, QTextStream &out, QTextStream &err, QStri
         *lastError = output.error;
 }
 
-} // namespace
-
-CommandOutput ComputeStatus(const QString &, const QString &, StatusFormat)
+CommandOutput failure(int exitCode, const QString &error)
 {
-    return {ExitCode::kMistake, QString(), kNotYet.arg(QStringLiteral("--status"))};
+    return {exitCode, QString(), error};
 }
 
-CommandOutput ExportAttempts(const QString &, const QString &, const QString &)
+// Why the settings file cannot be read, or nothing when it can. The file is opened for reading
+// only: no lock, no write.
+std::optional<QString> unreadable(const QString &path)
 {
-    return {ExitCode::kMistake, QString(), kNotYet.arg(QStringLiteral("--export"))};
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("There is no settings file at %1: Stubwatch has not been started yet, or the file "
+                              "was moved.")
+            .arg(path);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a settings file.").arg(path);
+    if (info.size() > SettingsFile::kMaxFileSize)
+        return QStringLiteral("%1 is too large to be a settings file.").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The settings file %1 cannot be read: %2.").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+// The vice list's entry for a name typed on the command line: the exact text, else the one entry
+// that matches without regard to case.
+std::optional<int> listEntry(const QString &name)
+{
+    const auto &texts = ViceListTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == name)
+            return int(i);
+    std::optional<int> found;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].compare(name, Qt::CaseInsensitive) == 0) {
+            if (found)
+                return std::nullopt;
+            found = int(i);
+        }
+    }
+    return found;
+}
+
+QString knownVices()
+{
+    QStringList names;
+    for (const QString &t : ViceListTexts())
+        names << QStringLiteral("'%1'").arg(t);
+    return names.join(QStringLiteral(", "));
+}
+
+// The vice a run is about: its list entry (-1 for none, which counts as the custom vice, as at
+// start-up) and its settings section.
+struct ChosenVice
+{
+    int index = -1;
+    QString section;
+};
+
+std::optional<ChosenVice> chooseVice(const SettingsFile &file, const QString &asked)
+{
+    if (!asked.isEmpty()) {
+        const std::optional<int> entry = listEntry(asked);
+        if (!entry)
+            return std::nullopt;
+        return ChosenVice{*entry, ViceListTexts()[size_t(*entry)]};
+    }
+    const QString stored = ReadStoredViceName(file);
+    ChosenVice chosen;
+    const auto &texts = ViceListTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == stored)
+            chosen.index = int(i);
+    chosen.section = stored.isEmpty() || IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
+    return chosen;
+}
+
+// The vice's words and defaults, as switching to it gives them.
+ViceDefinition definitionOf(const SettingsFile &file, int index)
+{
+    if (index < 0 || index >= int(ViceCatalogue().size()))
+        return LoadCustomViceDefinition(file, kCustomViceName);
+    const VicePreset &row = ViceCatalogue()[size_t(index)];
+    ViceDefinition d;
+    d.gCurrentvice = row.vice;
+    d.gCurrentverb = row.verb;
+    d.gCurrentperDay = row.perDay;
+    d.gCurrentperWeek = row.perWeek;
+    d.gCurrentcontainer = row.container;
+    d.gCurrentpackof20 = row.packof20;
+    d.gCurrentpackof25 = row.packof25;
+    d.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
+    d.gCurrentquantity = row.quantity;
+    d.gCurrentslippage = QStringLiteral("0");
+    return d;
+}
+
+// What one tick of the running program would show for the vice.
+struct StatusFigures
+{
+    QString vice;      // the list text, the section's name
+    QString viceWords; // what it counts ("Cigarettes")
+    OleDate quitMoment;
+    bool countingDown = false;
+    qint64 seconds = 0; // whole seconds between the quit moment and now
+    QString timeText, shortTimeText;
+    qint32 units = 0;
+    QString unitsText;
+    std::optional<double> money;
+    QString moneyText;
+    QString timeHeading, unitsHeading, moneyHeading;
+    QString tooltip;
+    QString sentence;
+    // The milestones ahead, counting up only.
+    qint64 nextUnits = 0;
+    double nextMoney = 0;
+    OleDate nextTime;
+};
+
+StatusFigures figuresOf(const SettingsFile &file, const ChosenVice &chosen, OleDate now)
+{
+    const ViceDefinition d = definitionOf(file, chosen.index);
+    ProgramOptions options;
+    ReadProgramSettings(file, options);
+
+    // The section over the vice as switching to it leaves the window; now for a vice never used.
+    struct Now final : Clock
+    {
+        OleDate at;
+        OleDate now() const override { return at; }
+    } clock;
+    clock.at = now;
+    StoredVice current;
+    current.quitDate = now.date();
+    current.quitTime = now.time();
+    current.amountText = d.gCurrentquantity;
+    current.slippageText = d.gCurrentslippage;
+    current.priceText = d.gCurrentPricePerPack;
+    const StoredVice stored = ReadStoredVice(file, chosen.section, current,
+                                             {d.gCurrentquantity, d.gCurrentslippage, d.gCurrentPricePerPack}, clock);
+
+    // The period options' tags, as the window holds them before and after the vice is applied.
+    QString tags[2] = {QStringLiteral("30"), QStringLiteral("30")};
+    const QString periodCaptions[2] = {d.gCurrentperDay, d.gCurrentperWeek};
+    for (int which = 0; which < 2; ++which) {
+        std::optional<double> days = PeriodLengthInDays(periodCaptions[which]);
+        if (!days && which == 0)
+            days = ReadPeriodLength(d.PeriodDays);
+        if (days)
+            tags[which] = PeriodLengthText(*days);
+    }
+    // With neither option chosen, the window counts with the second of each.
+    const double periodFactor = ReadPeriodFactor(stored.periodOption == 0, tags[0], tags[1]);
+    const QuitDetails quit = ReadQuitDetails({stored.quitDate, stored.quitTime, stored.amountText, stored.slippageText,
+                                              stored.priceText,
+                                              stored.packOption == 0 ? d.gCurrentpackof20 : d.gCurrentpackof25});
+
+    StatusFigures f;
+    f.vice = chosen.section;
+    f.viceWords = d.gCurrentvice;
+    ViceCaptionInputs in;
+    in.quitDate = OleDate::fromDate(stored.quitDate);
+    in.quitTime = OleDate::fromTime(stored.quitTime);
+    in.metersShown = options.showMeters;
+    in.timeUnitText = TimeUnitName(stored.timeUnit);
+    in.vice = d.gCurrentvice;
+    in.verb = d.gCurrentverb;
+    const ViceCaptions captions = UpdateViceCaptions(in, now, f.quitMoment, f.countingDown);
+    f.timeHeading = captions.timeHeading;
+    f.unitsHeading = captions.unitsHeading;
+    f.moneyHeading = captions.moneyHeading;
+
+    f.timeText = ElapsedText(now, f.quitMoment, stored.timeUnit, false, true, nullptr);
+    f.shortTimeText = ElapsedText(now, f.quitMoment, stored.timeUnit, true, true, nullptr);
+    f.seconds = std::abs(now.seconds() - f.quitMoment.seconds());
+    f.units = UnitsNotConsumed(std::fabs(now - f.quitMoment), quit.amount, quit.slippage, periodFactor);
+    f.unitsText = FormatGrouped(f.units);
+    // An unreadable price leaves the money text as a fresh window has it: empty.
+    if (quit.price) {
+        double money = 0;
+        f.moneyText = ComputeMoneySaved(f.units, *quit.price, quit.packSize, money);
+        f.money = money;
+    }
+    f.tooltip = f.shortTimeText + QStringLiteral(". ") + f.unitsText + QStringLiteral(". ") + f.moneyText;
+    f.sentence = HotPasteSentence(f.timeText, f.unitsText, f.unitsHeading, f.moneyText, f.moneyHeading);
+
+    if (!f.countingDown) {
+        const double unitsStep = MilestoneIncrement(f.units);
+        f.nextUnits = qint64(unitsStep * (std::floor(double(f.units) / unitsStep) + 1));
+        const double money = f.money.value_or(0);
+        const double moneyStep = MilestoneIncrement(money);
+        f.nextMoney = moneyStep * (std::floor(money / moneyStep) + 1);
+        const double timeStep = TimeMilestoneIncrement(f.seconds);
+        f.nextTime = f.quitMoment.addSeconds(qint64(timeStep * (std::floor(double(f.seconds) / timeStep) + 1)));
+    }
+    return f;
+}
+
+QString jsonLine(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString statusJson(const StatusFigures &f)
+{
+    QJsonObject o{
+        {QStringLiteral("vice"), f.vice},
+        {QStringLiteral("counts"), f.viceWords},
+        {QStringLiteral("quitMoment"), LocalMoment::at(f.quitMoment).isoText()},
+        {QStringLiteral("countingDown"), f.countingDown},
+        {QStringLiteral("seconds"), f.seconds},
+        {QStringLiteral("time"), f.timeText},
+        {QStringLiteral("shortTime"), f.shortTimeText},
+        {QStringLiteral("timeHeading"), f.timeHeading},
+        {QStringLiteral("units"), f.units},
+        {QStringLiteral("unitsText"), f.unitsText},
+        {QStringLiteral("unitsHeading"), f.unitsHeading},
+        {QStringLiteral("money"), f.money ? QJsonValue(RoundDecimalsHalfEven(*f.money, 2)) : QJsonValue()},
+        {QStringLiteral("moneyText"), f.moneyText},
+        {QStringLiteral("moneyHeading"), f.moneyHeading},
+        {QStringLiteral("currency"), Currency::ofLocale().name()},
+        {QStringLiteral("text"), f.sentence},
+    };
+    if (f.countingDown) {
+        o.insert(QStringLiteral("nextMilestones"), QJsonValue());
+    } else {
+        o.insert(QStringLiteral("nextMilestones"),
+                 QJsonObject{{QStringLiteral("units"), f.nextUnits},
+                             {QStringLiteral("money"), f.money ? QJsonValue(f.nextMoney) : QJsonValue()},
+                             {QStringLiteral("time"), LocalMoment::at(f.nextTime).isoText()}});
+    }
+    return jsonLine(o);
+}
+
+QString statusLine(const StatusFigures &f, StatusFormat format, bool following)
+{
+    switch (format) {
+    case StatusFormat::Text:
+        return f.sentence;
+    case StatusFormat::Json:
+        return statusJson(f);
+    case StatusFormat::Waybar:
+        return jsonLine({{QStringLiteral("text"), f.tooltip},
+                         {QStringLiteral("tooltip"), f.sentence},
+                         {QStringLiteral("class"), f.countingDown ? QStringLiteral("counting-down")
+                                                                  : QStringLiteral("counting-up")},
+                         {QStringLiteral("alt"), f.vice}});
+    case StatusFormat::I3blocks:
+        // full_text, then short_text for a narrow bar; a persistent block takes each line whole.
+        return following ? f.tooltip : f.tooltip + u'\n' + f.shortTimeText;
+    case StatusFormat::Polybar: {
+        // Polybar reads "%{" as the start of a format tag.
+        QString line = f.tooltip;
+        return line.replace(u'%', QStringLiteral("%%"));
+    }
+    }
+    return f.sentence;
+}
+
+} // namespace
+
+CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format,
+                            const Clock &clock, bool following)
+{
+    if (const std::optional<QString> problem = unreadable(settingsPath))
+        return failure(ExitCode::kFileProblem, *problem);
+    SettingsFile file(settingsPath);
+    const std::optional<ChosenVice> chosen = chooseVice(file, vice);
+    if (!chosen)
+        return failure(ExitCode::kMistake, QStringLiteral("There is no vice '%1': give one of %2.").arg(vice, knownVices()));
+    return {ExitCode::kDone, statusLine(figuresOf(file, *chosen, clock.now()), format, following), QString()};
+}
+
+CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format)
+{
+    return ComputeStatus(settingsPath, vice, format, SystemClock());
+}
+
+CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, const QString &target)
+{
+    if (const std::optional<QString> problem = unreadable(settingsPath))
+        return failure(ExitCode::kFileProblem, *problem);
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(settingsPath).canonicalFilePath())
+        return failure(ExitCode::kMistake, QStringLiteral("The attempts go to a file of their own, not over the settings "
+                                                         "file %1.")
+                                               .arg(settingsPath));
+    SettingsFile file(settingsPath);
+    const AttemptHistory history(file);
+    QList<Attempt> attempts;
+    if (vice.isEmpty()) {
+        attempts = history.attempts();
+    } else {
+        const std::optional<int> entry = listEntry(vice);
+        if (!entry)
+            return failure(ExitCode::kMistake,
+                           QStringLiteral("There is no vice '%1': give one of %2.").arg(vice, knownVices()));
+        attempts = history.attemptsOf(ViceListTexts()[size_t(*entry)]);
+    }
+    const bool csv = targetInfo.suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    const QByteArray bytes = csv ? HistoryCsv(attempts) : DataJson(DataDocument::ofAttempts(attempts));
+    // Whole or not at all: a backup taken by a timer must never be left half-written.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return failure(ExitCode::kFileProblem, QStringLiteral("%1 could not be written: %2.").arg(target, out.errorString()));
+    return {};
 }
 
 int RunStatusCommand(const CommandLine &command, const QString &settingsPath, QTextStream &out, QTextStream &err)
@@ -51,9 +368,10 @@ int RunStatusCommand(const CommandLine &command, const QString &settingsPath, QT
     // A panel reads one line per interval until it ends the process. A file that cannot be read
     // for a moment (a sync tool replacing it) passes; a mistake in the request does not.
     QString lastError;
+    const SystemClock clock;
     for (;;) {
         const QDeadlineTimer next(std::chrono::seconds(command.intervalSeconds));
-        const CommandOutput output = ComputeStatus(settingsPath, command.vice, command.format);
+        const CommandOutput output = ComputeStatus(settingsPath, command.vice, command.format, clock, true);
         tell(output, out, err, &lastError);
         if (output.exitCode == ExitCode::kMistake)
             return output.exitCode;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Clock;
 class QTextStream;
 
 // What one run of a command without a window gives: the text for stdout (lines without their
@@ -19,6 +20,9 @@ struct CommandOutput
 // now: read only, never written or locked, whether the program runs or not. vice is the vice
 // list's name, or empty for the current vice. A vice that does not exist is a mistake
 // (ExitCode::kMistake), a file that cannot be read a file problem (ExitCode::kFileProblem).
+// following: the line is one of many a panel reads as they come (i3blocks takes one line each).
+CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format,
+                            const Clock &clock, bool following = false);
 CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format);
 
 // --export: the quit attempts from the settings file at settingsPath into file, CSV when its name

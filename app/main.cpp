@@ -50,6 +50,8 @@ int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
         err << "stubwatch: " << command.mistake << "\nTry 'stubwatch --help' for the options.\n";
         return ExitCode::kMistake;
     default:
+        // The figures speak the language the tooltip speaks.
+        Translations::Install();
         return RunStatusCommand(command, SettingsFile::defaultPath(), out, err);
     }
 }

@@ -22,6 +22,8 @@ struct MilestoneState
     QString moneyMilestoneTime;       // gMoneyHuzzahTime
     QString timeMilestoneTime;        // gTimeHuzzahTime
     QString timeMilestoneText;        // gTimeHuzzahDisplay: the last time milestone in words
+
+    bool operator==(const MilestoneState &) const = default;
 };
 
 // The meter engine's state between ticks. Empty values (nullopt) compare as 0 where the rules say so.

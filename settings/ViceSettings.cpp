@@ -8,99 +8,103 @@
 
 namespace {
 
-using View = QuitDetailsView;
 using Defaults = ViceDefaults;
 
 // One key of a vice's section: what a save writes, what a load falls back to when the key is
-// missing, and how the text read (that default included) is applied.
+// missing, and how the text read (that default included) is taken into the record.
 struct ViceKey
 {
     const char *name;
     int written;              // place in the save's order
     const char *fixedDefault; // the default when missing, unless computed
-    QString (*computedDefault)(const MeterState &, const Defaults &);
-    QString (*save)(const View &, const MeterState &);
+    QString (*computedDefault)(const StoredVice &, const Defaults &);
+    QString (*save)(const StoredVice &);
     // def is the default's text, for values that fall back to it when they cannot be read.
-    void (*load)(const QString &stored, const QString &def, View &, MeterState &);
+    void (*load)(const QString &stored, const QString &def, StoredVice &);
 };
 
-// The milestone records: plain text, whole numbers and numbers, applied if not empty.
+// The milestone records: plain text, whole numbers and numbers, taken if not empty.
 template <QString MilestoneState::*Field>
-QString savedText(const View &, const MeterState &s) { return s.milestones.*Field; }
+QString savedText(const StoredVice &v) { return v.milestones.*Field; }
 template <QString MilestoneState::*Field>
-void loadText(const QString &v, const QString &, View &, MeterState &s)
+void loadText(const QString &text, const QString &, StoredVice &v)
 {
-    if (!v.isEmpty())
-        s.milestones.*Field = v;
+    if (!text.isEmpty())
+        v.milestones.*Field = text;
 }
 
 template <qint32 MilestoneState::*Field>
-QString savedWhole(const View &, const MeterState &s) { return WholeNumberText(s.milestones.*Field); }
+QString savedWhole(const StoredVice &v) { return WholeNumberText(v.milestones.*Field); }
 template <qint32 MilestoneState::*Field>
-void loadWhole(const QString &v, const QString &def, View &, MeterState &s)
+void loadWhole(const QString &text, const QString &def, StoredVice &v)
 {
-    if (!v.isEmpty())
-        s.milestones.*Field = ReadWholeNumber(v).value_or(ReadWholeNumber(def).value_or(0));
+    if (!text.isEmpty())
+        v.milestones.*Field = ReadWholeNumber(text).value_or(ReadWholeNumber(def).value_or(0));
 }
 
 template <double MilestoneState::*Field>
-QString savedNumber(const View &, const MeterState &s) { return NumberText(s.milestones.*Field); }
+QString savedNumber(const StoredVice &v) { return NumberText(v.milestones.*Field); }
 template <double MilestoneState::*Field>
-void loadNumber(const QString &v, const QString &def, View &, MeterState &s)
+void loadNumber(const QString &text, const QString &def, StoredVice &v)
 {
-    if (!v.isEmpty())
-        s.milestones.*Field = ReadNumber(v).value_or(ReadNumber(def).value_or(0));
+    if (!text.isEmpty())
+        v.milestones.*Field = ReadNumber(text).value_or(ReadNumber(def).value_or(0));
 }
 
-// The option buttons: truth text, applied always.
-QString savedPack0(const View &v, const MeterState &) { return TruthText(v.packSelected(0)); }
-QString savedPack1(const View &v, const MeterState &) { return TruthText(v.packSelected(1)); }
-QString savedPeriod0(const View &v, const MeterState &) { return TruthText(v.periodSelected(0)); }
-QString savedPeriod1(const View &v, const MeterState &) { return TruthText(v.periodSelected(1)); }
-bool truth(const QString &v, const QString &def) { return ReadTruth(v).value_or(ReadTruth(def).value_or(false)); }
+// The option buttons: one truth per button, read in order, each as selecting or clearing its
+// button in a group where one selection clears the other.
+bool truth(const QString &text, const QString &def) { return ReadTruth(text).value_or(ReadTruth(def).value_or(false)); }
+void choose(int &option, int which, bool selected)
+{
+    if (selected)
+        option = which;
+    else if (option == which)
+        option = StoredVice::kNoOption;
+}
+template <int StoredVice::*Option, int Which>
+QString savedOption(const StoredVice &v) { return TruthText(v.*Option == Which); }
+template <int StoredVice::*Option, int Which>
+void loadOption(const QString &text, const QString &def, StoredVice &v) { choose(v.*Option, Which, truth(text, def)); }
 
 // In the order of loading; "written" gives the order of saving.
 const std::array<ViceKey, 20> kViceKeys = {{
-    {"gAsWeeks", 10, nullptr, [](const MeterState &s, const Defaults &) { return PositionText(s.timeUnit); },
-     [](const View &, const MeterState &s) { return WholeNumberText(s.timeUnit); },
-     [](const QString &v, const QString &, View &view, MeterState &s) {
-         if (const std::optional<qint32> w = ReadWholeNumber(v, 0, 6))
-             s.timeUnit = qint16(*w);
-         view.setTimeUnitIndex(s.timeUnit); // whether or not anything was read
+    {"gAsWeeks", 10, nullptr, [](const StoredVice &v, const Defaults &) { return PositionText(v.timeUnit); },
+     [](const StoredVice &v) { return WholeNumberText(v.timeUnit); },
+     [](const QString &text, const QString &, StoredVice &v) {
+         if (const std::optional<qint32> w = ReadWholeNumber(text, 0, 6))
+             v.timeUnit = qint16(*w);
      }},
-    {"DTPicker1", 1, "", nullptr, [](const View &v, const MeterState &) { return DateText(v.quitDate()); },
-     [](const QString &v, const QString &, View &view, MeterState &) {
-         if (const std::optional<QDate> date = ReadDate(v))
-             view.setQuitDate(*date);
+    {"DTPicker1", 1, "", nullptr, [](const StoredVice &v) { return DateText(v.quitDate); },
+     [](const QString &text, const QString &, StoredVice &v) {
+         if (const std::optional<QDate> date = ReadDate(text))
+             v.quitDate = *date;
      }},
-    {"DTPicker2", 2, "", nullptr, [](const View &v, const MeterState &) { return TimeText(v.quitTime()); },
-     [](const QString &v, const QString &, View &view, MeterState &) {
-         if (const std::optional<QTime> time = ReadTime(v))
-             view.setQuitTime(*time);
+    {"DTPicker2", 2, "", nullptr, [](const StoredVice &v) { return TimeText(v.quitTime); },
+     [](const QString &text, const QString &, StoredVice &v) {
+         if (const std::optional<QTime> time = ReadTime(text))
+             v.quitTime = *time;
      }},
-    {"Cigarettes", 3, nullptr, [](const MeterState &, const Defaults &d) { return d.quantity; },
-     [](const View &v, const MeterState &) { return v.amountText(); },
-     [](const QString &v, const QString &, View &view, MeterState &) {
-         if (!v.isEmpty())
-             view.setAmountText(v);
+    {"Cigarettes", 3, nullptr, [](const StoredVice &, const Defaults &d) { return d.quantity; },
+     [](const StoredVice &v) { return v.amountText; },
+     [](const QString &text, const QString &, StoredVice &v) {
+         if (!text.isEmpty())
+             v.amountText = text;
      }},
-    {"Slippage", 4, nullptr, [](const MeterState &, const Defaults &d) { return d.slippage; },
-     [](const View &v, const MeterState &) { return v.slippageText(); },
-     [](const QString &v, const QString &, View &view, MeterState &) {
-         if (!v.isEmpty())
-             view.setSlippageText(v);
+    {"Slippage", 4, nullptr, [](const StoredVice &, const Defaults &d) { return d.slippage; },
+     [](const StoredVice &v) { return v.slippageText; },
+     [](const QString &text, const QString &, StoredVice &v) {
+         if (!text.isEmpty())
+             v.slippageText = text;
      }},
-    {"packof20", 5, "True", nullptr, savedPack0,
-     [](const QString &v, const QString &def, View &view, MeterState &) { view.setPackSelected(0, truth(v, def)); }},
-    {"packof25", 6, "False", nullptr, savedPack1,
-     [](const QString &v, const QString &def, View &view, MeterState &) { view.setPackSelected(1, truth(v, def)); }},
-    {"perDay", 7, "True", nullptr, savedPeriod0,
-     [](const QString &v, const QString &def, View &view, MeterState &) { view.setPeriodSelected(0, truth(v, def)); }},
-    {"perWeek", 8, "False", nullptr, savedPeriod1,
-     [](const QString &v, const QString &def, View &view, MeterState &) { view.setPeriodSelected(1, truth(v, def)); }},
-    {"PricePerPack", 9, nullptr, [](const MeterState &, const Defaults &d) { return d.price; },
-     [](const View &v, const MeterState &) { return v.priceText(); },
-     [](const QString &v, const QString &, View &view, MeterState &) { view.setPriceText(v); }}, // even empty
+    {"packof20", 5, "True", nullptr, savedOption<&StoredVice::packOption, 0>, loadOption<&StoredVice::packOption, 0>},
+    {"packof25", 6, "False", nullptr, savedOption<&StoredVice::packOption, 1>, loadOption<&StoredVice::packOption, 1>},
+    {"perDay", 7, "True", nullptr, savedOption<&StoredVice::periodOption, 0>,
+     loadOption<&StoredVice::periodOption, 0>},
+    {"perWeek", 8, "False", nullptr, savedOption<&StoredVice::periodOption, 1>,
+     loadOption<&StoredVice::periodOption, 1>},
+    {"PricePerPack", 9, nullptr, [](const StoredVice &, const Defaults &d) { return d.price; },
+     [](const StoredVice &v) { return v.priceText; },
+     [](const QString &text, const QString &, StoredVice &v) { v.priceText = text; }}, // even empty
     {"gCigaretteHuzzahs", 11, "0", nullptr, savedWhole<&MilestoneState::unitsMilestones>,
      loadWhole<&MilestoneState::unitsMilestones>},
     {"gMoneyHuzzahs", 12, "0", nullptr, savedWhole<&MilestoneState::moneyMilestones>,
@@ -112,9 +116,9 @@ const std::array<ViceKey, 20> kViceKeys = {{
     {"gMoneyHuzzahIncrement", 18, "10", nullptr, savedNumber<&MilestoneState::moneyMilestoneStep>,
      loadNumber<&MilestoneState::moneyMilestoneStep>},
     {"gTimeHuzzahIncrement", 19, "300", nullptr, savedNumber<&MilestoneState::timeMilestoneStep>,
-     [](const QString &v, const QString &, View &, MeterState &s) { // read as leading number
-         if (!v.isEmpty())
-             s.milestones.timeMilestoneStep = LeadingNumber(v);
+     [](const QString &text, const QString &, StoredVice &v) { // read as leading number
+         if (!text.isEmpty())
+             v.milestones.timeMilestoneStep = LeadingNumber(text);
      }},
     {"gCigaretteHuzzahTime", 14, "0", nullptr, savedText<&MilestoneState::unitsMilestoneTime>,
      loadText<&MilestoneState::unitsMilestoneTime>},
@@ -126,19 +130,77 @@ const std::array<ViceKey, 20> kViceKeys = {{
      loadText<&MilestoneState::timeMilestoneText>},
 }};
 
+// The record the inputs and the state hold now.
+StoredVice shownVice(const QuitDetailsView &view, const MeterState &state)
+{
+    StoredVice v;
+    v.quitDate = view.quitDate();
+    v.quitTime = view.quitTime();
+    v.amountText = view.amountText();
+    v.slippageText = view.slippageText();
+    v.priceText = view.priceText();
+    v.packOption = view.packSelected(0) ? 0 : view.packSelected(1) ? 1 : StoredVice::kNoOption;
+    v.periodOption = view.periodSelected(0) ? 0 : view.periodSelected(1) ? 1 : StoredVice::kNoOption;
+    v.timeUnit = state.timeUnit;
+    v.milestones = state.milestones;
+    return v;
+}
+
 } // namespace
 
-void SaveViceSettings(SettingsFile &file, const QString &section, const QuitDetailsView &view,
-                      const MeterState &state)
+StoredVice ReadStoredVice(const SettingsFile &file, const QString &section, const StoredVice &current,
+                          const ViceDefaults &defaults, const Clock &clock)
+{
+    StoredVice v = current;
+    const OleDate now = clock.now();
+    v.quitDate = now.date();
+    v.quitTime = now.time();
+    // Each default is taken when its key comes up, after the keys before it have been read.
+    for (const ViceKey &k : kViceKeys) {
+        const QString def = k.computedDefault ? k.computedDefault(v, defaults) : QString::fromLatin1(k.fixedDefault);
+        k.load(file.ReadValue(section, QString::fromLatin1(k.name), def), def, v);
+    }
+    return v;
+}
+
+void WriteStoredVice(SettingsFile &file, const QString &section, const StoredVice &vice)
 {
     std::array<const ViceKey *, kViceKeys.size()> order;
     std::transform(kViceKeys.begin(), kViceKeys.end(), order.begin(), [](const ViceKey &k) { return &k; });
     std::sort(order.begin(), order.end(), [](const ViceKey *a, const ViceKey *b) { return a->written < b->written; });
     SettingsFile::KeyValues values;
     for (const ViceKey *k : order)
-        values.append({QString::fromLatin1(k->name), k->save(view, state)});
+        values.append({QString::fromLatin1(k->name), k->save(vice)});
     file.WriteValues(section, values);
 }
+
+void SaveViceSettings(SettingsFile &file, const QString &section, const QuitDetailsView &view,
+                      const MeterState &state)
+{
+    WriteStoredVice(file, section, shownVice(view, state));
+}
+
+namespace {
+
+// A clock that gives one moment, so that the inputs and the record agree on "now".
+class StoppedClock final : public Clock
+{
+public:
+    explicit StoppedClock(OleDate at) : m_at(at) {}
+    OleDate now() const override { return m_at; }
+
+private:
+    OleDate m_at;
+};
+
+// Each option selected or cleared in turn, as its key in the file would.
+void setOption(QuitDetailsView &view, void (QuitDetailsView::*select)(int, bool), int option)
+{
+    for (int which = 0; which < 2; ++which)
+        (view.*select)(which, option == which);
+}
+
+} // namespace
 
 void LoadViceSettings(SettingsFile &file, const QString &section, QString &viceName, QuitDetailsView &view,
                       MeterState &state, const ViceDefaults &defaults, const Clock &clock)
@@ -149,10 +211,16 @@ void LoadViceSettings(SettingsFile &file, const QString &section, QString &viceN
     view.setQuitTime(now.time());
     if (!section.isEmpty())
         viceName = section;
-    const QString s = viceName;
-    // Each default is taken when its key comes up, after the keys before it have been applied.
-    for (const ViceKey &k : kViceKeys) {
-        const QString def = k.computedDefault ? k.computedDefault(state, defaults) : QString::fromLatin1(k.fixedDefault);
-        k.load(file.ReadValue(s, QString::fromLatin1(k.name), def), def, view, state);
-    }
+    const StoredVice v = ReadStoredVice(file, viceName, shownVice(view, state), defaults, StoppedClock(now));
+
+    state.timeUnit = v.timeUnit;
+    view.setTimeUnitIndex(v.timeUnit); // whether or not anything was read
+    view.setQuitDate(v.quitDate);
+    view.setQuitTime(v.quitTime);
+    view.setAmountText(v.amountText);
+    view.setSlippageText(v.slippageText);
+    setOption(view, &QuitDetailsView::setPackSelected, v.packOption);
+    setOption(view, &QuitDetailsView::setPeriodSelected, v.periodOption);
+    view.setPriceText(v.priceText);
+    state.milestones = v.milestones;
 }

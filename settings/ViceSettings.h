@@ -33,10 +33,25 @@ public:
     virtual void setTimeUnitIndex(int index) = 0;
 };
 
-// The current vice's section: quit details, display unit and milestone state, as one replacement
-// of the file.
-void SaveViceSettings(SettingsFile &file, const QString &section, const QuitDetailsView &view,
-                      const MeterState &state);
+// What a vice's section holds: its quit details as typed, which options are chosen, the display
+// unit and the milestone records.
+struct StoredVice
+{
+    // Which of two option buttons is chosen: the first, the second, or neither (both stored "False").
+    static constexpr int kNoOption = -1;
+
+    QDate quitDate;
+    QTime quitTime;
+    QString amountText;
+    QString slippageText;
+    QString priceText;
+    int packOption = 0;   // 0 the first pack size, 1 the second
+    int periodOption = 0; // 0 the first period, 1 the second
+    qint16 timeUnit = 1;  // 0 Years .. 6 Seconds
+    MilestoneState milestones;
+
+    bool operator==(const StoredVice &) const = default;
+};
 
 // Defaults of the current vice for the keys that fall back to it.
 struct ViceDefaults
@@ -45,6 +60,20 @@ struct ViceDefaults
     QString slippage;
     QString price;
 };
+
+// Reads a vice's section over current, the vice as it stands: a missing key takes its default (the
+// amount, slippage and price the vice's, the display unit current's), a value that cannot be read
+// keeps current's (or the default's, for option truths and milestone numbers), and the quit moment
+// is now when the section has no readable date or time.
+StoredVice ReadStoredVice(const SettingsFile &file, const QString &section, const StoredVice &current,
+                          const ViceDefaults &defaults, const Clock &clock);
+// Writes every key of a vice's section, as one replacement of the file.
+void WriteStoredVice(SettingsFile &file, const QString &section, const StoredVice &vice);
+
+// The current vice's section: quit details, display unit and milestone state, as one replacement
+// of the file.
+void SaveViceSettings(SettingsFile &file, const QString &section, const QuitDetailsView &view,
+                      const MeterState &state);
 
 // Reads a vice's section into the inputs and the state. A non-empty section name first becomes
 // the current vice's name. Missing or unreadable values keep their defaults.

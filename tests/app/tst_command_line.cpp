@@ -1,7 +1,14 @@
 // The program's command line, run as a user runs it in a terminal: answered at once, with no
 // window, no display and no session bus to be had.
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -15,14 +22,22 @@ struct Run
     QString err;
 };
 
-Run run(const QStringList &arguments)
+// A terminal without a display or a session bus; the settings under configHome.
+QProcessEnvironment terminal(const QString &configHome = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    return env;
+}
+
+Run run(const QStringList &arguments, const QString &configHome = QString())
+{
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(terminal(configHome));
     p.start(kBinary, arguments);
     Run r;
     if (!p.waitForFinished(20000)) {
@@ -35,6 +50,34 @@ Run run(const QStringList &arguments)
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// A settings folder for the program: stubwatch.ini holding text.
+class ConfigHome
+{
+public:
+    explicit ConfigHome(const QByteArray &text)
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("stubwatch"));
+        write(text);
+    }
+    QString path() const { return m_dir.path(); }
+    QString file() const { return m_dir.filePath(QStringLiteral("stubwatch/stubwatch.ini")); }
+    void write(const QByteArray &text) const
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(text), text.size());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray smokingSince(const QString &date)
+{
+    return "[stubwatch]\ngCurrentPoison=Smoking\n[Smoking]\nDTPicker1=" + date.toLatin1()
+           + "\nDTPicker2=08:00:00\nCigarettes=20\nPricePerPack=10.00\n";
 }
 
 } // namespace
@@ -98,8 +141,8 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, exitCode);
     }
 
-    // Every option that works is in the help; Qt's own are not, nor the figures' options while they
-    // print nothing; help wins over whatever else the line asks.
+    // Every option that works is in the help, Qt's own are not; help wins over whatever else the
+    // line asks.
     void help_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -115,11 +158,103 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QString());
         QVERIFY2(r.out.startsWith(QStringLiteral("Usage: ")), qPrintable(r.out));
-        for (const char *option : {"-h, --help", "-v, --version", "--autostart"})
+        for (const char *option : {"-h, --help", "-v, --version", "--autostart", "--status", "--vice <name>",
+                                   "--format <format>", "--follow", "--interval <seconds>", "--export <file>"})
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
-        for (const char *hidden : {"platform", "session", "style", "--status", "--vice", "--format", "--follow",
-                                   "--interval", "--export"})
+        for (const char *hidden : {"platform", "session", "style"})
             QVERIFY2(!r.out.contains(QLatin1String(hidden)), hidden);
+    }
+
+    // The figures come from the file as the program left it; an unknown vice or a missing file is
+    // told and ends with its own code.
+    void status_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("figures") << QStringList{QStringLiteral("--status"), QStringLiteral("--format=polybar")} << true
+                                 << 0 << QStringLiteral("-. 0. \n") << QString();
+        QTest::newRow("no such vice") << QStringList{QStringLiteral("--status"), QStringLiteral("--vice=Gum")} << true
+                                      << 2 << QString() << QStringLiteral("stubwatch: There is no vice 'Gum'");
+        QTest::newRow("no file") << QStringList{QStringLiteral("--status")} << false << 1 << QString()
+                                 << QStringLiteral("stubwatch: There is no settings file at ");
+        QTest::newRow("export, no file") << QStringList{QStringLiteral("--export"), QStringLiteral("x.csv")} << false
+                                         << 1 << QString() << QStringLiteral("stubwatch: There is no settings file at ");
+    }
+
+    void status()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, fileThere);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        // A quit moment of now: the figures stay the same from one second to the next.
+        const ConfigHome home(fileThere ? "[stubwatch]\ngCurrentPoison=Smoking\n" : "");
+        if (!fileThere)
+            QVERIFY(QFile::remove(home.file()));
+        const Run r = run(arguments, home.path());
+        QVERIFY2(r.err.startsWith(err), qPrintable(r.err));
+        QCOMPARE(r.out.isEmpty(), out.isEmpty());
+        QCOMPARE(r.exitCode, exitCode);
+    }
+
+    // Neither --status nor --export touches the settings file: its bytes and times stay.
+    void neverWrites()
+    {
+        const QByteArray text = smokingSince(QStringLiteral("2024-03-01"))
+                                + "[Attempt 1]\nVice=Smoking\nStart=2024-01-01T08:00:00Z\nEnd=2024-02-01T08:00:00Z\n"
+                                  "Ended=started again\n";
+        const ConfigHome home(text);
+        QFile f(home.file());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3);
+        QVERIFY(f.setFileTime(past, QFileDevice::FileModificationTime));
+        f.close();
+        const QStringList folder = QDir(QFileInfo(home.file()).path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        for (const char *format : {"text", "json", "waybar", "i3blocks", "polybar"})
+            QCOMPARE(run({QStringLiteral("--status"), QStringLiteral("--format"), QLatin1String(format)}, home.path()).exitCode, 0);
+        QCOMPARE(run({QStringLiteral("--export"), home.path() + QStringLiteral("/backup.json")}, home.path()).exitCode, 0);
+        QVERIFY(QFileInfo::exists(home.path() + QStringLiteral("/backup.json")));
+
+        QFile after(home.file());
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), text);
+        QCOMPARE(QFileInfo(home.file()).lastModified().toUTC(), past);
+        // No lock file or temporary file beside it either.
+        QCOMPARE(QDir(QFileInfo(home.file()).path()).entryList(QDir::AllEntries | QDir::Hidden), folder);
+    }
+
+    // A line a second, each flushed as it is printed, and the file read again when it changes.
+    void followPicksUpChanges()
+    {
+        const ConfigHome home(smokingSince(QStringLiteral("2024-03-01")));
+        QProcess p;
+        p.setProcessEnvironment(terminal(home.path()));
+        p.start(kBinary, {QStringLiteral("--status"), QStringLiteral("--follow"), QStringLiteral("--format=json")});
+        const auto nextLine = [&p]() -> QJsonObject {
+            while (!p.canReadLine())
+                if (!p.waitForReadyRead(10000))
+                    return {};
+            return QJsonDocument::fromJson(p.readLine()).object();
+        };
+        const QJsonObject first = nextLine();
+        QCOMPARE(first.value(u"quitMoment").toString().left(10), QStringLiteral("2024-03-01"));
+        const QJsonObject second = nextLine();
+        // A second on, give or take the clock's turn to the next whole second.
+        const qint64 apart = second.value(u"seconds").toInteger() - first.value(u"seconds").toInteger();
+        QVERIFY2(apart == 1 || apart == 2, qPrintable(QString::number(apart)));
+
+        home.write(smokingSince(QStringLiteral("2023-06-15")));
+        bool changed = false;
+        for (int line = 0; line < 5 && !changed; ++line)
+            changed = nextLine().value(u"quitMoment").toString().startsWith(QLatin1String("2023-06-15"));
+        QVERIFY(changed);
+        p.kill();
+        p.waitForFinished();
     }
 };
 
