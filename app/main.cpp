@@ -51,7 +51,7 @@ int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
         return ExitCode::kMistake;
     default:
         // The figures speak the language the tooltip speaks.
-        Translations::Install();
+        Translations::Install(ReadLanguageChoice(SettingsFile()));
         return RunStatusCommand(command, SettingsFile::defaultPath(), out, err);
     }
 }
