@@ -112,9 +112,25 @@ void ViceSwitcher::UpdateViceCaptions()
     m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
 }
 
+StoredVice ViceSwitcher::storedVice() const
+{
+    const QuitInputs &q = m_state.quit.typed;
+    StoredVice v;
+    v.quitDate = q.quitDate;
+    v.quitTime = q.quitTime;
+    v.amountText = q.amountText;
+    v.slippageText = q.slippageText;
+    v.priceText = q.priceText;
+    v.packOption = q.packOption;
+    v.periodOption = q.periodOption;
+    v.timeUnit = m_state.timeUnit;
+    v.milestones = m_state.milestones;
+    return v;
+}
+
 void ViceSwitcher::SaveViceSettings()
 {
-    ::SaveViceSettings(m_settings, m_viceName, m_view, m_state);
+    WriteStoredVice(m_settings, m_viceName, storedVice());
 }
 
 ViceDefaults ViceSwitcher::defaults() const
@@ -124,7 +140,13 @@ ViceDefaults ViceSwitcher::defaults() const
 
 void ViceSwitcher::LoadViceSettings(const QString &section)
 {
-    ::LoadViceSettings(m_settings, section, m_viceName, m_view, m_state, defaults(), m_clock);
+    if (!section.isEmpty())
+        m_viceName = section;
+    const StoredVice v = ReadStoredVice(m_settings, m_viceName, storedVice(), defaults(), m_clock);
+    m_state.timeUnit = v.timeUnit;
+    m_view.showQuitDetails(v);
+    // After the inputs' handling, which counts with the vice being left's records.
+    m_state.milestones = v.milestones;
 }
 
 void ViceSwitcher::onViceChosen()
@@ -156,8 +178,9 @@ CustomViceFields CustomViceEditorLogic::open()
     CustomViceFields f{c.gCurrentvice,     c.gCurrentverb,         c.gCurrentperDay,  c.gCurrentcontainer,
                        c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
     if (m_view.chosenViceIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
-        f.quantity = m_view.amountText();
-        f.PricePerPack = m_view.priceText();
+        const StoredVice shown = m_switcher.storedVice();
+        f.quantity = shown.amountText;
+        f.PricePerPack = shown.priceText;
     }
     return f;
 }

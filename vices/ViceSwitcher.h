@@ -4,10 +4,23 @@
 #include "vices/PeriodLength.h"
 #include "vices/ViceCatalogue.h"
 
-// The main window's vice-dependent controls, beyond the quit details.
-class ViceView : public QuitDetailsView
+// The main window's vice-dependent controls. Setting an input from code runs its change handling
+// at once, as a user's edit would, and so reaches the quit details the meters count with.
+class ViceView
 {
 public:
+    virtual ~ViceView() = default;
+    // A vice's stored quit details: the time unit first, then the inputs in the order they are
+    // stored.
+    virtual void showQuitDetails(const StoredVice &vice) = 0;
+    // The inputs a vice's defaults fill.
+    virtual void setAmountText(const QString &text) = 0;
+    virtual void setSlippageText(const QString &text) = 0;
+    virtual void setPriceText(const QString &text) = 0;
+    // Option buttons: 0 the first, 1 the second. A group never lets its selected option go by
+    // itself; clearing it here does.
+    virtual void setPackSelected(int which, bool selected) = 0;
+    virtual void setPeriodSelected(int which, bool selected) = 0;
     virtual int chosenViceIndex() const = 0; // -1 when nothing is selected
     virtual QString chosenViceText() const = 0;
     virtual void setUnitsFrameCaption(const QString &caption) = 0;   // the amount's frame
@@ -69,9 +82,14 @@ public:
     // The meter headings for the quit moment, the display unit and the current vice's words;
     // recomputes the quit moment and the direction of time on the way.
     void UpdateViceCaptions();
+    // The current vice's section from the quit details the meters count with.
     void SaveViceSettings();
+    // Reads a vice's section onto the window. A non-empty section name first becomes the current
+    // vice's name.
     void LoadViceSettings(const QString &section);
     ViceDefaults defaults() const;
+    // The current vice as its section stores it.
+    StoredVice storedVice() const;
 
     // Handlers of the vice list.
     void onViceChosen();

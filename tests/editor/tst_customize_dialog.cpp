@@ -31,6 +31,7 @@ struct Rig
 
     explicit Rig(const QByteArray &stored = {})
     {
+        view.model = &state;
         if (!stored.isEmpty()) {
             QFile f(file.path());
             if (f.open(QIODevice::WriteOnly))

@@ -26,6 +26,7 @@ struct Rig
     ManualClock clock{at(2003, 7, 12, 21, 50, 29)};
     ViceSwitcher switcher{file, view, hooks, state, clock};
 
+    Rig() { view.model = &state; }
     void pick(int index)
     {
         view.index = index;
@@ -125,6 +126,7 @@ private Q_SLOTS:
         r.view.amount = QStringLiteral("25");
         r.view.slippage = QStringLiteral("3");
         r.view.price = QStringLiteral("$4.10");
+        r.view.edited();
         r.view.setPackSelected(1, true);
         r.view.setPeriodSelected(1, true);
         r.state.timeUnit = 3;
@@ -355,6 +357,7 @@ private Q_SLOTS:
         r.pick(kCustomViceIndex);
         r.view.date = QDate(2003, 1, 15);
         r.view.time = QTime(8, 30);
+        r.view.edited();
         CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
         CustomViceFields f = editor.open();
         f.vice = QStringLiteral("Bottles");
@@ -386,6 +389,7 @@ private Q_SLOTS:
         r.view.amount = QStringLiteral("20");
         r.view.slippage = QStringLiteral("0");
         r.view.price = QStringLiteral("$2.70");
+        r.view.edited();
         r.state.milestones.timeMilestoneStep = 86400;
         r.switcher.SaveViceSettings();
         const QString text = QString::fromUtf8(r.fileBytes());
