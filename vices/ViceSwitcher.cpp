@@ -5,9 +5,8 @@
 #include "settings/ProgramSettings.h"
 #include "vices/ViceCaptions.h"
 
-ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
-                           const Clock &clock)
-    : m_settings(settings), m_view(view), m_hooks(hooks), m_state(state), m_clock(clock)
+ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, MeterState &state, const Clock &clock)
+    : m_settings(settings), m_view(view), m_state(state), m_clock(clock)
 {
 }
 
@@ -71,16 +70,14 @@ void ViceSwitcher::ApplyVicePreset(int index)
     m_view.setPackVisible(1, !onePackSize);
 }
 
-void ViceSwitcher::SwitchVice()
+bool ViceSwitcher::SwitchVice(bool startingUp)
 {
     const int index = m_view.chosenViceIndex();
     const QString text = m_view.chosenViceText();
-    if (!m_hooks.startingUp()) {
+    if (!startingUp) {
         SaveViceSettings();
         ApplyVicePreset(index);
         LoadViceSettings(text);
-        m_hooks.readPeriodFactor();
-        m_hooks.showLastMilestones();
     }
     if (index == kCustomViceIndex) {
         m_view.setWindowCaption(text + QStringLiteral(" Stubwatch"));
@@ -89,6 +86,7 @@ void ViceSwitcher::SwitchVice()
         m_view.setWindowCaption(QStringLiteral("No ") + text + QStringLiteral(" Stubwatch"));
         m_view.setEditButtonAvailable(false);
     }
+    return !startingUp;
 }
 
 void ViceSwitcher::LoadCustomVice()
@@ -149,25 +147,8 @@ void ViceSwitcher::LoadViceSettings(const QString &section)
     m_state.milestones = v.milestones;
 }
 
-void ViceSwitcher::onViceChosen()
-{
-    m_hooks.pauseEffects();
-    SwitchVice();
-}
-
-void ViceSwitcher::onViceListGotFocus()
-{
-    m_hooks.pauseEffects();
-}
-
-void ViceSwitcher::onViceListLostFocus()
-{
-    m_hooks.resumeEffects();
-}
-
-CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
-                                             ViceMeterHooks &hooks)
-    : m_switcher(switcher), m_settings(settings), m_view(view), m_hooks(hooks)
+CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view)
+    : m_switcher(switcher), m_settings(settings), m_view(view)
 {
 }
 
@@ -214,7 +195,8 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     if (const std::optional<double> days = countedLength(f.perDay))
         d.PeriodDays = PeriodLengthText(*days);
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
-    m_hooks.setSoundsPaused(true);
+    if (soundsPaused)
+        soundsPaused(true);
 
     // The pack chosen stays while its size does: OK without an edit changes no figure.
     const bool samePackSize = m_view.packCaption(0) == f.packof20;
@@ -232,7 +214,8 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
     m_switcher.SaveViceSettings();
     m_switcher.ApplyVicePreset(kCustomViceIndex);
     m_switcher.LoadViceSettings(kCustomViceName);
-    m_hooks.readPeriodFactor();
-    m_hooks.showLastMilestones();
-    m_hooks.setSoundsPaused(false);
+    if (viceLoaded)
+        viceLoaded();
+    if (soundsPaused)
+        soundsPaused(false);
 }

@@ -4,6 +4,8 @@
 #include "vices/PeriodLength.h"
 #include "vices/ViceCatalogue.h"
 
+#include <functional>
+
 // The main window's vice-dependent controls. Setting an input from code runs its change handling
 // at once, as a user's edit would, and so reaches the quit details the meters count with.
 class ViceView
@@ -43,27 +45,11 @@ public:
     virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
 };
 
-// What a vice switch asks of the meters and the running program.
-class ViceMeterHooks
-{
-public:
-    virtual ~ViceMeterHooks() = default;
-    // During start-up a new selection in the vice list only sets the window caption.
-    virtual bool startingUp() const = 0;
-    virtual void pauseEffects() = 0;
-    virtual void resumeEffects() = 0;
-    // Sets or lifts the pause of the milestone sounds, leaving its count of ticks alone.
-    virtual void setSoundsPaused(bool paused) = 0;
-    virtual void readPeriodFactor() = 0;
-    virtual void showLastMilestones() = 0;
-};
-
 // The vice catalogue applied to the main window, switching between vices, and the custom vice.
 class ViceSwitcher
 {
 public:
-    ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
-                 const Clock &clock);
+    ViceSwitcher(SettingsFile &settings, ViceView &view, MeterState &state, const Clock &clock);
 
     // The words, periods, pack sizes and defaults of the vice on the window.
     const CurrentVice &currentVice() const { return m_current; }
@@ -75,8 +61,10 @@ public:
     // Puts a vice's words, periods, pack sizes and default inputs on the window; 0..8 a built-in
     // vice, anything else the custom vice.
     void ApplyVicePreset(int index);
-    // The vice list's selection: save the vice being left, apply and load the new one.
-    void SwitchVice();
+    // The vice list's selection: save the vice being left, apply and load the new one; during
+    // start-up only the window's caption follows. Returns whether a vice was loaded, which the
+    // meters then take up.
+    bool SwitchVice(bool startingUp);
     // Reads the custom vice's definition into the current-vice variables.
     void LoadCustomVice();
     // The meter headings for the quit moment, the display unit and the current vice's words;
@@ -91,15 +79,9 @@ public:
     // The current vice as its section stores it.
     StoredVice storedVice() const;
 
-    // Handlers of the vice list.
-    void onViceChosen();
-    void onViceListGotFocus();
-    void onViceListLostFocus();
-
 private:
     SettingsFile &m_settings;
     ViceView &m_view;
-    ViceMeterHooks &m_hooks;
     MeterState &m_state;
     const Clock &m_clock;
     CurrentVice m_current;
@@ -122,8 +104,7 @@ struct CustomViceFields
 class CustomViceEditorLogic
 {
 public:
-    CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
-                          ViceMeterHooks &hooks);
+    CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view);
     // The stored definition; while the custom vice is on the window, its amount and price as the
     // window shows them, so that OK without an edit changes no figure.
     CustomViceFields open();
@@ -133,6 +114,12 @@ public:
     // the length the amount goes on counting with.
     QString periodNote(const QString &period) const;
 
+    // Told true before OK stores and reloads the custom vice and false once it is done: the
+    // milestone sounds wait meanwhile.
+    std::function<void(bool paused)> soundsPaused;
+    // Told once OK has reloaded the custom vice, before the sounds go on: the meters take it up.
+    std::function<void()> viceLoaded;
+
 private:
     // The period's length in days: the one the words name, else the one counted with now.
     std::optional<double> countedLength(const QString &period) const;
@@ -140,5 +127,4 @@ private:
     ViceSwitcher &m_switcher;
     SettingsFile &m_settings;
     ViceView &m_view;
-    ViceMeterHooks &m_hooks;
 };

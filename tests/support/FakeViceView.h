@@ -100,16 +100,23 @@ struct FakeViceView : ViceView
     }
 };
 
-struct CountingViceHooks : ViceMeterHooks
+// What the program does when the vice logic tells it something, counted.
+struct ViceReactions
 {
     bool starting = false;
-    int pauses = 0, resumes = 0, periodReads = 0, rebuilds = 0;
-    bool startingUp() const override { return starting; }
-    void pauseEffects() override { ++pauses; }
-    void resumeEffects() override { ++resumes; }
+    int loads = 0;
     // The pause the custom vice's OK set last, if any.
     std::optional<bool> soundsPaused;
-    void setSoundsPaused(bool paused) override { soundsPaused = paused; }
-    void readPeriodFactor() override { ++periodReads; }
-    void showLastMilestones() override { ++rebuilds; }
+
+    // The vice list's selection, as the program handles it.
+    void choose(ViceSwitcher &switcher)
+    {
+        if (switcher.SwitchVice(starting))
+            ++loads;
+    }
+    void listenTo(CustomViceEditorLogic &editor)
+    {
+        editor.soundsPaused = [this](bool paused) { soundsPaused = paused; };
+        editor.viceLoaded = [this] { ++loads; };
+    }
 };

@@ -21,16 +21,16 @@ struct Rig
     QTemporaryDir dir;
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
-    CountingViceHooks hooks;
+    ViceReactions hooks;
     MeterState state;
     ManualClock clock{at(2003, 7, 12, 21, 50, 29)};
-    ViceSwitcher switcher{file, view, hooks, state, clock};
+    ViceSwitcher switcher{file, view, state, clock};
 
     Rig() { view.model = &state; }
     void pick(int index)
     {
         view.index = index;
-        switcher.onViceChosen();
+        hooks.choose(switcher);
     }
     QByteArray fileBytes() const
     {
@@ -156,9 +156,7 @@ private Q_SLOTS:
         QCOMPARE(r.state.milestones.unitsMilestones, 35);
         QCOMPARE(r.state.milestones.unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:29 PM"));
         QCOMPARE(r.view.timeUnit, 3);
-        QCOMPARE(r.hooks.periodReads, 2);
-        QCOMPARE(r.hooks.rebuilds, 2);
-        QCOMPARE(r.hooks.pauses, 2);
+        QCOMPARE(r.hooks.loads, 2);
     }
 
     void switchDuringStartUpOnlySetsTheCaption()
@@ -169,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
         QVERIFY(r.view.editAvailable);
         QVERIFY(r.fileBytes().isEmpty());
-        QCOMPARE(r.hooks.periodReads, 0);
+        QCOMPARE(r.hooks.loads, 0);
     }
 
     void storedVicesAreReadWhateverTheCase()
@@ -340,7 +338,8 @@ private Q_SLOTS:
     void editorOpensWithTheStoredDefinition()
     {
         Rig r;
-        CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
+        CustomViceEditorLogic editor(r.switcher, r.file, r.view);
+        r.hooks.listenTo(editor);
         r.switcher.setViceName(kCustomViceName);
         const CustomViceFields f = editor.open();
         QCOMPARE(QStringList({f.vice, f.verb, f.quantity, f.perDay, f.container, f.packof20, f.PricePerPack}),
@@ -358,7 +357,8 @@ private Q_SLOTS:
         r.view.date = QDate(2003, 1, 15);
         r.view.time = QTime(8, 30);
         r.view.edited();
-        CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
+        CustomViceEditorLogic editor(r.switcher, r.file, r.view);
+        r.hooks.listenTo(editor);
         CustomViceFields f = editor.open();
         f.vice = QStringLiteral("Bottles");
         f.verb = QStringLiteral("drunk");
@@ -375,6 +375,7 @@ private Q_SLOTS:
         QCOMPARE(r.view.price, QStringLiteral("$10.00"));
         QCOMPARE(r.view.date, QDate(2003, 1, 15)); // its own quit moment, saved and reloaded
         QCOMPARE(r.view.time, QTime(8, 30));
+        QCOMPARE(r.hooks.loads, 2); // the pick, then OK
         QCOMPARE(r.hooks.soundsPaused, std::optional<bool>(false));
         QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentquantity"), QString()), QStringLiteral("3"));
         QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperWeek"), QStringLiteral("absent")),
