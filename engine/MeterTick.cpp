@@ -85,7 +85,7 @@ void MeterEngine::tickBody()
     // After the units: the tooltip carries this tick's figures, from the first tick on.
     shown.tooltip = shown.shortTimeText + QStringLiteral(". ") + shown.unitsText + QStringLiteral(". ")
                     + shown.moneyText;
-    m_host.ShellTrayModifyImageTip(shown.tooltip);
+    m_host.showTrayTip(shown.tooltip);
 
     const double money = s.moneySaved.value_or(0);
     if (money != s.lastMoney) {

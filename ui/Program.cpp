@@ -459,7 +459,7 @@ void Program::ApplyShowMeters()
 
 // ---- MeterTickHost
 
-void Program::ShellTrayModifyImageTip(const QString &tip)
+void Program::showTrayTip(const QString &tip)
 {
     m_trayTip = tip;
     // The first tick's comes with the icon.

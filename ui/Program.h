@@ -123,7 +123,7 @@ private:
     ProgramOptions optionsToSave() const;
 
     // MeterTickHost
-    void ShellTrayModifyImageTip(const QString &tip) override;
+    void showTrayTip(const QString &tip) override;
     void StartIconAnimation() override;
     bool meterTimerEnabled() const override;
     void updateViceCaptions() override;

@@ -17,17 +17,17 @@ void ViceSwitcher::ApplyVicePreset(int index)
 
     if (index >= 0 && index < int(ViceCatalogue().size())) {
         const VicePreset &row = ViceCatalogue()[size_t(index)];
-        m_current.gCurrentvice = row.vice;
-        m_current.gCurrentverb = row.verb;
-        m_current.gCurrentperDay = row.perDay;
-        m_current.gCurrentperWeek = row.perWeek;
-        m_current.gCurrentcontainer = row.container;
-        m_current.gCurrentpackof20 = row.packof20;
-        m_current.gCurrentpackof25 = row.packof25;
-        m_current.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
-        m_current.gCurrentquantity = row.quantity;
-        m_current.gCurrentslippage = QStringLiteral("0");
-        m_current.PeriodDays.clear();
+        m_current.vice = row.vice;
+        m_current.verb = row.verb;
+        m_current.firstPeriod = row.perDay;
+        m_current.secondPeriod = row.perWeek;
+        m_current.container = row.container;
+        m_current.firstPackSize = row.packof20;
+        m_current.secondPackSize = row.packof25;
+        m_current.price = FormatCurrency(row.PricePerPack);
+        m_current.quantity = row.quantity;
+        m_current.slippage = QStringLiteral("0");
+        m_current.periodDays.clear();
     } else {
         m_viceName = kCustomViceName;
         LoadCustomVice();
@@ -40,30 +40,30 @@ void ViceSwitcher::ApplyVicePreset(int index)
         return;
     m_viceName = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
 
-    const QString vice = m_current.gCurrentvice, verb = m_current.gCurrentverb;
+    const QString vice = m_current.vice, verb = m_current.verb;
     m_view.setUnitsFrameCaption(DoubleAmpersands(vice + u' ' + verb));
     m_view.setUnitsHeading(DoubleAmpersands(vice + QStringLiteral(" not ") + verb));
     m_view.setSlippageCaption(QStringLiteral("Additional ") + DoubleAmpersands((vice + u' ' + verb).toLower()));
 
-    m_view.setPeriodCaption(0, m_current.gCurrentperDay);
-    m_view.setPeriodCaption(1, m_current.gCurrentperWeek);
+    m_view.setPeriodCaption(0, m_current.firstPeriod);
+    m_view.setPeriodCaption(1, m_current.secondPeriod);
     for (int which = 0; which < 2; ++which) {
         std::optional<double> days = PeriodLengthInDays(m_view.periodCaption(which));
         // Words of the user's own: the length they counted with when the editor's OK took them,
         // so that the figures are the same after a restart.
         if (!days && which == 0)
-            days = ReadPeriodLength(m_current.PeriodDays);
+            days = ReadPeriodLength(m_current.periodDays);
         if (days)
             m_view.setPeriodTag(which, PeriodLengthText(*days));
     }
 
-    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.gCurrentcontainer));
-    m_view.setPackCaption(0, m_current.gCurrentpackof20);
-    m_view.setPackCaption(1, m_current.gCurrentpackof25);
+    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.container));
+    m_view.setPackCaption(0, m_current.firstPackSize);
+    m_view.setPackCaption(1, m_current.secondPackSize);
 
-    m_view.setPriceText(m_current.gCurrentPricePerPack);
-    m_view.setAmountText(m_current.gCurrentquantity);
-    m_view.setSlippageText(m_current.gCurrentslippage);
+    m_view.setPriceText(m_current.price);
+    m_view.setAmountText(m_current.quantity);
+    m_view.setSlippageText(m_current.slippage);
 
     const bool onePackSize = m_view.packCaption(0) == m_view.packCaption(1);
     m_view.setPackVisible(0, !onePackSize);
@@ -101,8 +101,8 @@ void ViceSwitcher::UpdateViceCaptions()
     in.quitTime = OleDate::fromTime(m_state.quit.typed.quitTime);
     in.metersShown = m_state.metersShown;
     in.timeUnitText = TimeUnitName(m_state.timeUnit);
-    in.vice = m_current.gCurrentvice;
-    in.verb = m_current.gCurrentverb;
+    in.vice = m_current.vice;
+    in.verb = m_current.verb;
     const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
     m_state.timeHeading = c.timeHeading;
     m_state.unitsHeading = c.unitsHeading;
@@ -133,7 +133,7 @@ void ViceSwitcher::SaveViceSettings()
 
 ViceDefaults ViceSwitcher::defaults() const
 {
-    return {m_current.gCurrentquantity, m_current.gCurrentslippage, m_current.gCurrentPricePerPack};
+    return {m_current.quantity, m_current.slippage, m_current.price};
 }
 
 void ViceSwitcher::LoadViceSettings(const QString &section)
@@ -156,12 +156,11 @@ CustomViceFields CustomViceEditorLogic::open()
 {
     m_switcher.LoadCustomVice();
     const CurrentVice &c = m_switcher.currentVice();
-    CustomViceFields f{c.gCurrentvice,     c.gCurrentverb,         c.gCurrentperDay,  c.gCurrentcontainer,
-                       c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
+    CustomViceFields f{c.vice, c.verb, c.firstPeriod, c.container, c.firstPackSize, c.price, c.quantity};
     if (m_view.chosenViceIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
         const StoredVice shown = m_switcher.storedVice();
         f.quantity = shown.amountText;
-        f.PricePerPack = shown.priceText;
+        f.price = shown.priceText;
     }
     return f;
 }
@@ -185,29 +184,29 @@ QString CustomViceEditorLogic::periodNote(const QString &period) const
 void CustomViceEditorLogic::ok(const CustomViceFields &f)
 {
     ViceDefinition d;
-    d.gCurrentvice = f.vice;
-    d.gCurrentverb = f.verb;
-    d.gCurrentperDay = f.perDay;
-    d.gCurrentcontainer = f.container;
-    d.gCurrentpackof20 = f.packof20;
-    d.gCurrentPricePerPack = f.PricePerPack;
-    d.gCurrentquantity = f.quantity;
-    if (const std::optional<double> days = countedLength(f.perDay))
-        d.PeriodDays = PeriodLengthText(*days);
+    d.vice = f.vice;
+    d.verb = f.verb;
+    d.firstPeriod = f.period;
+    d.container = f.container;
+    d.firstPackSize = f.packSize;
+    d.price = f.price;
+    d.quantity = f.quantity;
+    if (const std::optional<double> days = countedLength(f.period))
+        d.periodDays = PeriodLengthText(*days);
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
     if (soundsPaused)
         soundsPaused(true);
 
     // The pack chosen stays while its size does: OK without an edit changes no figure.
-    const bool samePackSize = m_view.packCaption(0) == f.packof20;
-    m_view.setPriceText(f.PricePerPack);
-    m_view.setPackCaption(0, f.packof20);
-    m_view.setPackCaption(1, f.packof20);
+    const bool samePackSize = m_view.packCaption(0) == f.packSize;
+    m_view.setPriceText(f.price);
+    m_view.setPackCaption(0, f.packSize);
+    m_view.setPackCaption(1, f.packSize);
     if (!samePackSize)
         m_view.setPackSelected(0, true);
-    m_view.setPriceText(f.PricePerPack);
-    m_view.setPeriodCaption(0, f.perDay);
-    m_view.setPeriodCaption(1, f.perDay);
+    m_view.setPriceText(f.price);
+    m_view.setPeriodCaption(0, f.period);
+    m_view.setPeriodCaption(1, f.period);
     m_view.setPeriodSelected(0, true);
     m_view.setAmountText(f.quantity);
 

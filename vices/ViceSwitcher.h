@@ -91,13 +91,13 @@ private:
 // The custom vice editor's fields.
 struct CustomViceFields
 {
-    QString vice;
-    QString verb;
-    QString perDay;
-    QString container;
-    QString packof20;
-    QString PricePerPack;
-    QString quantity;
+    QString vice;      // plural noun, capitalised
+    QString verb;      // past participle of consuming it
+    QString period;    // what the amount counts per ("per day")
+    QString container; // what one buys
+    QString packSize;  // units in one container
+    QString price;     // of one container
+    QString quantity;  // the amount per period
 };
 
 // The editor's logic: what it shows on opening and what OK stores and applies.

@@ -228,7 +228,7 @@ private Q_SLOTS:
         r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QString());
         r.view.unitsFrame = QStringLiteral("before");
         r.switcher.ApplyVicePreset(1);
-        QCOMPARE(r.switcher.currentVice().gCurrentvice, QStringLiteral("Beers"));
+        QCOMPARE(r.switcher.currentVice().vice, QStringLiteral("Beers"));
         QCOMPARE(r.view.unitsFrame, QStringLiteral("before"));
     }
 
@@ -342,7 +342,7 @@ private Q_SLOTS:
         r.hooks.listenTo(editor);
         r.switcher.setViceName(kCustomViceName);
         const CustomViceFields f = editor.open();
-        QCOMPARE(QStringList({f.vice, f.verb, f.quantity, f.perDay, f.container, f.packof20, f.PricePerPack}),
+        QCOMPARE(QStringList({f.vice, f.verb, f.quantity, f.period, f.container, f.packSize, f.price}),
                  QStringList({"Grams", "consumed", "1", "per day", "gram", "1", "50.00"}));
         QCOMPARE(CustomViceEditorLogic::quantityLabel(f.container), QStringLiteral("Quantity per gram"));
         QVERIFY(r.fileBytes().isEmpty()); // opening (and so Cancel) stores nothing
@@ -362,9 +362,9 @@ private Q_SLOTS:
         CustomViceFields f = editor.open();
         f.vice = QStringLiteral("Bottles");
         f.verb = QStringLiteral("drunk");
-        f.perDay = QStringLiteral("per week");
+        f.period = QStringLiteral("per week");
         f.quantity = QStringLiteral("3");
-        f.PricePerPack = QStringLiteral("$10.00");
+        f.price = QStringLiteral("$10.00");
         editor.ok(f);
         QCOMPARE(r.switcher.viceName(), kCustomViceName);
         QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
