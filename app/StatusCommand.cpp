@@ -127,19 +127,7 @@ ViceDefinition definitionOf(const SettingsFile &file, int index)
 {
     if (index < 0 || index >= int(ViceCatalogue().size()))
         return LoadCustomViceDefinition(file, kCustomViceName);
-    const VicePreset &row = ViceCatalogue()[size_t(index)];
-    ViceDefinition d;
-    d.gCurrentvice = row.vice;
-    d.gCurrentverb = row.verb;
-    d.gCurrentperDay = row.perDay;
-    d.gCurrentperWeek = row.perWeek;
-    d.gCurrentcontainer = row.container;
-    d.gCurrentpackof20 = row.packof20;
-    d.gCurrentpackof25 = row.packof25;
-    d.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
-    d.gCurrentquantity = row.quantity;
-    d.gCurrentslippage = QStringLiteral("0");
-    return d;
+    return DefinitionOf(ViceCatalogue()[size_t(index)]);
 }
 
 // What one tick of the running program would show for the vice.
@@ -180,19 +168,19 @@ StatusFigures figuresOf(const SettingsFile &file, const ChosenVice &chosen, OleD
     StoredVice current;
     current.quitDate = now.date();
     current.quitTime = now.time();
-    current.amountText = d.gCurrentquantity;
-    current.slippageText = d.gCurrentslippage;
-    current.priceText = d.gCurrentPricePerPack;
+    current.amountText = d.quantity;
+    current.slippageText = d.slippage;
+    current.priceText = d.price;
     const StoredVice stored = ReadStoredVice(file, chosen.section, current,
-                                             {d.gCurrentquantity, d.gCurrentslippage, d.gCurrentPricePerPack}, clock);
+                                             {d.quantity, d.slippage, d.price}, clock);
 
     // The period options' tags, as the window holds them before and after the vice is applied.
     QString tags[2] = {QStringLiteral("30"), QStringLiteral("30")};
-    const QString periodCaptions[2] = {d.gCurrentperDay, d.gCurrentperWeek};
+    const QString periodCaptions[2] = {d.firstPeriod, d.secondPeriod};
     for (int which = 0; which < 2; ++which) {
         std::optional<double> days = PeriodLengthInDays(periodCaptions[which]);
         if (!days && which == 0)
-            days = ReadPeriodLength(d.PeriodDays);
+            days = ReadPeriodLength(d.periodDays);
         if (days)
             tags[which] = PeriodLengthText(*days);
     }
@@ -200,18 +188,18 @@ StatusFigures figuresOf(const SettingsFile &file, const ChosenVice &chosen, OleD
     const double periodFactor = ReadPeriodFactor(stored.periodOption == 0, tags[0], tags[1]);
     const QuitDetails quit = ReadQuitDetails({stored.quitDate, stored.quitTime, stored.amountText, stored.slippageText,
                                               stored.priceText,
-                                              stored.packOption == 0 ? d.gCurrentpackof20 : d.gCurrentpackof25});
+                                              stored.packOption == 0 ? d.firstPackSize : d.secondPackSize});
 
     StatusFigures f;
     f.vice = chosen.section;
-    f.viceWords = d.gCurrentvice;
+    f.viceWords = d.vice;
     ViceCaptionInputs in;
     in.quitDate = OleDate::fromDate(stored.quitDate);
     in.quitTime = OleDate::fromTime(stored.quitTime);
     in.metersShown = options.showMeters;
     in.timeUnitText = TimeUnitName(stored.timeUnit);
-    in.vice = d.gCurrentvice;
-    in.verb = d.gCurrentverb;
+    in.vice = d.vice;
+    in.verb = d.verb;
     const ViceCaptions captions = UpdateViceCaptions(in, now, f.quitMoment, f.countingDown);
     f.timeHeading = captions.timeHeading;
     f.unitsHeading = captions.unitsHeading;

@@ -16,20 +16,20 @@ void BM_ViceSwitch(benchmark::State &state)
     QTemporaryDir dir;
     SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
     FakeViceView view;
-    CountingViceHooks hooks;
     MeterState meters;
     ManualClock clock(OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)));
-    ViceSwitcher switcher(file, view, hooks, meters, clock);
+    ViceSwitcher switcher(file, view, meters, clock);
+    view.model = &meters;
     // Every vice has a section, as after some weeks of use.
     for (int i = 0; i < 10; ++i) {
         view.index = i;
-        switcher.onViceChosen();
+        switcher.SwitchVice(false);
     }
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % 10;
         view.index = next;
-        switcher.onViceChosen();
+        switcher.SwitchVice(false);
     }
 }
 

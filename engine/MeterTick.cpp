@@ -88,7 +88,7 @@ void MeterEngine::tickBody()
     //: The tray icon's tooltip: the time in short form, the units not consumed, the money saved.
     shown.tooltip = QCoreApplication::translate("MeterTick", "%1. %2. %3")
                         .arg(shown.shortTimeText, shown.unitsText, shown.moneyText);
-    m_host.ShellTrayModifyImageTip(shown.tooltip);
+    m_host.showTrayTip(shown.tooltip);
 
     const double money = s.moneySaved.value_or(0);
     if (money != s.lastMoney) {

@@ -44,8 +44,8 @@ class MeterTickHost
 {
 public:
     virtual ~MeterTickHost() = default;
-    // The tray tooltip; its result does not matter.
-    virtual void ShellTrayModifyImageTip(const QString &tip) = 0;
+    // The tray tooltip.
+    virtual void showTrayTip(const QString &tip) = 0;
     virtual void StartIconAnimation() = 0;
     // mainTimer's enabled state: a tick outside the running program does nothing.
     virtual bool meterTimerEnabled() const = 0;

@@ -17,6 +17,9 @@ struct QuitInputs
     QString slippageText;
     QString priceText;
     QString packCaption; // the chosen pack size's caption
+    // Which pack size and which period are chosen: 0 the first, 1 the second, -1 neither.
+    int packOption = 0;
+    int periodOption = 0;
 };
 
 // One vice's quit details: the inputs as typed, and what they read as. Read once per edit, so that

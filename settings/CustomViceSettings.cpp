@@ -12,17 +12,17 @@ struct CustomKey
 
 // Read in this order; the editor writes its keys in the same order.
 const CustomKey kCustomKeys[] = {
-    {"gCurrentvice", &ViceDefinition::gCurrentvice, "Grams", true},
-    {"gCurrentverb", &ViceDefinition::gCurrentverb, "consumed", true},
-    {"gCurrentperDay", &ViceDefinition::gCurrentperDay, "per day", true},
-    {"gCurrentperWeek", &ViceDefinition::gCurrentperWeek, "per week", false},
-    {"gCurrentcontainer", &ViceDefinition::gCurrentcontainer, "gram", true},
-    {"gCurrentpackof20", &ViceDefinition::gCurrentpackof20, "1", true},
-    {"gCurrentpackof25", &ViceDefinition::gCurrentpackof25, "1", false},
-    {"gCurrentPricePerPack", &ViceDefinition::gCurrentPricePerPack, "50.00", true},
-    {"gCurrentquantity", &ViceDefinition::gCurrentquantity, "1", true},
-    {"gCurrentslippage", &ViceDefinition::gCurrentslippage, "0", false},
-    {"PeriodDays", &ViceDefinition::PeriodDays, "", true},
+    {"gCurrentvice", &ViceDefinition::vice, "Grams", true},
+    {"gCurrentverb", &ViceDefinition::verb, "consumed", true},
+    {"gCurrentperDay", &ViceDefinition::firstPeriod, "per day", true},
+    {"gCurrentperWeek", &ViceDefinition::secondPeriod, "per week", false},
+    {"gCurrentcontainer", &ViceDefinition::container, "gram", true},
+    {"gCurrentpackof20", &ViceDefinition::firstPackSize, "1", true},
+    {"gCurrentpackof25", &ViceDefinition::secondPackSize, "1", false},
+    {"gCurrentPricePerPack", &ViceDefinition::price, "50.00", true},
+    {"gCurrentquantity", &ViceDefinition::quantity, "1", true},
+    {"gCurrentslippage", &ViceDefinition::slippage, "0", false},
+    {"PeriodDays", &ViceDefinition::periodDays, "", true},
 };
 
 } // namespace

@@ -4,23 +4,22 @@
 
 #include <QString>
 
-// A vice's words, periods, pack sizes and default inputs, as texts. Each member is named after the
-// key that stores it in the custom vice's section.
+// A vice's words, periods, pack sizes and default inputs, as texts.
 struct ViceDefinition
 {
-    QString gCurrentvice;         // plural noun, capitalised
-    QString gCurrentverb;         // past participle of consuming it
-    QString gCurrentperDay;       // caption of the first period option
-    QString gCurrentperWeek;      // caption of the second period option
-    QString gCurrentcontainer;    // what one buys; may be empty
-    QString gCurrentpackof20;     // first pack size
-    QString gCurrentpackof25;     // second pack size
-    QString gCurrentPricePerPack; // price of one container, as shown
-    QString gCurrentquantity;     // default amount per period
-    QString gCurrentslippage;     // default slippage
+    QString vice;           // plural noun, capitalised
+    QString verb;           // past participle of consuming it
+    QString firstPeriod;    // caption of the first period option
+    QString secondPeriod;   // caption of the second period option
+    QString container;      // what one buys; may be empty
+    QString firstPackSize;  // first pack size
+    QString secondPackSize; // second pack size
+    QString price;          // price of one container, as shown
+    QString quantity;       // default amount per period
+    QString slippage;       // default slippage
     // The length in days that the first period counts, kept with a period typed in words the
     // program may not know (the custom vice only).
-    QString PeriodDays;
+    QString periodDays;
 };
 
 // The custom vice's definition stored in section: every member its default ("Grams", "consumed",

@@ -130,22 +130,6 @@ const std::array<ViceKey, 20> kViceKeys = {{
      loadText<&MilestoneState::timeMilestoneText>},
 }};
 
-// The record the inputs and the state hold now.
-StoredVice shownVice(const QuitDetailsView &view, const MeterState &state)
-{
-    StoredVice v;
-    v.quitDate = view.quitDate();
-    v.quitTime = view.quitTime();
-    v.amountText = view.amountText();
-    v.slippageText = view.slippageText();
-    v.priceText = view.priceText();
-    v.packOption = view.packSelected(0) ? 0 : view.packSelected(1) ? 1 : StoredVice::kNoOption;
-    v.periodOption = view.periodSelected(0) ? 0 : view.periodSelected(1) ? 1 : StoredVice::kNoOption;
-    v.timeUnit = state.timeUnit;
-    v.milestones = state.milestones;
-    return v;
-}
-
 } // namespace
 
 StoredVice ReadStoredVice(const SettingsFile &file, const QString &section, const StoredVice &current,
@@ -172,55 +156,4 @@ void WriteStoredVice(SettingsFile &file, const QString &section, const StoredVic
     for (const ViceKey *k : order)
         values.append({QString::fromLatin1(k->name), k->save(vice)});
     file.WriteValues(section, values);
-}
-
-void SaveViceSettings(SettingsFile &file, const QString &section, const QuitDetailsView &view,
-                      const MeterState &state)
-{
-    WriteStoredVice(file, section, shownVice(view, state));
-}
-
-namespace {
-
-// A clock that gives one moment, so that the inputs and the record agree on "now".
-class StoppedClock final : public Clock
-{
-public:
-    explicit StoppedClock(OleDate at) : m_at(at) {}
-    OleDate now() const override { return m_at; }
-
-private:
-    OleDate m_at;
-};
-
-// Each option selected or cleared in turn, as its key in the file would.
-void setOption(QuitDetailsView &view, void (QuitDetailsView::*select)(int, bool), int option)
-{
-    for (int which = 0; which < 2; ++which)
-        (view.*select)(which, option == which);
-}
-
-} // namespace
-
-void LoadViceSettings(SettingsFile &file, const QString &section, QString &viceName, QuitDetailsView &view,
-                      MeterState &state, const ViceDefaults &defaults, const Clock &clock)
-{
-    // The quit moment stands at now when the section has no date or time.
-    const OleDate now = clock.now();
-    view.setQuitDate(now.date());
-    view.setQuitTime(now.time());
-    if (!section.isEmpty())
-        viceName = section;
-    const StoredVice v = ReadStoredVice(file, viceName, shownVice(view, state), defaults, StoppedClock(now));
-
-    state.timeUnit = v.timeUnit;
-    view.setTimeUnitIndex(v.timeUnit); // whether or not anything was read
-    view.setQuitDate(v.quitDate);
-    view.setQuitTime(v.quitTime);
-    view.setAmountText(v.amountText);
-    view.setSlippageText(v.slippageText);
-    setOption(view, &QuitDetailsView::setPackSelected, v.packOption);
-    setOption(view, &QuitDetailsView::setPeriodSelected, v.periodOption);
-    view.setPriceText(v.priceText);
-    state.milestones = v.milestones;
 }

@@ -142,13 +142,13 @@ void CustomizeDialog::fill(const CustomViceFields &f)
 {
     m_unitsEdit->setText(f.vice);
     m_verbEdit->setText(f.verb);
-    m_periodList->setEditText(f.perDay);
+    m_periodList->setEditText(f.period);
     onPeriodChanged(m_periodList->currentText());
     m_containerEdit->setText(f.container);
     // An unchanged text emits no change, yet the label must follow it all the same.
     onContainerChanged(m_containerEdit->text());
-    m_packSizeEdit->setText(f.packof20);
-    m_priceEdit->setText(f.PricePerPack);
+    m_packSizeEdit->setText(f.packSize);
+    m_priceEdit->setText(f.price);
     m_quantityEdit->setText(f.quantity);
 }
 

@@ -235,8 +235,32 @@ void MainWindow::setPriceText(const QString &text) { m_priceEdit->setText(text);
 
 QuitInputs MainWindow::quitInputs() const
 {
-    return {quitDate(), quitTime(), amountText(), slippageText(), priceText(),
-            optionCaption(m_packOptions[m_packOptions[0]->isChecked() ? 0 : 1])};
+    const auto chosen = [](const auto &options) {
+        return options[0]->isChecked() ? 0 : options[1]->isChecked() ? 1 : StoredVice::kNoOption;
+    };
+    return {quitDate(),
+            quitTime(),
+            amountText(),
+            slippageText(),
+            priceText(),
+            optionCaption(m_packOptions[m_packOptions[0]->isChecked() ? 0 : 1]),
+            chosen(m_packOptions),
+            chosen(m_periodOptions)};
+}
+
+void MainWindow::showQuitDetails(const StoredVice &vice)
+{
+    setTimeUnitIndex(vice.timeUnit);
+    setQuitDate(vice.quitDate);
+    setQuitTime(vice.quitTime);
+    setAmountText(vice.amountText);
+    setSlippageText(vice.slippageText);
+    // Each option selected or cleared in turn, as its key in the file is.
+    for (int which = 0; which < 2; ++which)
+        setPackSelected(which, vice.packOption == which);
+    for (int which = 0; which < 2; ++which)
+        setPeriodSelected(which, vice.periodOption == which);
+    setPriceText(vice.priceText);
 }
 
 bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }

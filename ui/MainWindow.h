@@ -73,9 +73,9 @@ public:
 
     // MeterView
     QuitInputs quitInputs() const override;
-    QString amountText() const override;
-    QString slippageText() const override;
-    QString priceText() const override;
+    QString amountText() const;
+    QString slippageText() const;
+    QString priceText() const;
     void setPriceText(const QString &text) override;
     bool perDaySelected() const override;
     QString perDayTag() const override;
@@ -88,18 +88,20 @@ public:
     QString unitsHeading() const override;
     void setLastMilestonesText(const QString &text) override;
 
+    QDate quitDate() const;
+    QTime quitTime() const;
+    void setQuitDate(const QDate &date);
+    void setQuitTime(const QTime &time);
+    bool packSelected(int which) const;
+    bool periodSelected(int which) const;
+    void setTimeUnitIndex(int index);
+
     // ViceView
-    QDate quitDate() const override;
-    QTime quitTime() const override;
-    void setQuitDate(const QDate &date) override;
-    void setQuitTime(const QTime &time) override;
+    void showQuitDetails(const StoredVice &vice) override;
     void setAmountText(const QString &text) override;
     void setSlippageText(const QString &text) override;
-    bool packSelected(int which) const override;
     void setPackSelected(int which, bool selected) override;
-    bool periodSelected(int which) const override;
     void setPeriodSelected(int which, bool selected) override;
-    void setTimeUnitIndex(int index) override;
     int chosenViceIndex() const override;
     QString chosenViceText() const override;
     void setUnitsFrameCaption(const QString &caption) override;

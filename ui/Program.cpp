@@ -45,7 +45,7 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_skinner(services.skinFolders),
       m_frame(m_skinner.addWindow(m_window.get())),
       m_engine(m_state, *m_window, *this, m_clock, m_sounds),
-      m_vices(m_settings, *m_window, *this, m_state, m_clock),
+      m_vices(m_settings, *m_window, m_state, m_clock),
       m_placement(*m_window, *m_frame),
       m_visibility(*m_window),
       m_alwaysOnTop(m_skinner),
@@ -89,7 +89,9 @@ void Program::wireWindow()
     connect(w, &MainWindow::packChosen, this, [this] { m_engine.onPackClicked(); });
     connect(w, &MainWindow::periodChosen, this, [this] { m_engine.onPeriodClicked(); });
     connect(w, &MainWindow::viceChosen, this, [this] {
-        m_vices.onViceChosen();
+        m_engine.PauseEffects();
+        if (m_vices.SwitchVice(m_startingUp))
+            takeUpVice();
         m_healthTimeline.followVice(m_vices.viceName());
     });
     connect(w, &MainWindow::timeUnitChosen, this, [this](int i) {
@@ -199,7 +201,7 @@ void Program::onInputFocus(MainWindow::Input input, bool gained)
             m_engine.onSlippageGotFocus();
         break;
     case Input::ViceList:
-        gained ? m_vices.onViceListGotFocus() : m_vices.onViceListLostFocus();
+        gained ? m_engine.PauseEffects() : m_engine.ResumeEffects();
         break;
     }
 }
@@ -427,7 +429,9 @@ void Program::editCustomVice()
     m_alwaysOnTop.runModal([this] {
         m_vices.SaveViceSettings();
         m_window->selectVice(kCustomViceIndex);
-        CustomViceEditorLogic logic(m_vices, m_settings, *m_window, *this);
+        CustomViceEditorLogic logic(m_vices, m_settings, *m_window);
+        logic.soundsPaused = [this](bool paused) { m_engine.setSoundsPaused(paused); };
+        logic.viceLoaded = [this] { takeUpVice(); };
         CustomizeDialog dialog(logic, m_window.get());
         // As designed, the editor has no frame buttons: OK and Cancel close it.
         m_skinner.addWindow(&dialog, {})->setOuterSize(CustomizeDialog::outerSize());
@@ -455,7 +459,7 @@ void Program::ApplyShowMeters()
 
 // ---- MeterTickHost
 
-void Program::ShellTrayModifyImageTip(const QString &tip)
+void Program::showTrayTip(const QString &tip)
 {
     m_trayTip = tip;
     // The first tick's comes with the icon.
@@ -467,10 +471,8 @@ void Program::StartIconAnimation() { m_animation.StartIconAnimation(); }
 bool Program::meterTimerEnabled() const { return m_mainTimer.isEnabled(); }
 void Program::updateViceCaptions() { m_vices.UpdateViceCaptions(); }
 
-// ---- ViceMeterHooks
-
-void Program::pauseEffects() { m_engine.PauseEffects(); }
-void Program::resumeEffects() { m_engine.ResumeEffects(); }
-void Program::setSoundsPaused(bool paused) { m_engine.setSoundsPaused(paused); }
-void Program::readPeriodFactor() { m_engine.ReadPeriodFactor(); }
-void Program::showLastMilestones() { m_engine.ShowLastMilestones(); }
+void Program::takeUpVice()
+{
+    m_engine.ReadPeriodFactor();
+    m_engine.ShowLastMilestones();
+}

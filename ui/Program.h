@@ -52,7 +52,7 @@ struct ProgramServices
 
 // The running program: builds its parts and wires them together, starts up in the designed step
 // order, saves when the session asks, and unloads and shuts down at the end.
-class Program : public QObject, private MeterTickHost, private ViceMeterHooks
+class Program : public QObject, private MeterTickHost
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ public:
     // start-up runs, which shows the window at its end instead.
     QWidget *bringForward();
 
-    // The one start-up state; the meters and the vice list ask it here.
+    // The one start-up state; the meters ask it here.
     bool startingUp() const override { return m_startingUp; }
     bool trayHooked() const { return m_trayHooked; }
     bool alwaysOnTop() const { return m_alwaysOnTop.isOn(); }
@@ -123,17 +123,12 @@ private:
     ProgramOptions optionsToSave() const;
 
     // MeterTickHost
-    void ShellTrayModifyImageTip(const QString &tip) override;
+    void showTrayTip(const QString &tip) override;
     void StartIconAnimation() override;
     bool meterTimerEnabled() const override;
     void updateViceCaptions() override;
-
-    // ViceMeterHooks
-    void pauseEffects() override;
-    void resumeEffects() override;
-    void setSoundsPaused(bool paused) override;
-    void readPeriodFactor() override;
-    void showLastMilestones() override;
+    // A vice newly on the window: the meters count with its period and show its milestones.
+    void takeUpVice();
 
     SettingsFile &m_settings;
     const Clock &m_clock;

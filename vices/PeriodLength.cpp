@@ -61,9 +61,9 @@ std::optional<double> positive(double days)
 
 std::optional<double> PeriodLengthInDays(const QString &caption)
 {
-    for (size_t i = 0; i < gPeriodCaptions().size(); ++i) {
-        if (gPeriodCaptions()[i] == caption)
-            return gPeriodDays()[i];
+    for (size_t i = 0; i < PeriodCaptions().size(); ++i) {
+        if (PeriodCaptions()[i] == caption)
+            return PeriodDays()[i];
     }
 
     QStringList words = caption.simplified().toLower().split(u' ', Qt::SkipEmptyParts);

@@ -1,5 +1,7 @@
 #include "vices/ViceCatalogue.h"
 
+#include "engine/LocaleText.h"
+
 const std::array<VicePreset, 9> &ViceCatalogue()
 {
     static const std::array<VicePreset, 9> rows = {{
@@ -16,6 +18,22 @@ const std::array<VicePreset, 9> &ViceCatalogue()
     return rows;
 }
 
+ViceDefinition DefinitionOf(const VicePreset &preset)
+{
+    ViceDefinition d;
+    d.vice = preset.vice;
+    d.verb = preset.verb;
+    d.firstPeriod = preset.firstPeriod;
+    d.secondPeriod = preset.secondPeriod;
+    d.container = preset.container;
+    d.firstPackSize = preset.firstPackSize;
+    d.secondPackSize = preset.secondPackSize;
+    d.price = FormatCurrency(preset.price);
+    d.quantity = preset.quantity;
+    d.slippage = preset.slippage;
+    return d;
+}
+
 const std::array<QString, 10> &ViceListTexts()
 {
     static const std::array<QString, 10> texts = [] {
@@ -28,13 +46,13 @@ const std::array<QString, 10> &ViceListTexts()
     return texts;
 }
 
-const std::array<QString, 5> &gPeriodCaptions()
+const std::array<QString, 5> &PeriodCaptions()
 {
     static const std::array<QString, 5> captions = {"per hour", "per day", "per week", "per month", "per year"};
     return captions;
 }
 
-const std::array<double, 5> &gPeriodDays()
+const std::array<double, 5> &PeriodDays()
 {
     static const std::array<double, 5> days = {1.0 / 24.0, 1.0, 7.0, 30.0, 365.0};
     return days;

@@ -12,12 +12,12 @@ struct VicePreset
     QString listText;      // entry in the vice list, also the name of its settings section
     QString vice;          // plural noun, capitalised
     QString verb;          // past participle of consuming it
-    QString perDay;        // caption of the first period option
-    QString perWeek;       // caption of the second period option
+    QString firstPeriod;   // caption of the first period option
+    QString secondPeriod;  // caption of the second period option
     QString container;     // what one buys; may be empty
-    QString packof20;      // first pack size
-    QString packof25;      // second pack size
-    double PricePerPack;   // default price of one container
+    QString firstPackSize; // first pack size
+    QString secondPackSize; // second pack size
+    double price;          // default price of one container
     QString quantity;      // default amount per period
     QString slippage;      // default slippage
 };
@@ -31,8 +31,11 @@ const std::array<VicePreset, 9> &ViceCatalogue();
 const std::array<QString, 10> &ViceListTexts();
 
 // The period tables: captions and their lengths in days.
-const std::array<QString, 5> &gPeriodCaptions();
-const std::array<double, 5> &gPeriodDays();
+const std::array<QString, 5> &PeriodCaptions();
+const std::array<double, 5> &PeriodDays();
+
+// The vice's words and defaults, as choosing it in the vice list gives them.
+ViceDefinition DefinitionOf(const VicePreset &preset);
 
 // Earlier names under which a settings file may still name the custom vice.
 bool IsEarlierCustomViceName(const QString &name);

@@ -5,9 +5,8 @@
 #include "settings/ProgramSettings.h"
 #include "vices/ViceCaptions.h"
 
-ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
-                           const Clock &clock)
-    : m_settings(settings), m_view(view), m_hooks(hooks), m_state(state), m_clock(clock)
+ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, MeterState &state, const Clock &clock)
+    : m_settings(settings), m_view(view), m_state(state), m_clock(clock)
 {
 }
 
@@ -17,18 +16,7 @@ void ViceSwitcher::ApplyVicePreset(int index)
     m_view.setPackVisible(1, true);
 
     if (index >= 0 && index < int(ViceCatalogue().size())) {
-        const VicePreset &row = ViceCatalogue()[size_t(index)];
-        m_current.gCurrentvice = row.vice;
-        m_current.gCurrentverb = row.verb;
-        m_current.gCurrentperDay = row.perDay;
-        m_current.gCurrentperWeek = row.perWeek;
-        m_current.gCurrentcontainer = row.container;
-        m_current.gCurrentpackof20 = row.packof20;
-        m_current.gCurrentpackof25 = row.packof25;
-        m_current.gCurrentPricePerPack = FormatCurrency(row.PricePerPack);
-        m_current.gCurrentquantity = row.quantity;
-        m_current.gCurrentslippage = QStringLiteral("0");
-        m_current.PeriodDays.clear();
+        m_current = DefinitionOf(ViceCatalogue()[size_t(index)]);
     } else {
         m_viceName = kCustomViceName;
         LoadCustomVice();
@@ -41,46 +29,44 @@ void ViceSwitcher::ApplyVicePreset(int index)
         return;
     m_viceName = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
 
-    const QString vice = m_current.gCurrentvice, verb = m_current.gCurrentverb;
+    const QString vice = m_current.vice, verb = m_current.verb;
     m_view.setUnitsFrameCaption(DoubleAmpersands(vice + u' ' + verb));
     m_view.setUnitsHeading(DoubleAmpersands(vice + QStringLiteral(" not ") + verb));
     m_view.setSlippageCaption(QStringLiteral("Additional ") + DoubleAmpersands((vice + u' ' + verb).toLower()));
 
-    m_view.setPeriodCaption(0, m_current.gCurrentperDay);
-    m_view.setPeriodCaption(1, m_current.gCurrentperWeek);
+    m_view.setPeriodCaption(0, m_current.firstPeriod);
+    m_view.setPeriodCaption(1, m_current.secondPeriod);
     for (int which = 0; which < 2; ++which) {
         std::optional<double> days = PeriodLengthInDays(m_view.periodCaption(which));
         // Words of the user's own: the length they counted with when the editor's OK took them,
         // so that the figures are the same after a restart.
         if (!days && which == 0)
-            days = ReadPeriodLength(m_current.PeriodDays);
+            days = ReadPeriodLength(m_current.periodDays);
         if (days)
             m_view.setPeriodTag(which, PeriodLengthText(*days));
     }
 
-    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.gCurrentcontainer));
-    m_view.setPackCaption(0, m_current.gCurrentpackof20);
-    m_view.setPackCaption(1, m_current.gCurrentpackof25);
+    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.container));
+    m_view.setPackCaption(0, m_current.firstPackSize);
+    m_view.setPackCaption(1, m_current.secondPackSize);
 
-    m_view.setPriceText(m_current.gCurrentPricePerPack);
-    m_view.setAmountText(m_current.gCurrentquantity);
-    m_view.setSlippageText(m_current.gCurrentslippage);
+    m_view.setPriceText(m_current.price);
+    m_view.setAmountText(m_current.quantity);
+    m_view.setSlippageText(m_current.slippage);
 
     const bool onePackSize = m_view.packCaption(0) == m_view.packCaption(1);
     m_view.setPackVisible(0, !onePackSize);
     m_view.setPackVisible(1, !onePackSize);
 }
 
-void ViceSwitcher::SwitchVice()
+bool ViceSwitcher::SwitchVice(bool startingUp)
 {
     const int index = m_view.chosenViceIndex();
     const QString text = m_view.chosenViceText();
-    if (!m_hooks.startingUp()) {
+    if (!startingUp) {
         SaveViceSettings();
         ApplyVicePreset(index);
         LoadViceSettings(text);
-        m_hooks.readPeriodFactor();
-        m_hooks.showLastMilestones();
     }
     if (index == kCustomViceIndex) {
         m_view.setWindowCaption(text + QStringLiteral(" Stubwatch"));
@@ -89,6 +75,7 @@ void ViceSwitcher::SwitchVice()
         m_view.setWindowCaption(QStringLiteral("No ") + text + QStringLiteral(" Stubwatch"));
         m_view.setEditButtonAvailable(false);
     }
+    return !startingUp;
 }
 
 void ViceSwitcher::LoadCustomVice()
@@ -103,8 +90,8 @@ void ViceSwitcher::UpdateViceCaptions()
     in.quitTime = OleDate::fromTime(m_state.quit.typed.quitTime);
     in.metersShown = m_state.metersShown;
     in.timeUnitText = TimeUnitName(m_state.timeUnit);
-    in.vice = m_current.gCurrentvice;
-    in.verb = m_current.gCurrentverb;
+    in.vice = m_current.vice;
+    in.verb = m_current.verb;
     const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
     m_state.timeHeading = c.timeHeading;
     m_state.unitsHeading = c.unitsHeading;
@@ -112,40 +99,45 @@ void ViceSwitcher::UpdateViceCaptions()
     m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
 }
 
+StoredVice ViceSwitcher::storedVice() const
+{
+    const QuitInputs &q = m_state.quit.typed;
+    StoredVice v;
+    v.quitDate = q.quitDate;
+    v.quitTime = q.quitTime;
+    v.amountText = q.amountText;
+    v.slippageText = q.slippageText;
+    v.priceText = q.priceText;
+    v.packOption = q.packOption;
+    v.periodOption = q.periodOption;
+    v.timeUnit = m_state.timeUnit;
+    v.milestones = m_state.milestones;
+    return v;
+}
+
 void ViceSwitcher::SaveViceSettings()
 {
-    ::SaveViceSettings(m_settings, m_viceName, m_view, m_state);
+    WriteStoredVice(m_settings, m_viceName, storedVice());
 }
 
 ViceDefaults ViceSwitcher::defaults() const
 {
-    return {m_current.gCurrentquantity, m_current.gCurrentslippage, m_current.gCurrentPricePerPack};
+    return {m_current.quantity, m_current.slippage, m_current.price};
 }
 
 void ViceSwitcher::LoadViceSettings(const QString &section)
 {
-    ::LoadViceSettings(m_settings, section, m_viceName, m_view, m_state, defaults(), m_clock);
+    if (!section.isEmpty())
+        m_viceName = section;
+    const StoredVice v = ReadStoredVice(m_settings, m_viceName, storedVice(), defaults(), m_clock);
+    m_state.timeUnit = v.timeUnit;
+    m_view.showQuitDetails(v);
+    // After the inputs' handling, which counts with the vice being left's records.
+    m_state.milestones = v.milestones;
 }
 
-void ViceSwitcher::onViceChosen()
-{
-    m_hooks.pauseEffects();
-    SwitchVice();
-}
-
-void ViceSwitcher::onViceListGotFocus()
-{
-    m_hooks.pauseEffects();
-}
-
-void ViceSwitcher::onViceListLostFocus()
-{
-    m_hooks.resumeEffects();
-}
-
-CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
-                                             ViceMeterHooks &hooks)
-    : m_switcher(switcher), m_settings(settings), m_view(view), m_hooks(hooks)
+CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view)
+    : m_switcher(switcher), m_settings(settings), m_view(view)
 {
 }
 
@@ -153,11 +145,11 @@ CustomViceFields CustomViceEditorLogic::open()
 {
     m_switcher.LoadCustomVice();
     const CurrentVice &c = m_switcher.currentVice();
-    CustomViceFields f{c.gCurrentvice,     c.gCurrentverb,         c.gCurrentperDay,  c.gCurrentcontainer,
-                       c.gCurrentpackof20, c.gCurrentPricePerPack, c.gCurrentquantity};
+    CustomViceFields f{c.vice, c.verb, c.firstPeriod, c.container, c.firstPackSize, c.price, c.quantity};
     if (m_view.chosenViceIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
-        f.quantity = m_view.amountText();
-        f.PricePerPack = m_view.priceText();
+        const StoredVice shown = m_switcher.storedVice();
+        f.quantity = shown.amountText;
+        f.price = shown.priceText;
     }
     return f;
 }
@@ -181,35 +173,37 @@ QString CustomViceEditorLogic::periodNote(const QString &period) const
 void CustomViceEditorLogic::ok(const CustomViceFields &f)
 {
     ViceDefinition d;
-    d.gCurrentvice = f.vice;
-    d.gCurrentverb = f.verb;
-    d.gCurrentperDay = f.perDay;
-    d.gCurrentcontainer = f.container;
-    d.gCurrentpackof20 = f.packof20;
-    d.gCurrentPricePerPack = f.PricePerPack;
-    d.gCurrentquantity = f.quantity;
-    if (const std::optional<double> days = countedLength(f.perDay))
-        d.PeriodDays = PeriodLengthText(*days);
+    d.vice = f.vice;
+    d.verb = f.verb;
+    d.firstPeriod = f.period;
+    d.container = f.container;
+    d.firstPackSize = f.packSize;
+    d.price = f.price;
+    d.quantity = f.quantity;
+    if (const std::optional<double> days = countedLength(f.period))
+        d.periodDays = PeriodLengthText(*days);
     SaveCustomViceDefinition(m_settings, kCustomViceName, d);
-    m_hooks.setSoundsPaused(true);
+    if (soundsPaused)
+        soundsPaused(true);
 
     // The pack chosen stays while its size does: OK without an edit changes no figure.
-    const bool samePackSize = m_view.packCaption(0) == f.packof20;
-    m_view.setPriceText(f.PricePerPack);
-    m_view.setPackCaption(0, f.packof20);
-    m_view.setPackCaption(1, f.packof20);
+    const bool samePackSize = m_view.packCaption(0) == f.packSize;
+    m_view.setPriceText(f.price);
+    m_view.setPackCaption(0, f.packSize);
+    m_view.setPackCaption(1, f.packSize);
     if (!samePackSize)
         m_view.setPackSelected(0, true);
-    m_view.setPriceText(f.PricePerPack);
-    m_view.setPeriodCaption(0, f.perDay);
-    m_view.setPeriodCaption(1, f.perDay);
+    m_view.setPriceText(f.price);
+    m_view.setPeriodCaption(0, f.period);
+    m_view.setPeriodCaption(1, f.period);
     m_view.setPeriodSelected(0, true);
     m_view.setAmountText(f.quantity);
 
     m_switcher.SaveViceSettings();
     m_switcher.ApplyVicePreset(kCustomViceIndex);
     m_switcher.LoadViceSettings(kCustomViceName);
-    m_hooks.readPeriodFactor();
-    m_hooks.showLastMilestones();
-    m_hooks.setSoundsPaused(false);
+    if (viceLoaded)
+        viceLoaded();
+    if (soundsPaused)
+        soundsPaused(false);
 }

@@ -4,10 +4,25 @@
 #include "vices/PeriodLength.h"
 #include "vices/ViceCatalogue.h"
 
-// The main window's vice-dependent controls, beyond the quit details.
-class ViceView : public QuitDetailsView
+#include <functional>
+
+// The main window's vice-dependent controls. Setting an input from code runs its change handling
+// at once, as a user's edit would, and so reaches the quit details the meters count with.
+class ViceView
 {
 public:
+    virtual ~ViceView() = default;
+    // A vice's stored quit details: the time unit first, then the inputs in the order they are
+    // stored.
+    virtual void showQuitDetails(const StoredVice &vice) = 0;
+    // The inputs a vice's defaults fill.
+    virtual void setAmountText(const QString &text) = 0;
+    virtual void setSlippageText(const QString &text) = 0;
+    virtual void setPriceText(const QString &text) = 0;
+    // Option buttons: 0 the first, 1 the second. A group never lets its selected option go by
+    // itself; clearing it here does.
+    virtual void setPackSelected(int which, bool selected) = 0;
+    virtual void setPeriodSelected(int which, bool selected) = 0;
     virtual int chosenViceIndex() const = 0; // -1 when nothing is selected
     virtual QString chosenViceText() const = 0;
     virtual void setUnitsFrameCaption(const QString &caption) = 0;   // the amount's frame
@@ -30,27 +45,11 @@ public:
     virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
 };
 
-// What a vice switch asks of the meters and the running program.
-class ViceMeterHooks
-{
-public:
-    virtual ~ViceMeterHooks() = default;
-    // During start-up a new selection in the vice list only sets the window caption.
-    virtual bool startingUp() const = 0;
-    virtual void pauseEffects() = 0;
-    virtual void resumeEffects() = 0;
-    // Sets or lifts the pause of the milestone sounds, leaving its count of ticks alone.
-    virtual void setSoundsPaused(bool paused) = 0;
-    virtual void readPeriodFactor() = 0;
-    virtual void showLastMilestones() = 0;
-};
-
 // The vice catalogue applied to the main window, switching between vices, and the custom vice.
 class ViceSwitcher
 {
 public:
-    ViceSwitcher(SettingsFile &settings, ViceView &view, ViceMeterHooks &hooks, MeterState &state,
-                 const Clock &clock);
+    ViceSwitcher(SettingsFile &settings, ViceView &view, MeterState &state, const Clock &clock);
 
     // The words, periods, pack sizes and defaults of the vice on the window.
     const CurrentVice &currentVice() const { return m_current; }
@@ -62,26 +61,27 @@ public:
     // Puts a vice's words, periods, pack sizes and default inputs on the window; 0..8 a built-in
     // vice, anything else the custom vice.
     void ApplyVicePreset(int index);
-    // The vice list's selection: save the vice being left, apply and load the new one.
-    void SwitchVice();
+    // The vice list's selection: save the vice being left, apply and load the new one; during
+    // start-up only the window's caption follows. Returns whether a vice was loaded, which the
+    // meters then take up.
+    bool SwitchVice(bool startingUp);
     // Reads the custom vice's definition into the current-vice variables.
     void LoadCustomVice();
     // The meter headings for the quit moment, the display unit and the current vice's words;
     // recomputes the quit moment and the direction of time on the way.
     void UpdateViceCaptions();
+    // The current vice's section from the quit details the meters count with.
     void SaveViceSettings();
+    // Reads a vice's section onto the window. A non-empty section name first becomes the current
+    // vice's name.
     void LoadViceSettings(const QString &section);
     ViceDefaults defaults() const;
-
-    // Handlers of the vice list.
-    void onViceChosen();
-    void onViceListGotFocus();
-    void onViceListLostFocus();
+    // The current vice as its section stores it.
+    StoredVice storedVice() const;
 
 private:
     SettingsFile &m_settings;
     ViceView &m_view;
-    ViceMeterHooks &m_hooks;
     MeterState &m_state;
     const Clock &m_clock;
     CurrentVice m_current;
@@ -91,21 +91,20 @@ private:
 // The custom vice editor's fields.
 struct CustomViceFields
 {
-    QString vice;
-    QString verb;
-    QString perDay;
-    QString container;
-    QString packof20;
-    QString PricePerPack;
-    QString quantity;
+    QString vice;      // plural noun, capitalised
+    QString verb;      // past participle of consuming it
+    QString period;    // what the amount counts per ("per day")
+    QString container; // what one buys
+    QString packSize;  // units in one container
+    QString price;     // of one container
+    QString quantity;  // the amount per period
 };
 
 // The editor's logic: what it shows on opening and what OK stores and applies.
 class CustomViceEditorLogic
 {
 public:
-    CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view,
-                          ViceMeterHooks &hooks);
+    CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view);
     // The stored definition; while the custom vice is on the window, its amount and price as the
     // window shows them, so that OK without an edit changes no figure.
     CustomViceFields open();
@@ -115,6 +114,12 @@ public:
     // the length the amount goes on counting with.
     QString periodNote(const QString &period) const;
 
+    // Told true before OK stores and reloads the custom vice and false once it is done: the
+    // milestone sounds wait meanwhile.
+    std::function<void(bool paused)> soundsPaused;
+    // Told once OK has reloaded the custom vice, before the sounds go on: the meters take it up.
+    std::function<void()> viceLoaded;
+
 private:
     // The period's length in days: the one the words name, else the one counted with now.
     std::optional<double> countedLength(const QString &period) const;
@@ -122,5 +127,4 @@ private:
     ViceSwitcher &m_switcher;
     SettingsFile &m_settings;
     ViceView &m_view;
-    ViceMeterHooks &m_hooks;
 };

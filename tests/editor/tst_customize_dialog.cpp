@@ -22,22 +22,24 @@ struct Rig
     QTemporaryDir dir;
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
-    CountingViceHooks hooks;
+    ViceReactions hooks;
     MeterState state;
     ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
-    ViceSwitcher switcher{file, view, hooks, state, clock};
-    CustomViceEditorLogic logic{switcher, file, view, hooks};
+    ViceSwitcher switcher{file, view, state, clock};
+    CustomViceEditorLogic logic{switcher, file, view};
     QWidget owner;
 
     explicit Rig(const QByteArray &stored = {})
     {
+        view.model = &state;
+        hooks.listenTo(logic);
         if (!stored.isEmpty()) {
             QFile f(file.path());
             if (f.open(QIODevice::WriteOnly))
                 f.write(stored);
         }
         view.index = kCustomViceIndex;
-        switcher.onViceChosen();
+        hooks.choose(switcher);
     }
     QByteArray fileBytes() const
     {

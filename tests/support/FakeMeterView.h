@@ -118,7 +118,7 @@ public:
 
     MeterOdometers odometers() override { return {&odoSeconds, &odoCigs, &odoMoney}; }
 
-    void ShellTrayModifyImageTip(const QString &tip) override { tooltip = tip; ++tooltipCount; }
+    void showTrayTip(const QString &tip) override { tooltip = tip; ++tooltipCount; }
     void StartIconAnimation() override { ++animations; }
     bool meterTimerEnabled() const override { return timerEnabled; }
     bool startingUp() const override { return starting; }

@@ -27,31 +27,52 @@ struct FakeViceView : ViceView
     bool editAvailable = false;
     QString timeHeading, moneyHeading;
 
-    QDate quitDate() const override { return date; }
-    QTime quitTime() const override { return time; }
-    void setQuitDate(const QDate &d) override { date = d; }
-    void setQuitTime(const QTime &t) override { time = t; }
-    QString amountText() const override { return amount; }
-    void setAmountText(const QString &t) override { amount = t; }
-    QString slippageText() const override { return slippage; }
-    void setSlippageText(const QString &t) override { slippage = t; }
-    QString priceText() const override { return price; }
-    void setPriceText(const QString &t) override { price = t; }
-    bool packSelected(int w) const override { return pack[w]; }
+    // The quit details the meters count with, which the window's change handling keeps.
+    MeterState *model = nullptr;
+
+    QuitInputs inputs() const
+    {
+        const auto chosen = [](const bool (&o)[2]) { return o[0] ? 0 : o[1] ? 1 : StoredVice::kNoOption; };
+        return {date, time, amount, slippage, price, packCaptions[pack[0] ? 0 : 1], chosen(pack), chosen(period)};
+    }
+    // What the window's change handling does after an input changes.
+    void edited()
+    {
+        if (model)
+            model->quit = ReadQuitDetails(inputs());
+    }
+
+    void showQuitDetails(const StoredVice &v) override
+    {
+        timeUnit = v.timeUnit;
+        date = v.quitDate;
+        time = v.quitTime;
+        amount = v.amountText;
+        slippage = v.slippageText;
+        for (int w = 0; w < 2; ++w) {
+            pack[w] = v.packOption == w;
+            period[w] = v.periodOption == w;
+        }
+        price = v.priceText;
+        edited();
+    }
+    void setAmountText(const QString &t) override { amount = t; edited(); }
+    void setSlippageText(const QString &t) override { slippage = t; edited(); }
+    void setPriceText(const QString &t) override { price = t; edited(); }
     void setPackSelected(int w, bool s) override
     {
         pack[w] = s;
         if (s)
             pack[1 - w] = false;
+        edited();
     }
-    bool periodSelected(int w) const override { return period[w]; }
     void setPeriodSelected(int w, bool s) override
     {
         period[w] = s;
         if (s)
             period[1 - w] = false;
+        edited();
     }
-    void setTimeUnitIndex(int i) override { timeUnit = i; }
     int chosenViceIndex() const override { return index; }
     QString chosenViceText() const override
     {
@@ -79,16 +100,23 @@ struct FakeViceView : ViceView
     }
 };
 
-struct CountingViceHooks : ViceMeterHooks
+// What the program does when the vice logic tells it something, counted.
+struct ViceReactions
 {
     bool starting = false;
-    int pauses = 0, resumes = 0, periodReads = 0, rebuilds = 0;
-    bool startingUp() const override { return starting; }
-    void pauseEffects() override { ++pauses; }
-    void resumeEffects() override { ++resumes; }
+    int loads = 0;
     // The pause the custom vice's OK set last, if any.
     std::optional<bool> soundsPaused;
-    void setSoundsPaused(bool paused) override { soundsPaused = paused; }
-    void readPeriodFactor() override { ++periodReads; }
-    void showLastMilestones() override { ++rebuilds; }
+
+    // The vice list's selection, as the program handles it.
+    void choose(ViceSwitcher &switcher)
+    {
+        if (switcher.SwitchVice(starting))
+            ++loads;
+    }
+    void listenTo(CustomViceEditorLogic &editor)
+    {
+        editor.soundsPaused = [this](bool paused) { soundsPaused = paused; };
+        editor.viceLoaded = [this] { ++loads; };
+    }
 };

@@ -45,17 +45,19 @@ struct EditorRig
     QTemporaryDir dir;
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
-    CountingViceHooks hooks;
+    ViceReactions hooks;
     MeterState state;
     ManualClock clock{kNow};
-    ViceSwitcher switcher{file, view, hooks, state, clock};
-    CustomViceEditorLogic logic{switcher, file, view, hooks};
+    ViceSwitcher switcher{file, view, state, clock};
+    CustomViceEditorLogic logic{switcher, file, view};
     QWidget owner;
 
     EditorRig()
     {
+        view.model = &state;
+        hooks.listenTo(logic);
         view.index = kCustomViceIndex;
-        switcher.onViceChosen();
+        hooks.choose(switcher);
     }
 };
 

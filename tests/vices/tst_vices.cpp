@@ -21,15 +21,16 @@ struct Rig
     QTemporaryDir dir;
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
-    CountingViceHooks hooks;
+    ViceReactions hooks;
     MeterState state;
     ManualClock clock{at(2003, 7, 12, 21, 50, 29)};
-    ViceSwitcher switcher{file, view, hooks, state, clock};
+    ViceSwitcher switcher{file, view, state, clock};
 
+    Rig() { view.model = &state; }
     void pick(int index)
     {
         view.index = index;
-        switcher.onViceChosen();
+        hooks.choose(switcher);
     }
     QByteArray fileBytes() const
     {
@@ -125,6 +126,7 @@ private Q_SLOTS:
         r.view.amount = QStringLiteral("25");
         r.view.slippage = QStringLiteral("3");
         r.view.price = QStringLiteral("$4.10");
+        r.view.edited();
         r.view.setPackSelected(1, true);
         r.view.setPeriodSelected(1, true);
         r.state.timeUnit = 3;
@@ -154,9 +156,7 @@ private Q_SLOTS:
         QCOMPARE(r.state.milestones.unitsMilestones, 35);
         QCOMPARE(r.state.milestones.unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:29 PM"));
         QCOMPARE(r.view.timeUnit, 3);
-        QCOMPARE(r.hooks.periodReads, 2);
-        QCOMPARE(r.hooks.rebuilds, 2);
-        QCOMPARE(r.hooks.pauses, 2);
+        QCOMPARE(r.hooks.loads, 2);
     }
 
     void switchDuringStartUpOnlySetsTheCaption()
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
         QVERIFY(r.view.editAvailable);
         QVERIFY(r.fileBytes().isEmpty());
-        QCOMPARE(r.hooks.periodReads, 0);
+        QCOMPARE(r.hooks.loads, 0);
     }
 
     void storedVicesAreReadWhateverTheCase()
@@ -228,7 +228,7 @@ private Q_SLOTS:
         r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QString());
         r.view.unitsFrame = QStringLiteral("before");
         r.switcher.ApplyVicePreset(1);
-        QCOMPARE(r.switcher.currentVice().gCurrentvice, QStringLiteral("Beers"));
+        QCOMPARE(r.switcher.currentVice().vice, QStringLiteral("Beers"));
         QCOMPARE(r.view.unitsFrame, QStringLiteral("before"));
     }
 
@@ -338,10 +338,11 @@ private Q_SLOTS:
     void editorOpensWithTheStoredDefinition()
     {
         Rig r;
-        CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
+        CustomViceEditorLogic editor(r.switcher, r.file, r.view);
+        r.hooks.listenTo(editor);
         r.switcher.setViceName(kCustomViceName);
         const CustomViceFields f = editor.open();
-        QCOMPARE(QStringList({f.vice, f.verb, f.quantity, f.perDay, f.container, f.packof20, f.PricePerPack}),
+        QCOMPARE(QStringList({f.vice, f.verb, f.quantity, f.period, f.container, f.packSize, f.price}),
                  QStringList({"Grams", "consumed", "1", "per day", "gram", "1", "50.00"}));
         QCOMPARE(CustomViceEditorLogic::quantityLabel(f.container), QStringLiteral("Quantity per gram"));
         QVERIFY(r.fileBytes().isEmpty()); // opening (and so Cancel) stores nothing
@@ -355,13 +356,15 @@ private Q_SLOTS:
         r.pick(kCustomViceIndex);
         r.view.date = QDate(2003, 1, 15);
         r.view.time = QTime(8, 30);
-        CustomViceEditorLogic editor(r.switcher, r.file, r.view, r.hooks);
+        r.view.edited();
+        CustomViceEditorLogic editor(r.switcher, r.file, r.view);
+        r.hooks.listenTo(editor);
         CustomViceFields f = editor.open();
         f.vice = QStringLiteral("Bottles");
         f.verb = QStringLiteral("drunk");
-        f.perDay = QStringLiteral("per week");
+        f.period = QStringLiteral("per week");
         f.quantity = QStringLiteral("3");
-        f.PricePerPack = QStringLiteral("$10.00");
+        f.price = QStringLiteral("$10.00");
         editor.ok(f);
         QCOMPARE(r.switcher.viceName(), kCustomViceName);
         QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
@@ -372,6 +375,7 @@ private Q_SLOTS:
         QCOMPARE(r.view.price, QStringLiteral("$10.00"));
         QCOMPARE(r.view.date, QDate(2003, 1, 15)); // its own quit moment, saved and reloaded
         QCOMPARE(r.view.time, QTime(8, 30));
+        QCOMPARE(r.hooks.loads, 2); // the pick, then OK
         QCOMPARE(r.hooks.soundsPaused, std::optional<bool>(false));
         QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentquantity"), QString()), QStringLiteral("3"));
         QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperWeek"), QStringLiteral("absent")),
@@ -386,6 +390,7 @@ private Q_SLOTS:
         r.view.amount = QStringLiteral("20");
         r.view.slippage = QStringLiteral("0");
         r.view.price = QStringLiteral("$2.70");
+        r.view.edited();
         r.state.milestones.timeMilestoneStep = 86400;
         r.switcher.SaveViceSettings();
         const QString text = QString::fromUtf8(r.fileBytes());
