@@ -74,6 +74,8 @@ void SettingsFile::succeed()
 {
     m_lastWriteFailed = false;
     m_reported = false;
+    if (onWritten)
+        onWritten();
 }
 
 void SettingsFile::fail(const QString &reason)

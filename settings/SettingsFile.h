@@ -51,6 +51,9 @@ public:
     // Told of the first failed write after start-up or after a write that succeeded; later failures in a row stay quiet.
     std::function<void(const QString &path, const QString &reason)> onWriteFailure;
 
+    // Told after each write that was stored.
+    std::function<void()> onWritten;
+
     // The longest value ReadValue returns, in characters.
     static constexpr int kMaxValueLength = IniText::kMaxValueLength;
     // Files beyond this size are not settings files; they read as missing and are never replaced.

@@ -33,6 +33,10 @@ SettingsWatch::SettingsWatch(const QString &path, QObject *parent, std::chrono::
 void SettingsWatch::ownWrite(const QByteArray &written)
 {
     m_known = written;
+    // The program's first write may have made the folder.
+    if (m_watcher.directories().isEmpty())
+        m_watcher.addPath(QFileInfo(m_path).absolutePath());
+    watchFile();
 }
 
 void SettingsWatch::touched()

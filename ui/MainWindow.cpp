@@ -251,16 +251,22 @@ QuitInputs MainWindow::quitInputs() const
 void MainWindow::showQuitDetails(const StoredVice &vice)
 {
     setTimeUnitIndex(vice.timeUnit);
-    setQuitDate(vice.quitDate);
-    setQuitTime(vice.quitTime);
-    setAmountText(vice.amountText);
-    setSlippageText(vice.slippageText);
+    // The field the user is typing in keeps what is being typed.
+    if (!m_quitDateEdit->hasFocus())
+        setQuitDate(vice.quitDate);
+    if (!m_quitTimeEdit->hasFocus())
+        setQuitTime(vice.quitTime);
+    if (!m_amountEdit->hasFocus())
+        setAmountText(vice.amountText);
+    if (!m_slippageEdit->hasFocus())
+        setSlippageText(vice.slippageText);
     // Each option selected or cleared in turn, as its key in the file is.
     for (int which = 0; which < 2; ++which)
         setPackSelected(which, vice.packOption == which);
     for (int which = 0; which < 2; ++which)
         setPeriodSelected(which, vice.periodOption == which);
-    setPriceText(vice.priceText);
+    if (!m_priceEdit->hasFocus())
+        setPriceText(vice.priceText);
 }
 
 bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }

@@ -55,8 +55,11 @@ Program::Program(const ProgramServices &services, QObject *parent)
                  UserNotice(services.tray, m_window.get())),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
       m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
-      m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get())
+      m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get()),
+      m_settingsWatch(m_settings.path())
 {
+    m_settings.onWritten = [this] { m_settingsWatch.ownWrite(m_settings.text()); };
+    connect(&m_settingsWatch, &SettingsWatch::changedOutside, this, &Program::takeOutsideChange);
     // Before start-up writes its first record: the settings file tells the first failure of a run.
     m_settings.onWriteFailure = [this](const QString &path, const QString &reason) { tellSaveFailed(path, reason); };
     if (!services.notifier)
@@ -475,4 +478,12 @@ void Program::takeUpVice()
 {
     m_engine.ReadPeriodFactor();
     m_engine.ShowLastMilestones();
+}
+
+void Program::takeOutsideChange()
+{
+    if (!m_started || m_unloaded)
+        return;
+    m_vices.LoadViceSettings(m_vices.viceName());
+    takeUpVice();
 }

@@ -6,6 +6,7 @@
 #include "engine/MeterTick.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsWatch.h"
 #include "ui/AlwaysOnTop.h"
 #include "ui/HealthTimelineEntry.h"
 #include "ui/HotKeyBox.h"
@@ -129,6 +130,8 @@ private:
     void updateViceCaptions() override;
     // A vice newly on the window: the meters count with its period and show its milestones.
     void takeUpVice();
+    // The settings file changed by another program: the current vice's details from it.
+    void takeOutsideChange();
 
     SettingsFile &m_settings;
     const Clock &m_clock;
@@ -157,6 +160,8 @@ private:
     DesktopNotifier *m_notifier = nullptr;              // the desktop's, or the silent one
     std::unique_ptr<MilestoneNotifications> m_notifications;
     HealthTimelineEntry m_healthTimeline;
+    // Changes that other programs make to the settings file, taken up rather than saved over.
+    SettingsWatch m_settingsWatch;
     // The options as read at start-up; saving replaces what the running program keeps itself.
     ProgramOptions m_options;
     bool m_startingUp = false;

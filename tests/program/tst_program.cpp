@@ -260,6 +260,34 @@ private Q_SLOTS:
         QVERIFY(!r.tray.shown);
     }
 
+    // Another program changes the file (a hand edit, a sync tool): the running program takes the
+    // current vice's details from it, keeps what is being typed, and saves nothing over it.
+    void outsideChangesAreTakenUp()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=20\n");
+        r.w().show();
+        QVERIFY(QTest::qWaitForWindowActive(&r.w()));
+        auto *price = r.find<QLineEdit>("priceField");
+        price->setFocus(Qt::TabFocusReason);
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("4.25"));
+        // The program's own save is no outside change.
+        r.program->saveSession();
+
+        SettingsFile elsewhere(r.file.path());
+        elsewhere.WriteValues(QStringLiteral("Smoking"), {{QStringLiteral("Cigarettes"), QStringLiteral("7")},
+                                                          {QStringLiteral("DTPicker1"), QStringLiteral("2003-02-01")},
+                                                          {QStringLiteral("PricePerPack"), QStringLiteral("$9.99")}});
+        QTRY_COMPARE_WITH_TIMEOUT(r.find<QLineEdit>("amountField")->text(), QStringLiteral("7"), 10000);
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 2, 1));
+        QCOMPARE(price->text(), QStringLiteral("4.25"));
+
+        r.program->unload();
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("7"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-02-01"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("PricePerPack")), QStringLiteral("4.25"));
+    }
+
     void hotKeyBoxTakesOnlyNamedKeys()
     {
         Rig r(kLaterStart);
