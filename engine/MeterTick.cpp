@@ -110,9 +110,10 @@ void MeterEngine::tickBody()
         // No increment update here: the time step stays as the last units, money or list
         // rebuild left it.
         if (!s.countingDown)
-            CheckTimeMilestone(s.milestones, s.elapsedSeconds, now,
-                               StoredElapsedText(now, s.quitMoment, s.timeUnit, &parts), {m_sounds, soundsMayPlay()},
-                               [this] { ShowLastMilestones(); });
+            CheckTimeMilestone(
+                s.milestones, s.elapsedSeconds, now,
+                [&] { return StoredElapsedText(now, s.quitMoment, s.timeUnit, &parts); },
+                {m_sounds, soundsMayPlay()}, [this] { ShowLastMilestones(); });
     }
 }
 

@@ -95,14 +95,14 @@ bool CheckMoneyMilestone(MilestoneState &m, std::optional<double> moneySaved, Ol
 }
 
 bool CheckTimeMilestone(MilestoneState &m, std::optional<qint64> elapsedSeconds, OleDate now,
-                        const QString &longTimeText, const MilestoneSound &sound,
+                        const std::function<QString()> &longTimeText, const MilestoneSound &sound,
                         const std::function<void()> &showLastMilestones)
 {
     const double secs = double(elapsedSeconds.value_or(0));
     const qint32 v = WholeNumber(std::floor(secs / m.timeMilestoneStep));
     if (!record(v, m.timeMilestones, m.timeMilestoneTime, now, kTimeMilestoneSound, sound))
         return false;
-    m.timeMilestoneText = longTimeText;
+    m.timeMilestoneText = longTimeText();
     if (showLastMilestones)
         showLastMilestones();
     return true;

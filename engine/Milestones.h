@@ -45,7 +45,8 @@ struct MilestoneSound
 bool CheckUnitsMilestone(MilestoneState &m, qint32 units, OleDate now, const MilestoneSound &sound);
 bool CheckMoneyMilestone(MilestoneState &m, std::optional<double> moneySaved, OleDate now,
                          const MilestoneSound &sound);
-// The time check also keeps the tick's long time text as the display and rebuilds the list.
+// The time check also keeps the tick's long time text as the display and rebuilds the list; the
+// text is asked for only when a milestone is reached.
 bool CheckTimeMilestone(MilestoneState &m, std::optional<qint64> elapsedSeconds, OleDate now,
-                        const QString &longTimeText, const MilestoneSound &sound,
+                        const std::function<QString()> &longTimeText, const MilestoneSound &sound,
                         const std::function<void()> &showLastMilestones);
