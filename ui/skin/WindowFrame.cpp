@@ -173,11 +173,24 @@ void WindowFrame::applyFlags()
     const Qt::WindowFlags flags = wantedFlags();
     if (m_window->windowFlags() == flags)
         return;
-    // A window's frame cannot change while it is mapped: it is hidden by the change and shown
-    // again with its outer corner where it was.
     const bool shown = m_window->isVisible();
     const QPoint corner = (m_window->windowFlags() & Qt::FramelessWindowHint) ? m_window->geometry().topLeft()
                                                                               : m_window->frameGeometry().topLeft();
+    QWindow *handle = m_window->windowHandle();
+    if (shown && handle && m_window->testAttribute(Qt::WA_WState_Created)) {
+        // The mapped window takes its new frame in place (on X11 new Motif hints, which window
+        // managers follow). Unmapping it instead raced the window manager letting go of it: the
+        // window could come back where its client area had been, not at its corner.
+        m_window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+        moveOuterTo(corner);
+        // A new desktop frame is known only later; the corner is put back then.
+        if (!isSkinned())
+            m_corner = corner;
+        return;
+    }
+    // A window's frame cannot change while it is mapped through the widget: it is hidden by the
+    // change and shown again with its outer corner where it was.
     m_window->setWindowFlags(flags);
     if (shown) {
         // Made before it shows, so that the move is the window's own and not one that Qt, on
