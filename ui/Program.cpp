@@ -236,6 +236,7 @@ void Program::startUp(StartKind kind)
     m_options = ProgramOptions();
     m_options.viceName = m_vices.viceName();
     ReadProgramSettings(m_settings, m_options);
+    m_optionsInFile = m_options;
     w.setSoundEffectsChecked(m_options.soundEffects);
     m_engine.setSoundsOn(m_options.soundEffects);
     m_hotKeyBox.load(m_options.hotKey());
@@ -365,7 +366,13 @@ void Program::saveSession()
     if (!m_started || m_unloaded)
         return;
     m_vices.SaveViceSettings();
-    WriteProgramSettings(m_settings, optionsToSave());
+    writeOptions();
+}
+
+void Program::writeOptions()
+{
+    m_optionsInFile = optionsToSave();
+    WriteProgramSettings(m_settings, m_optionsInFile);
 }
 
 void Program::unload()
@@ -383,7 +390,7 @@ void Program::unload()
         m_visibility.setTrayHooked(false);
     }
     m_hotPaste.stop();
-    WriteProgramSettings(m_settings, optionsToSave());
+    writeOptions();
     if (m_settings.failedWrites() != failuresBefore)
         tellUnsavedAtEnd(m_settings.lastFailure());
 }
@@ -486,4 +493,40 @@ void Program::takeOutsideChange()
         return;
     m_vices.LoadViceSettings(m_vices.viceName());
     takeUpVice();
+    takeOutsideOptions();
+}
+
+// Only what the other program changed is taken: an option the user changed in this run and the
+// file does not hold yet stays. The window's place and fold belong to this screen and stay too.
+void Program::takeOutsideOptions()
+{
+    ProgramOptions stored = m_optionsInFile;
+    ReadProgramSettings(m_settings, stored);
+    const ProgramOptions before = std::exchange(m_optionsInFile, stored);
+    const auto changed = [&](auto member) { return stored.*member != before.*member; };
+    if (changed(&ProgramOptions::soundEffects)) {
+        m_window->setSoundEffectsChecked(stored.soundEffects);
+        m_engine.setSoundsOn(stored.soundEffects);
+    }
+    if (changed(&ProgramOptions::showMeters)) {
+        m_window->setMetersChecked(stored.showMeters);
+        ApplyShowMeters();
+    }
+    if (changed(&ProgramOptions::iconSpeed))
+        m_animation.chooseSpeed(stored.iconSpeed);
+    if (changed(&ProgramOptions::alwaysOnTop))
+        m_alwaysOnTop.setOn(stored.alwaysOnTop);
+    if (changed(&ProgramOptions::milestoneNotifications))
+        m_notifications->setEnabled(stored.milestoneNotifications);
+    if (changed(&ProgramOptions::skin))
+        m_skinner.setSkin(stored.skin);
+    if (stored.hotKey() != before.hotKey()) {
+        m_hotKeyBox.load(stored.hotKey());
+        m_hotKeyBox.showStoredKey();
+    }
+    // Read at start-up only; kept so that the next save does not put the old one back.
+    if (changed(&ProgramOptions::language))
+        m_options.language = stored.language;
+    if (changed(&ProgramOptions::viceName))
+        m_window->selectVice(stored.viceName);
 }

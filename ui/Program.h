@@ -130,8 +130,11 @@ private:
     void updateViceCaptions() override;
     // A vice newly on the window: the meters count with its period and show its milestones.
     void takeUpVice();
-    // The settings file changed by another program: the current vice's details from it.
+    // The settings file changed by another program: the current vice's details and the options
+    // it changed from it.
     void takeOutsideChange();
+    void takeOutsideOptions();
+    void writeOptions();
 
     SettingsFile &m_settings;
     const Clock &m_clock;
@@ -164,6 +167,9 @@ private:
     SettingsWatch m_settingsWatch;
     // The options as read at start-up; saving replaces what the running program keeps itself.
     ProgramOptions m_options;
+    // The options as the file held them when last read or written: an option that another program
+    // changes differs from it, one that the user changed in this run does not.
+    ProgramOptions m_optionsInFile;
     bool m_startingUp = false;
     bool m_started = false;
     bool m_trayHooked = false;

@@ -288,6 +288,44 @@ private Q_SLOTS:
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("PricePerPack")), QStringLiteral("4.25"));
     }
 
+    // Options another program changes are taken up; one the user changed in this run, not saved
+    // yet, stays the user's.
+    void outsideOptionChangesAreTakenUp()
+    {
+        Rig r(kLaterStart + "SoundEffects=1\nShowMeters=1\ngIconSpeed=2\nCkShift=0\nLanguage=\n");
+        auto *sounds = r.find<QCheckBox>("soundEffectsBox");
+        sounds->click();
+        QVERIFY(!sounds->isChecked());
+
+        SettingsFile elsewhere(r.file.path());
+        elsewhere.WriteValues(QStringLiteral("stubwatch"), {{QStringLiteral("ShowMeters"), QStringLiteral("0")},
+                                                            {QStringLiteral("gIconSpeed"), QStringLiteral("0")},
+                                                            {QStringLiteral("CkShift"), QStringLiteral("1")},
+                                                            {QStringLiteral("Language"), QStringLiteral("de")}});
+        QTRY_VERIFY_WITH_TIMEOUT(!r.find<QCheckBox>("metersBox")->isChecked(), 10000);
+        QCOMPARE(r.program->animation().speed(), 0);
+        QVERIFY(r.program->hotKeyBox().hotKey().shift);
+        QVERIFY(r.find<QCheckBox>("shiftBox")->isChecked());
+        QVERIFY(!sounds->isChecked());
+
+        r.program->unload();
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("ShowMeters")), QStringLiteral("0"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("gIconSpeed")), QStringLiteral("0"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("CkShift")), QStringLiteral("1"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("Language")), QStringLiteral("de"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("SoundEffects")), QStringLiteral("0"));
+    }
+
+    // A vice chosen elsewhere becomes the current one, with its own details.
+    void aViceChosenElsewhereIsTakenUp()
+    {
+        Rig r(kLaterStart + "gCurrentPoison=Smoking\n[Beer]\nCigarettes=3\n");
+        SettingsFile elsewhere(r.file.path());
+        elsewhere.WriteValues(QStringLiteral("stubwatch"), {{QStringLiteral("gCurrentPoison"), QStringLiteral("Beer")}});
+        QTRY_COMPARE_WITH_TIMEOUT(r.find<QComboBox>("viceList")->currentText(), QStringLiteral("Beer"), 10000);
+        QCOMPARE(r.find<QLineEdit>("amountField")->text(), QStringLiteral("3"));
+    }
+
     void hotKeyBoxTakesOnlyNamedKeys()
     {
         Rig r(kLaterStart);
