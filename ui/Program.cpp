@@ -24,6 +24,7 @@ namespace {
 const QString kSaveFailedTitle = QStringLiteral("Stubwatch cannot save its settings");
 // How long the end waits for the desktop to take its last notice.
 constexpr int kLastNoticeMs = 3000;
+constexpr int kSaveSettleMs = 2000;
 
 // A desktop without notifications: the switch is still kept and stored.
 class SilentNotifier final : public DesktopNotifier
@@ -71,6 +72,9 @@ Program::Program(const ProgramServices &services, QObject *parent)
     m_healthTimeline.setWindowDresser(
         [this](QWidget *w) { m_skinner.addWindow(w, TitleBar::MinimiseButton | TitleBar::CloseButton); });
     connect(&m_mainTimer, &SecondTimer::timeout, this, &Program::tick);
+    m_saveSoon.setSingleShot(true);
+    m_saveSoon.setInterval(kSaveSettleMs);
+    connect(&m_saveSoon, &QTimer::timeout, this, &Program::saveSession);
     wireWindow();
     wireSkin();
     wireMenu();
@@ -125,6 +129,22 @@ void Program::wireWindow()
     connect(w, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_menu->popup(m_window->mapToGlobal(pos)); });
     connect(w, &MainWindow::optionsMenuKeyPressed, this, [this](const QPoint &globalPos) { m_menu->popup(globalPos); });
+
+    connect(w, &MainWindow::amountChanged, this, &Program::saveSoon);
+    connect(w, &MainWindow::slippageChanged, this, &Program::saveSoon);
+    connect(w, &MainWindow::priceChanged, this, &Program::saveSoon);
+    connect(w, &MainWindow::quitMomentChanged, this, &Program::saveSoon);
+    connect(w, &MainWindow::packChosen, this, &Program::saveSoon);
+    connect(w, &MainWindow::periodChosen, this, &Program::saveSoon);
+    connect(w, &MainWindow::viceChosen, this, &Program::saveSoon);
+    connect(w, &MainWindow::timeUnitChosen, this, &Program::saveSoon);
+    connect(w, &MainWindow::metersToggled, this, &Program::saveSoon);
+    connect(w, &MainWindow::soundEffectsToggled, this, &Program::saveSoon);
+    connect(&m_hotKeyBox, &HotKeyBox::hotKeyChanged, this, &Program::saveSoon);
+    connect(&m_skinner, &Skinner::skinChanged, this, &Program::saveSoon);
+    connect(&m_skinner, &Skinner::alwaysOnTopChanged, this, &Program::saveSoon);
+    connect(m_notifications.get(), &MilestoneNotifications::enabledChanged, this, &Program::saveSoon);
+    connect(&m_animation, &TrayAnimation::speedChecked, this, &Program::saveSoon);
 }
 
 void Program::wireSkin()
@@ -358,6 +378,12 @@ ProgramOptions Program::optionsToSave() const
     o.skin = m_skinner.skinChoice();
     o.showMeters = m_window->metersShown();
     return o;
+}
+
+void Program::saveSoon()
+{
+    if (m_started && !m_unloaded)
+        m_saveSoon.start();
 }
 
 void Program::saveSession()

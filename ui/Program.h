@@ -21,6 +21,7 @@
 #include "vices/ViceSwitcher.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -135,6 +136,9 @@ private:
     void takeOutsideChange();
     void takeOutsideOptions();
     void writeOptions();
+    // A change of the user's is saved once changes have settled: a panel reading the file follows
+    // the window, and a killed program loses nothing that had settled.
+    void saveSoon();
 
     SettingsFile &m_settings;
     const Clock &m_clock;
@@ -148,6 +152,7 @@ private:
     MeterEngine m_engine;
     ViceSwitcher m_vices;
     SecondTimer m_mainTimer;
+    QTimer m_saveSoon;
     TrayAnimation m_animation;
     WindowPlacement m_placement;
     WindowVisibility m_visibility;

@@ -326,6 +326,19 @@ private Q_SLOTS:
         QCOMPARE(r.find<QLineEdit>("amountField")->text(), QStringLiteral("3"));
     }
 
+    // Changes are saved once they settle, not only at the end: a panel reading the file follows the
+    // window, and a program killed later loses nothing.
+    void settledChangesAreSaved()
+    {
+        Rig r(kLaterStart + "[Smoking]\nCigarettes=20\n");
+        auto *amount = r.find<QLineEdit>("amountField");
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("12"));
+        QTRY_COMPARE_WITH_TIMEOUT(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("12"), 10000);
+        r.find<QComboBox>("viceList")->setCurrentText(QStringLiteral("Beer"));
+        QTRY_COMPARE_WITH_TIMEOUT(r.read(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison")), QStringLiteral("Beer"), 10000);
+    }
+
     void hotKeyBoxTakesOnlyNamedKeys()
     {
         Rig r(kLaterStart);
