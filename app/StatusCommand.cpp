@@ -176,13 +176,10 @@ StatusFigures figuresOf(const SettingsFile &file, const ChosenVice &chosen, OleD
 
     // The period options' tags, as the window holds them before and after the vice is applied.
     QString tags[2] = {QStringLiteral("30"), QStringLiteral("30")};
-    const QString periodCaptions[2] = {d.firstPeriod, d.secondPeriod};
+    const auto lengths = PeriodOptionLengths(d);
     for (int which = 0; which < 2; ++which) {
-        std::optional<double> days = PeriodLengthInDays(periodCaptions[which]);
-        if (!days && which == 0)
-            days = ReadPeriodLength(d.periodDays);
-        if (days)
-            tags[which] = PeriodLengthText(*days);
+        if (lengths[which])
+            tags[which] = PeriodLengthText(*lengths[which]);
     }
     // With neither option chosen, the window counts with the second of each.
     const double periodFactor = ReadPeriodFactor(stored.periodOption == 0, tags[0], tags[1]);

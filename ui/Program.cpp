@@ -321,6 +321,9 @@ void Program::startUp(StartKind kind)
     m_alwaysOnTop.setOn(m_options.alwaysOnTop);
     m_placement.applyFoldState();
     m_started = true;
+    // A first start's quit moment is now: kept at once, as every later change is.
+    if (firstStart)
+        saveSoon();
     if (std::exchange(m_bringForwardAtStart, false))
         bringForward();
     // A failure during start-up waited for the tray, the desktop's place to tell it.

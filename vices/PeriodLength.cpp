@@ -110,3 +110,13 @@ QString DescribePeriodLength(double days)
         return amount(std::round(hours), "hour", "hours");
     return amount(days, "day", "days");
 }
+
+std::array<std::optional<double>, 2> PeriodOptionLengths(const ViceDefinition &vice)
+{
+    // Words of the user's own: the length they counted with when the editor's OK took them, so
+    // that the figures are the same after a restart.
+    std::optional<double> first = PeriodLengthInDays(vice.firstPeriod);
+    if (!first)
+        first = ReadPeriodLength(vice.periodDays);
+    return {first, PeriodLengthInDays(vice.secondPeriod)};
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "settings/CustomViceSettings.h"
+
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // The length in days of the period a caption names: the captions of the period table ("per week"),
@@ -19,3 +22,7 @@ std::optional<double> ReadPeriodLength(const QString &text);
 // A period length in words, as the custom vice editor tells it: "1 hour", "6 hours", "1 day",
 // "14 days", "1.5 days".
 QString DescribePeriodLength(double days);
+
+// The days that each of a vice's two period options counts, where its caption tells them; the
+// custom vice's first option also by the length stored with it when its words name no period.
+std::array<std::optional<double>, 2> PeriodOptionLengths(const ViceDefinition &vice);

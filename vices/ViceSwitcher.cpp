@@ -36,14 +36,10 @@ void ViceSwitcher::ApplyVicePreset(int index)
 
     m_view.setPeriodCaption(0, m_current.firstPeriod);
     m_view.setPeriodCaption(1, m_current.secondPeriod);
+    const auto lengths = PeriodOptionLengths(m_current);
     for (int which = 0; which < 2; ++which) {
-        std::optional<double> days = PeriodLengthInDays(m_view.periodCaption(which));
-        // Words of the user's own: the length they counted with when the editor's OK took them,
-        // so that the figures are the same after a restart.
-        if (!days && which == 0)
-            days = ReadPeriodLength(m_current.periodDays);
-        if (days)
-            m_view.setPeriodTag(which, PeriodLengthText(*days));
+        if (lengths[which])
+            m_view.setPeriodTag(which, PeriodLengthText(*lengths[which]));
     }
 
     m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.container));
