@@ -3,11 +3,15 @@
 #include "desktop/Autostart.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <array>
 #include <utility>
 
 namespace {
+
+// In the user's language once a QCoreApplication holds the translations; English before.
+QString translated(const char *text) { return QCoreApplication::translate("CommandLine", text); }
 
 constexpr int kLongestInterval = 24 * 60 * 60;
 
@@ -30,40 +34,50 @@ const std::array<const char *, 6> kQtFlags = {"reverse", "nograb", "dograb", "sy
 
 struct Options
 {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and ends.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Shows the version of Stubwatch and ends.")};
-    QCommandLineOption autostart{Autostart::kLoginArgument.mid(2),
-                                 QStringLiteral("Starts in the notification area, as the login entry does. When "
-                                                "Stubwatch runs already, nothing happens.")};
-    QCommandLineOption status{QStringLiteral("status"),
-                              QStringLiteral("Prints the figures of the current vice and ends. Reads the settings "
-                                             "file only: works whether Stubwatch runs or not, without a display.")};
-    QCommandLineOption vice{QStringLiteral("vice"),
-                            QStringLiteral("With --status or --export: the vice as the vice list names it, "
-                                           "instead of the current one."),
-                            QStringLiteral("name")};
-    QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("With --status: text (the hotpaste sentence, the default), json, "
-                                             "waybar, i3blocks or polybar."),
-                              QStringLiteral("format")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            translated(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends."))};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Shows the version of Stubwatch and ends."))};
+    QCommandLineOption autostart{
+        Autostart::kLoginArgument.mid(2),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Starts in the notification area, as the login entry does. When "
+                                                    "Stubwatch runs already, nothing happens."))};
+    QCommandLineOption status{
+        QStringLiteral("status"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+                                     "Prints the figures of the current vice and ends. Reads the settings "
+                                     "file only: works whether Stubwatch runs or not, without a display."))};
+    QCommandLineOption vice{
+        QStringLiteral("vice"),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "With --status or --export: the vice as the vice list names it, "
+                                                    "instead of the current one.")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "name"))};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "With --status: text (the hotpaste sentence, the default), json, "
+                                                    "waybar, i3blocks or polybar.")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "format"))};
     QCommandLineOption follow{QStringLiteral("follow"),
-                              QStringLiteral("With --status: prints a line every second until ended, reading the "
-                                             "settings file again when it changes.")};
-    QCommandLineOption interval{QStringLiteral("interval"),
-                                QStringLiteral("With --follow: the seconds between two lines (1 by default)."),
-                                QStringLiteral("seconds")};
-    QCommandLineOption exportFile{QStringLiteral("export"),
-                                  QStringLiteral("Writes the quit attempts to file, as CSV when its name ends in "
-                                                 ".csv and as JSON otherwise, and ends. Reads the settings file "
-                                                 "only."),
-                                  QStringLiteral("file")};
+                              translated(QT_TRANSLATE_NOOP(
+                                  "CommandLine", "With --status: prints a line every second until ended, reading the "
+                                                 "settings file again when it changes."))};
+    QCommandLineOption interval{
+        QStringLiteral("interval"),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "With --follow: the seconds between two lines (1 by default).")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "seconds"))};
+    QCommandLineOption exportFile{
+        QStringLiteral("export"),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Writes the quit attempts to file, as CSV when its name ends in "
+                                                    ".csv and as JSON otherwise, and ends. Reads the settings file "
+                                                    "only.")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "file"))};
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Stubwatch keeps you company after you quit smoking or another habit: the time since, "
-                           "what you did not consume and the money saved, live in a window and in the tray."));
+        parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "Stubwatch keeps you company after you quit smoking or another habit: the time since, "
+                           "what you did not consume and the money saved, live in a window and in the tray.")));
         // Qt's own options come with one dash, as -platform or -session.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, autostart, status, vice, format, follow, interval, exportFile});
@@ -116,7 +130,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet(o.version))
         return only(CommandLine::Action::ShowVersion);
     if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("Stubwatch takes no argument but options: '%1'.")
+        return mistake(translated(QT_TRANSLATE_NOOP("CommandLine", "Stubwatch takes no argument but options: '%1'."))
                            .arg(parser.positionalArguments().constFirst()));
 
     CommandLine c;
@@ -124,9 +138,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const bool status = parser.isSet(o.status);
     const bool exporting = parser.isSet(o.exportFile);
     if (status && exporting)
-        return mistake(QStringLiteral("--status and --export do not go together: give one of them."));
+        return mistake(translated(
+            QT_TRANSLATE_NOOP("CommandLine", "--status and --export do not go together: give one of them.")));
     if (c.atLogin && (status || exporting))
-        return mistake(QStringLiteral("--autostart starts the program and goes with neither --status nor --export."));
+        return mistake(translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "--autostart starts the program and goes with neither --status nor --export.")));
 
     // Options that only mean something beside another one.
     QStringList statusOnly;
@@ -134,15 +150,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (parser.isSet(*opt))
             statusOnly << opt->names().constFirst();
     if (!status && !statusOnly.isEmpty())
-        return mistake(QStringLiteral("%1 goes with --status.").arg(optionList(statusOnly)));
+        return mistake(
+            translated(QT_TRANSLATE_NOOP("CommandLine", "%1 goes with --status.")).arg(optionList(statusOnly)));
     if (!status && !exporting && parser.isSet(o.vice))
-        return mistake(QStringLiteral("--vice goes with --status or --export."));
+        return mistake(translated(QT_TRANSLATE_NOOP("CommandLine", "--vice goes with --status or --export.")));
     if (parser.isSet(o.interval) && !parser.isSet(o.follow))
-        return mistake(QStringLiteral("--interval goes with --follow."));
+        return mistake(translated(QT_TRANSLATE_NOOP("CommandLine", "--interval goes with --follow.")));
 
     c.vice = parser.value(o.vice);
     if (parser.isSet(o.vice) && c.vice.isEmpty())
-        return mistake(QStringLiteral("--vice needs the name of a vice."));
+        return mistake(translated(QT_TRANSLATE_NOOP("CommandLine", "--vice needs the name of a vice.")));
     if (parser.isSet(o.format)) {
         const QString given = parser.value(o.format);
         bool known = false;
@@ -153,7 +170,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             }
         }
         if (!known)
-            return mistake(QStringLiteral("Unknown format '%1': give text, json, waybar, i3blocks or polybar.").arg(given));
+            return mistake(
+                translated(QT_TRANSLATE_NOOP("CommandLine",
+                                             "Unknown format '%1': give text, json, waybar, i3blocks or polybar."))
+                    .arg(given));
     }
     c.follow = parser.isSet(o.follow);
     if (parser.isSet(o.interval)) {
@@ -161,13 +181,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         const QString given = parser.value(o.interval);
         c.intervalSeconds = given.toInt(&ok);
         if (!ok || c.intervalSeconds < 1 || c.intervalSeconds > kLongestInterval)
-            return mistake(QStringLiteral("The interval is a whole number of seconds from 1 to %1, not '%2'.")
-                               .arg(kLongestInterval)
-                               .arg(given));
+            return mistake(
+                translated(QT_TRANSLATE_NOOP("CommandLine",
+                                             "The interval is a whole number of seconds from 1 to %1, not '%2'."))
+                    .arg(kLongestInterval)
+                    .arg(given));
     }
     c.exportFile = parser.value(o.exportFile);
     if (exporting && c.exportFile.isEmpty())
-        return mistake(QStringLiteral("--export needs the name of a file."));
+        return mistake(translated(QT_TRANSLATE_NOOP("CommandLine", "--export needs the name of a file.")));
 
     if (status)
         c.action = CommandLine::Action::PrintStatus;

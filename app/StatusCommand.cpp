@@ -16,6 +16,7 @@
 #include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,8 @@
 #include <cmath>
 
 namespace {
+
+QString translated(const char *text) { return QCoreApplication::translate("StatusCommand", text); }
 
 // Writes what a run gave; the message only when it differs from the one told last, so that a
 // followed file that stays unreadable is said once.
@@ -56,16 +59,19 @@ std::optional<QString> unreadable(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("There is no settings file at %1: Stubwatch has not been started yet, or the file "
-                              "was moved.")
+        return translated(
+                   QT_TRANSLATE_NOOP("StatusCommand",
+                                     "There is no settings file at %1: Stubwatch has not been started yet, or the file "
+                                     "was moved."))
             .arg(path);
     if (info.isDir())
-        return QStringLiteral("%1 is a folder, not a settings file.").arg(path);
+        return translated(QT_TRANSLATE_NOOP("StatusCommand", "%1 is a folder, not a settings file.")).arg(path);
     if (info.size() > SettingsFile::kMaxFileSize)
-        return QStringLiteral("%1 is too large to be a settings file.").arg(path);
+        return translated(QT_TRANSLATE_NOOP("StatusCommand", "%1 is too large to be a settings file.")).arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The settings file %1 cannot be read: %2.").arg(path, file.errorString());
+        return translated(QT_TRANSLATE_NOOP("StatusCommand", "The settings file %1 cannot be read: %2."))
+            .arg(path, file.errorString());
     return std::nullopt;
 }
 
@@ -299,7 +305,9 @@ CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, St
     SettingsFile file(settingsPath);
     const std::optional<ChosenVice> chosen = chooseVice(file, vice);
     if (!chosen)
-        return failure(ExitCode::kMistake, QStringLiteral("There is no vice '%1': give one of %2.").arg(vice, knownVices()));
+        return failure(ExitCode::kMistake,
+                       translated(QT_TRANSLATE_NOOP("StatusCommand", "There is no vice '%1': give one of %2."))
+                           .arg(vice, knownVices()));
     return {ExitCode::kDone, statusLine(figuresOf(file, *chosen, clock.now()), format, following), QString()};
 }
 
@@ -314,9 +322,11 @@ CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, c
         return failure(ExitCode::kFileProblem, *problem);
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(settingsPath).canonicalFilePath())
-        return failure(ExitCode::kMistake, QStringLiteral("The attempts go to a file of their own, not over the settings "
-                                                         "file %1.")
-                                               .arg(settingsPath));
+        return failure(ExitCode::kMistake,
+                       translated(QT_TRANSLATE_NOOP("StatusCommand",
+                                                    "The attempts go to a file of their own, not over the settings "
+                                                    "file %1."))
+                           .arg(settingsPath));
     SettingsFile file(settingsPath);
     const AttemptHistory history(file);
     QList<Attempt> attempts;
@@ -326,7 +336,8 @@ CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, c
         const std::optional<int> entry = listEntry(vice);
         if (!entry)
             return failure(ExitCode::kMistake,
-                           QStringLiteral("There is no vice '%1': give one of %2.").arg(vice, knownVices()));
+                           translated(QT_TRANSLATE_NOOP("StatusCommand", "There is no vice '%1': give one of %2."))
+                               .arg(vice, knownVices()));
         attempts = history.attemptsOf(ViceListTexts()[size_t(*entry)]);
     }
     const bool csv = targetInfo.suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
@@ -334,7 +345,9 @@ CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, c
     // Whole or not at all: a backup taken by a timer must never be left half-written.
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return failure(ExitCode::kFileProblem, QStringLiteral("%1 could not be written: %2.").arg(target, out.errorString()));
+        return failure(ExitCode::kFileProblem,
+                       translated(QT_TRANSLATE_NOOP("StatusCommand", "%1 could not be written: %2."))
+                           .arg(target, out.errorString()));
     return {};
 }
 

@@ -37,6 +37,8 @@ int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Stubwatch"));
     QCoreApplication::setApplicationVersion(ProgramInfo::versionText());
+    // The answers speak the language the tooltip speaks.
+    Translations::Install(ReadLanguageChoice(SettingsFile()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (command.action) {
@@ -47,11 +49,11 @@ int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
         out << "Stubwatch " << ProgramInfo::versionText() << '\n';
         return ExitCode::kDone;
     case CommandLine::Action::Mistake:
-        err << "stubwatch: " << command.mistake << "\nTry 'stubwatch --help' for the options.\n";
+        // Read again now that the translations are in: the first reading came before them.
+        err << "stubwatch: " << ParseCommandLine(QCoreApplication::arguments()).mistake << '\n'
+            << QCoreApplication::translate("CommandLine", "Try 'stubwatch --help' for the options.") << '\n';
         return ExitCode::kMistake;
     default:
-        // The figures speak the language the tooltip speaks.
-        Translations::Install(ReadLanguageChoice(SettingsFile()));
         return RunStatusCommand(command, SettingsFile::defaultPath(), out, err);
     }
 }

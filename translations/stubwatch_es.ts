@@ -60,6 +60,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version of Stubwatch and ends.</source>
+        <translation>Muestra la versión de Stubwatch y termina.</translation>
+    </message>
+    <message>
+        <source>Starts in the notification area, as the login entry does. When Stubwatch runs already, nothing happens.</source>
+        <translation>Se inicia en el área de notificación, como la entrada de inicio de sesión. Si Stubwatch ya está en marcha, no pasa nada.</translation>
+    </message>
+    <message>
+        <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
+        <translation>Imprime las cifras del vicio actual y termina. Solo lee el archivo de configuración: funciona tanto si Stubwatch está en marcha como si no, sin pantalla.</translation>
+    </message>
+    <message>
+        <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
+        <translation>Con --status o --export: el vicio tal como lo nombra la lista de vicios, en lugar del actual.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>With --status: text (the hotpaste sentence, the default), json, waybar, i3blocks or polybar.</source>
+        <translation>Con --status: text (la frase de hotpaste, por omisión), json, waybar, i3blocks o polybar.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formato</translation>
+    </message>
+    <message>
+        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
+        <translation>Con --status: imprime una línea cada segundo hasta que se detenga, y vuelve a leer el archivo de configuración cuando cambia.</translation>
+    </message>
+    <message>
+        <source>With --follow: the seconds between two lines (1 by default).</source>
+        <translation>Con --follow: los segundos entre dos líneas (1 por omisión).</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
+        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y como JSON si no, y termina. Solo lee el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Stubwatch keeps you company after you quit smoking or another habit: the time since, what you did not consume and the money saved, live in a window and in the tray.</source>
+        <translation>Stubwatch te acompaña después de dejar de fumar u otro hábito: el tiempo transcurrido, lo que no has consumido y el dinero ahorrado, en directo en una ventana y en la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>Stubwatch takes no argument but options: &apos;%1&apos;.</source>
+        <translation>Stubwatch solo admite opciones, no argumentos: «%1».</translation>
+    </message>
+    <message>
+        <source>--status and --export do not go together: give one of them.</source>
+        <translation>--status y --export no van juntas: indica una de las dos.</translation>
+    </message>
+    <message>
+        <source>--autostart starts the program and goes with neither --status nor --export.</source>
+        <translation>--autostart inicia el programa y no va ni con --status ni con --export.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --status.</source>
+        <translation>%1 va con --status.</translation>
+    </message>
+    <message>
+        <source>--vice goes with --status or --export.</source>
+        <translation>--vice va con --status o --export.</translation>
+    </message>
+    <message>
+        <source>--interval goes with --follow.</source>
+        <translation>--interval va con --follow.</translation>
+    </message>
+    <message>
+        <source>--vice needs the name of a vice.</source>
+        <translation>--vice necesita el nombre de un vicio.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
+        <translation>Formato desconocido «%1»: indica text, json, waybar, i3blocks o polybar.</translation>
+    </message>
+    <message>
+        <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>El intervalo es un número entero de segundos de 1 a %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>--export needs the name of a file.</source>
+        <translation>--export necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>Try &apos;stubwatch --help&apos; for the options.</source>
+        <translation>Prueba «stubwatch --help» para ver las opciones.</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
@@ -771,6 +874,37 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>Start at Login</source>
         <translation>Iniciar al acceder</translation>
+    </message>
+</context>
+<context>
+    <name>StatusCommand</name>
+    <message>
+        <source>There is no settings file at %1: Stubwatch has not been started yet, or the file was moved.</source>
+        <translation>No hay ningún archivo de configuración en %1: Stubwatch aún no se ha iniciado o el archivo se ha movido.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation>%1 es una carpeta, no un archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file.</source>
+        <translation>%1 es demasiado grande para ser un archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de configuración %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no vice &apos;%1&apos;: give one of %2.</source>
+        <translation>No hay ningún vicio «%1»: indica uno de estos: %2.</translation>
+    </message>
+    <message>
+        <source>The attempts go to a file of their own, not over the settings file %1.</source>
+        <translation>Los intentos van a un archivo propio, no encima del archivo de configuración %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et se termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version of Stubwatch and ends.</source>
+        <translation>Affiche la version de Stubwatch et se termine.</translation>
+    </message>
+    <message>
+        <source>Starts in the notification area, as the login entry does. When Stubwatch runs already, nothing happens.</source>
+        <translation>Démarre dans la zone de notification, comme l’entrée d’ouverture de session. Si Stubwatch est déjà lancé, rien ne se passe.</translation>
+    </message>
+    <message>
+        <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
+        <translation>Affiche les chiffres de l’habitude en cours et se termine. Ne lit que le fichier de réglages&#xa0;: fonctionne que Stubwatch soit lancé ou non, sans affichage.</translation>
+    </message>
+    <message>
+        <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
+        <translation>Avec --status ou --export&#xa0;: l’habitude telle que la liste des habitudes la nomme, au lieu de celle en cours.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>With --status: text (the hotpaste sentence, the default), json, waybar, i3blocks or polybar.</source>
+        <translation>Avec --status&#xa0;: text (la phrase hotpaste, par défaut), json, waybar, i3blocks ou polybar.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
+        <translation>Avec --status&#xa0;: affiche une ligne chaque seconde jusqu’à l’arrêt, en relisant le fichier de réglages quand il change.</translation>
+    </message>
+    <message>
+        <source>With --follow: the seconds between two lines (1 by default).</source>
+        <translation>Avec --follow&#xa0;: les secondes entre deux lignes (1 par défaut).</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
+        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et en JSON sinon, puis se termine. Ne lit que le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Stubwatch keeps you company after you quit smoking or another habit: the time since, what you did not consume and the money saved, live in a window and in the tray.</source>
+        <translation>Stubwatch vous tient compagnie après l’arrêt du tabac ou d’une autre habitude&#xa0;: le temps écoulé, ce que vous n’avez pas consommé et l’argent économisé, en direct dans une fenêtre et dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Stubwatch takes no argument but options: &apos;%1&apos;.</source>
+        <translation>Stubwatch ne prend que des options, pas d’argument&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--status and --export do not go together: give one of them.</source>
+        <translation>--status et --export ne vont pas ensemble&#xa0;: donnez l’une des deux.</translation>
+    </message>
+    <message>
+        <source>--autostart starts the program and goes with neither --status nor --export.</source>
+        <translation>--autostart démarre le programme et ne va ni avec --status ni avec --export.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --status.</source>
+        <translation>%1 va avec --status.</translation>
+    </message>
+    <message>
+        <source>--vice goes with --status or --export.</source>
+        <translation>--vice va avec --status ou --export.</translation>
+    </message>
+    <message>
+        <source>--interval goes with --follow.</source>
+        <translation>--interval va avec --follow.</translation>
+    </message>
+    <message>
+        <source>--vice needs the name of a vice.</source>
+        <translation>--vice demande le nom d’une habitude.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
+        <translation>Format inconnu «&#xa0;%1&#xa0;»&#xa0;: indiquez text, json, waybar, i3blocks ou polybar.</translation>
+    </message>
+    <message>
+        <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>L’intervalle est un nombre entier de secondes de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--export needs the name of a file.</source>
+        <translation>--export demande le nom d’un fichier.</translation>
+    </message>
+    <message>
+        <source>Try &apos;stubwatch --help&apos; for the options.</source>
+        <translation>Essayez «&#xa0;stubwatch --help&#xa0;» pour voir les options.</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
@@ -771,6 +874,37 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>Start at Login</source>
         <translation>Lancer à la connexion</translation>
+    </message>
+</context>
+<context>
+    <name>StatusCommand</name>
+    <message>
+        <source>There is no settings file at %1: Stubwatch has not been started yet, or the file was moved.</source>
+        <translation>Il n’y a pas de fichier de réglages à %1&#xa0;: Stubwatch n’a pas encore été lancé, ou le fichier a été déplacé.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation>%1 est un dossier, pas un fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file.</source>
+        <translation>%1 est trop volumineux pour être un fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>There is no vice &apos;%1&apos;: give one of %2.</source>
+        <translation>Il n’y a pas d’habitude «&#xa0;%1&#xa0;»&#xa0;: indiquez l’une de celles-ci&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The attempts go to a file of their own, not over the settings file %1.</source>
+        <translation>Les tentatives vont dans un fichier à part, pas par-dessus le fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra questo aiuto e termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version of Stubwatch and ends.</source>
+        <translation>Mostra la versione di Stubwatch e termina.</translation>
+    </message>
+    <message>
+        <source>Starts in the notification area, as the login entry does. When Stubwatch runs already, nothing happens.</source>
+        <translation>Si avvia nell’area di notifica, come la voce di accesso. Se Stubwatch è già in esecuzione, non succede nulla.</translation>
+    </message>
+    <message>
+        <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
+        <translation>Stampa le cifre del vizio attuale e termina. Legge solo il file delle impostazioni: funziona che Stubwatch sia in esecuzione o no, senza schermo.</translation>
+    </message>
+    <message>
+        <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
+        <translation>Con --status o --export: il vizio come lo chiama l’elenco dei vizi, invece di quello attuale.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>With --status: text (the hotpaste sentence, the default), json, waybar, i3blocks or polybar.</source>
+        <translation>Con --status: text (la frase hotpaste, predefinito), json, waybar, i3blocks o polybar.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formato</translation>
+    </message>
+    <message>
+        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
+        <translation>Con --status: stampa una riga ogni secondo finché non viene fermato, rileggendo il file delle impostazioni quando cambia.</translation>
+    </message>
+    <message>
+        <source>With --follow: the seconds between two lines (1 by default).</source>
+        <translation>Con --follow: i secondi tra due righe (1 se non indicato).</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
+        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e come JSON altrimenti, e termina. Legge solo il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Stubwatch keeps you company after you quit smoking or another habit: the time since, what you did not consume and the money saved, live in a window and in the tray.</source>
+        <translation>Stubwatch ti tiene compagnia dopo che hai smesso di fumare o un’altra abitudine: il tempo trascorso, ciò che non hai consumato e il denaro risparmiato, in diretta in una finestra e nell’area di notifica.</translation>
+    </message>
+    <message>
+        <source>Stubwatch takes no argument but options: &apos;%1&apos;.</source>
+        <translation>Stubwatch accetta solo opzioni, non argomenti: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--status and --export do not go together: give one of them.</source>
+        <translation>--status e --export non vanno insieme: indicane una sola.</translation>
+    </message>
+    <message>
+        <source>--autostart starts the program and goes with neither --status nor --export.</source>
+        <translation>--autostart avvia il programma e non va né con --status né con --export.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --status.</source>
+        <translation>%1 va con --status.</translation>
+    </message>
+    <message>
+        <source>--vice goes with --status or --export.</source>
+        <translation>--vice va con --status o --export.</translation>
+    </message>
+    <message>
+        <source>--interval goes with --follow.</source>
+        <translation>--interval va con --follow.</translation>
+    </message>
+    <message>
+        <source>--vice needs the name of a vice.</source>
+        <translation>--vice richiede il nome di un vizio.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
+        <translation>Formato sconosciuto &quot;%1&quot;: indica text, json, waybar, i3blocks o polybar.</translation>
+    </message>
+    <message>
+        <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>L’intervallo è un numero intero di secondi da 1 a %1, non &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--export needs the name of a file.</source>
+        <translation>--export richiede il nome di un file.</translation>
+    </message>
+    <message>
+        <source>Try &apos;stubwatch --help&apos; for the options.</source>
+        <translation>Prova &quot;stubwatch --help&quot; per vedere le opzioni.</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
@@ -771,6 +874,37 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>Start at Login</source>
         <translation>Avvia all’accesso</translation>
+    </message>
+</context>
+<context>
+    <name>StatusCommand</name>
+    <message>
+        <source>There is no settings file at %1: Stubwatch has not been started yet, or the file was moved.</source>
+        <translation>Non c’è alcun file delle impostazioni in %1: Stubwatch non è ancora stato avviato, oppure il file è stato spostato.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation>%1 è una cartella, non un file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file.</source>
+        <translation>%1 è troppo grande per essere un file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>Il file delle impostazioni %1 non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>There is no vice &apos;%1&apos;: give one of %2.</source>
+        <translation>Non esiste il vizio &quot;%1&quot;: indicane uno tra %2.</translation>
+    </message>
+    <message>
+        <source>The attempts go to a file of their own, not over the settings file %1.</source>
+        <translation>I tentativi vanno in un file a parte, non sopra il file delle impostazioni %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Non è stato possibile scrivere %1: %2.</translation>
     </message>
 </context>
 <context>

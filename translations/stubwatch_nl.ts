@@ -60,6 +60,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Toont deze hulp en stopt.</translation>
+    </message>
+    <message>
+        <source>Shows the version of Stubwatch and ends.</source>
+        <translation>Toont de versie van Stubwatch en stopt.</translation>
+    </message>
+    <message>
+        <source>Starts in the notification area, as the login entry does. When Stubwatch runs already, nothing happens.</source>
+        <translation>Start in het systeemvak, zoals het aanmeldingsitem. Als Stubwatch al draait, gebeurt er niets.</translation>
+    </message>
+    <message>
+        <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
+        <translation>Drukt de cijfers van de huidige gewoonte af en stopt. Leest alleen het instellingenbestand: werkt of Stubwatch nu draait of niet, zonder scherm.</translation>
+    </message>
+    <message>
+        <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
+        <translation>Met --status of --export: de gewoonte zoals de lijst van gewoonten haar noemt, in plaats van de huidige.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
+    <message>
+        <source>With --status: text (the hotpaste sentence, the default), json, waybar, i3blocks or polybar.</source>
+        <translation>Met --status: text (de hotpaste-zin, de standaard), json, waybar, i3blocks of polybar.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formaat</translation>
+    </message>
+    <message>
+        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
+        <translation>Met --status: drukt elke seconde een regel af tot het wordt gestopt, en leest het instellingenbestand opnieuw als het verandert.</translation>
+    </message>
+    <message>
+        <source>With --follow: the seconds between two lines (1 by default).</source>
+        <translation>Met --follow: de seconden tussen twee regels (standaard 1).</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
+        <translation>Schrijft de pogingen naar bestand, als CSV als de naam op .csv eindigt en anders als JSON, en stopt. Leest alleen het instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Stubwatch keeps you company after you quit smoking or another habit: the time since, what you did not consume and the money saved, live in a window and in the tray.</source>
+        <translation>Stubwatch houdt je gezelschap nadat je bent gestopt met roken of een andere gewoonte: de tijd sindsdien, wat je niet hebt gebruikt en het bespaarde geld, live in een venster en in het systeemvak.</translation>
+    </message>
+    <message>
+        <source>Stubwatch takes no argument but options: &apos;%1&apos;.</source>
+        <translation>Stubwatch neemt alleen opties, geen argumenten: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--status and --export do not go together: give one of them.</source>
+        <translation>--status en --export gaan niet samen: geef er één van.</translation>
+    </message>
+    <message>
+        <source>--autostart starts the program and goes with neither --status nor --export.</source>
+        <translation>--autostart start het programma en gaat niet samen met --status of --export.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --status.</source>
+        <translation>%1 hoort bij --status.</translation>
+    </message>
+    <message>
+        <source>--vice goes with --status or --export.</source>
+        <translation>--vice hoort bij --status of --export.</translation>
+    </message>
+    <message>
+        <source>--interval goes with --follow.</source>
+        <translation>--interval hoort bij --follow.</translation>
+    </message>
+    <message>
+        <source>--vice needs the name of a vice.</source>
+        <translation>--vice heeft de naam van een gewoonte nodig.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
+        <translation>Onbekend formaat &quot;%1&quot;: geef text, json, waybar, i3blocks of polybar.</translation>
+    </message>
+    <message>
+        <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>Het interval is een geheel aantal seconden van 1 tot %1, niet &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--export needs the name of a file.</source>
+        <translation>--export heeft de naam van een bestand nodig.</translation>
+    </message>
+    <message>
+        <source>Try &apos;stubwatch --help&apos; for the options.</source>
+        <translation>Probeer &quot;stubwatch --help&quot; voor de opties.</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
@@ -771,6 +874,37 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>Start at Login</source>
         <translation>Starten bij aanmelden</translation>
+    </message>
+</context>
+<context>
+    <name>StatusCommand</name>
+    <message>
+        <source>There is no settings file at %1: Stubwatch has not been started yet, or the file was moved.</source>
+        <translation>Er is geen instellingenbestand op %1: Stubwatch is nog niet gestart, of het bestand is verplaatst.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation>%1 is een map, geen instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file.</source>
+        <translation>%1 is te groot voor een instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>There is no vice &apos;%1&apos;: give one of %2.</source>
+        <translation>Er is geen gewoonte &quot;%1&quot;: geef een van %2.</translation>
+    </message>
+    <message>
+        <source>The attempts go to a file of their own, not over the settings file %1.</source>
+        <translation>De pogingen gaan naar een eigen bestand, niet over het instellingenbestand %1 heen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 kon niet worden geschreven: %2.</translation>
     </message>
 </context>
 <context>

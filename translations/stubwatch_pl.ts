@@ -60,6 +60,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Pokazuje tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Shows the version of Stubwatch and ends.</source>
+        <translation>Pokazuje wersję programu Stubwatch i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Starts in the notification area, as the login entry does. When Stubwatch runs already, nothing happens.</source>
+        <translation>Uruchamia się w obszarze powiadomień, tak jak wpis logowania. Gdy Stubwatch już działa, nic się nie dzieje.</translation>
+    </message>
+    <message>
+        <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
+        <translation>Wypisuje liczby bieżącego nałogu i kończy działanie. Czyta tylko plik ustawień: działa niezależnie od tego, czy Stubwatch jest uruchomiony, także bez ekranu.</translation>
+    </message>
+    <message>
+        <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
+        <translation>Z --status lub --export: nałóg nazwany tak jak na liście nałogów, zamiast bieżącego.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>With --status: text (the hotpaste sentence, the default), json, waybar, i3blocks or polybar.</source>
+        <translation>Z --status: text (zdanie hotpaste, domyślnie), json, waybar, i3blocks lub polybar.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
+        <translation>Z --status: wypisuje wiersz co sekundę aż do zatrzymania, wczytując plik ustawień ponownie, gdy się zmieni.</translation>
+    </message>
+    <message>
+        <source>With --follow: the seconds between two lines (1 by default).</source>
+        <translation>Z --follow: liczba sekund między dwoma wierszami (domyślnie 1).</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
+        <translation>Zapisuje próby do pliku (jako CSV, gdy jego nazwa kończy się na .csv, a w przeciwnym razie jako JSON) i kończy działanie. Czyta tylko plik ustawień.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>Stubwatch keeps you company after you quit smoking or another habit: the time since, what you did not consume and the money saved, live in a window and in the tray.</source>
+        <translation>Stubwatch dotrzymuje ci towarzystwa po rzuceniu palenia lub innego nałogu: czas, który minął, to, czego nie skonsumowano, i zaoszczędzone pieniądze, na żywo w oknie i w zasobniku systemowym.</translation>
+    </message>
+    <message>
+        <source>Stubwatch takes no argument but options: &apos;%1&apos;.</source>
+        <translation>Stubwatch przyjmuje tylko opcje, nie argumenty: „%1”.</translation>
+    </message>
+    <message>
+        <source>--status and --export do not go together: give one of them.</source>
+        <translation>--status i --export nie idą w parze: podaj jedną z nich.</translation>
+    </message>
+    <message>
+        <source>--autostart starts the program and goes with neither --status nor --export.</source>
+        <translation>--autostart uruchamia program i nie łączy się ani z --status, ani z --export.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --status.</source>
+        <translation>%1 łączy się tylko z --status.</translation>
+    </message>
+    <message>
+        <source>--vice goes with --status or --export.</source>
+        <translation>--vice łączy się tylko z --status lub --export.</translation>
+    </message>
+    <message>
+        <source>--interval goes with --follow.</source>
+        <translation>--interval łączy się tylko z --follow.</translation>
+    </message>
+    <message>
+        <source>--vice needs the name of a vice.</source>
+        <translation>--vice wymaga nazwy nałogu.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
+        <translation>Nieznany format „%1”: podaj text, json, waybar, i3blocks lub polybar.</translation>
+    </message>
+    <message>
+        <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>Odstęp to całkowita liczba sekund od 1 do %1, a nie „%2”.</translation>
+    </message>
+    <message>
+        <source>--export needs the name of a file.</source>
+        <translation>--export wymaga nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>Try &apos;stubwatch --help&apos; for the options.</source>
+        <translation>Opcje pokaże „stubwatch --help”.</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
@@ -780,6 +883,37 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>Start at Login</source>
         <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+</context>
+<context>
+    <name>StatusCommand</name>
+    <message>
+        <source>There is no settings file at %1: Stubwatch has not been started yet, or the file was moved.</source>
+        <translation>Brak pliku ustawień w %1: Stubwatch nie był jeszcze uruchomiony albo plik został przeniesiony.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation>%1 to folder, a nie plik ustawień.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file.</source>
+        <translation>%1 jest za duży, by mógł być plikiem ustawień.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no vice &apos;%1&apos;: give one of %2.</source>
+        <translation>Nie ma nałogu „%1”: podaj jeden z: %2.</translation>
+    </message>
+    <message>
+        <source>The attempts go to a file of their own, not over the settings file %1.</source>
+        <translation>Próby trafiają do osobnego pliku, a nie w miejsce pliku ustawień %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Nie udało się zapisać %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra esta ajuda e encerra.</translation>
+    </message>
+    <message>
+        <source>Shows the version of Stubwatch and ends.</source>
+        <translation>Mostra a versão do Stubwatch e encerra.</translation>
+    </message>
+    <message>
+        <source>Starts in the notification area, as the login entry does. When Stubwatch runs already, nothing happens.</source>
+        <translation>Inicia na área de notificação, como a entrada de login. Se o Stubwatch já estiver em execução, nada acontece.</translation>
+    </message>
+    <message>
+        <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
+        <translation>Imprime os números do vício atual e encerra. Lê apenas o arquivo de configurações: funciona com ou sem o Stubwatch em execução, sem tela.</translation>
+    </message>
+    <message>
+        <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
+        <translation>Com --status ou --export: o vício como a lista de vícios o nomeia, em vez do atual.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>With --status: text (the hotpaste sentence, the default), json, waybar, i3blocks or polybar.</source>
+        <translation>Com --status: text (a frase do hotpaste, o padrão), json, waybar, i3blocks ou polybar.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>formato</translation>
+    </message>
+    <message>
+        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
+        <translation>Com --status: imprime uma linha por segundo até ser encerrado, lendo o arquivo de configurações de novo quando ele muda.</translation>
+    </message>
+    <message>
+        <source>With --follow: the seconds between two lines (1 by default).</source>
+        <translation>Com --follow: os segundos entre duas linhas (1 por padrão).</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
+        <translation>Grava as tentativas em arquivo, como CSV quando o nome termina em .csv e como JSON nos outros casos, e encerra. Lê apenas o arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Stubwatch keeps you company after you quit smoking or another habit: the time since, what you did not consume and the money saved, live in a window and in the tray.</source>
+        <translation>O Stubwatch faz companhia a você depois que você parou de fumar ou largou outro hábito: o tempo desde então, o que você não consumiu e o dinheiro economizado, ao vivo em uma janela e na bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>Stubwatch takes no argument but options: &apos;%1&apos;.</source>
+        <translation>O Stubwatch aceita apenas opções, não argumentos: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--status and --export do not go together: give one of them.</source>
+        <translation>--status e --export não combinam: informe apenas uma delas.</translation>
+    </message>
+    <message>
+        <source>--autostart starts the program and goes with neither --status nor --export.</source>
+        <translation>--autostart inicia o programa e não combina com --status nem com --export.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --status.</source>
+        <translation>%1 acompanha --status.</translation>
+    </message>
+    <message>
+        <source>--vice goes with --status or --export.</source>
+        <translation>--vice acompanha --status ou --export.</translation>
+    </message>
+    <message>
+        <source>--interval goes with --follow.</source>
+        <translation>--interval acompanha --follow.</translation>
+    </message>
+    <message>
+        <source>--vice needs the name of a vice.</source>
+        <translation>--vice precisa do nome de um vício.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
+        <translation>Formato desconhecido &quot;%1&quot;: informe text, json, waybar, i3blocks ou polybar.</translation>
+    </message>
+    <message>
+        <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>O intervalo é um número inteiro de segundos de 1 a %1, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--export needs the name of a file.</source>
+        <translation>--export precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>Try &apos;stubwatch --help&apos; for the options.</source>
+        <translation>Experimente &quot;stubwatch --help&quot; para ver as opções.</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
@@ -771,6 +874,37 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>Start at Login</source>
         <translation>Iniciar ao entrar</translation>
+    </message>
+</context>
+<context>
+    <name>StatusCommand</name>
+    <message>
+        <source>There is no settings file at %1: Stubwatch has not been started yet, or the file was moved.</source>
+        <translation>Não há arquivo de configurações em %1: o Stubwatch ainda não foi iniciado ou o arquivo foi movido.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file.</source>
+        <translation>%1 é uma pasta, não um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file.</source>
+        <translation>%1 é grande demais para ser um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2.</source>
+        <translation>O arquivo de configurações %1 não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>There is no vice &apos;%1&apos;: give one of %2.</source>
+        <translation>Não existe o vício &quot;%1&quot;: informe um destes: %2.</translation>
+    </message>
+    <message>
+        <source>The attempts go to a file of their own, not over the settings file %1.</source>
+        <translation>As tentativas vão para um arquivo próprio, não por cima do arquivo de configurações %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Não foi possível gravar %1: %2.</translation>
     </message>
 </context>
 <context>

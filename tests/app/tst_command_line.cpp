@@ -23,21 +23,23 @@ struct Run
 };
 
 // A terminal without a display or a session bus; the settings under configHome.
-QProcessEnvironment terminal(const QString &configHome = QString())
+QProcessEnvironment terminal(const QString &configHome = QString(), const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
     if (!configHome.isEmpty())
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     return env;
 }
 
-Run run(const QStringList &arguments, const QString &configHome = QString())
+Run run(const QStringList &arguments, const QString &configHome = QString(),
+        const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QProcess p;
-    p.setProcessEnvironment(terminal(configHome));
+    p.setProcessEnvironment(terminal(configHome, locale));
     p.start(kBinary, arguments);
     Run r;
     if (!p.waitForFinished(20000)) {
@@ -163,6 +165,33 @@ private Q_SLOTS:
             QVERIFY2(r.out.contains(QLatin1String(option)), option);
         for (const char *hidden : {"platform", "session", "style"})
             QVERIFY2(!r.out.contains(QLatin1String(hidden)), hidden);
+    }
+
+    // Help and mistakes speak the desktop's language, Qt's own words with them.
+    void speaksTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help, German") << QStringLiteral("de_DE.UTF-8") << QStringList{QStringLiteral("--help")}
+                                      << QStringLiteral("Zeigt diese Hilfe und beendet sich.")
+                                      << QString();
+        QTest::newRow("a mistake, Polish")
+            << QStringLiteral("pl_PL.UTF-8") << QStringList{QStringLiteral("--status"), QStringLiteral("--interval"),
+                                                             QStringLiteral("2")}
+            << QString() << QStringLiteral("stubwatch: --interval łączy się tylko z --follow.\nOpcje pokaże „stubwatch --help”.\n");
+    }
+
+    void speaksTheDesktopsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run r = run(arguments, QString(), locale);
+        QCOMPARE(r.err, err);
+        QVERIFY2(r.out.contains(out), qPrintable(r.out));
     }
 
     // The figures come from the file as the program left it; an unknown vice or a missing file is
