@@ -1,24 +1,19 @@
 #include "app/CommandLine.h"
+#include "app/ProgramMain.h"
 #include "app/StatusCommand.h"
-#include "desktop/DataFolders.h"
-#include "desktop/FreedesktopNotifier.h"
-#include "desktop/HotKeyPlatform.h"
-#include "desktop/QtSoundPlayer.h"
-#include "desktop/RunningCopy.h"
-#include "desktop/StopwatchArt.h"
-#include "desktop/TerminationSignals.h"
-#include "desktop/TrayIcon.h"
 #include "desktop/Translations.h"
-#include "desktop/WebBrowser.h"
-#include "desktop/WindowActivation.h"
-#include "engine/Clock.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
-#include "ui/Program.h"
-#include "ui/ProgramInfo.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +31,7 @@ int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Stubwatch"));
-    QCoreApplication::setApplicationVersion(ProgramInfo::versionText());
+    QCoreApplication::setApplicationVersion(QStringLiteral(STUBWATCH_VERSION));
     // The answers speak the language the tooltip speaks.
     Translations::Install(ReadLanguageChoice(SettingsFile()));
     QTextStream out(stdout);
@@ -46,7 +41,7 @@ int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
         out << CommandLineHelp();
         return ExitCode::kDone;
     case CommandLine::Action::ShowVersion:
-        out << "Stubwatch " << ProgramInfo::versionText() << '\n';
+        out << "Stubwatch " << QStringLiteral(STUBWATCH_VERSION) << '\n';
         return ExitCode::kDone;
     case CommandLine::Action::Mistake:
         // Read again now that the translations are in: the first reading came before them.
@@ -58,6 +53,36 @@ int answerWithoutWindow(const CommandLine &command, int argc, char **argv)
     }
 }
 
+// The folders the program module may be in: beside the program (the build), then where the
+// package installs it.
+std::vector<std::string> moduleFolders()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    const std::filesystem::path dir = self.parent_path();
+    return {dir.string(), (dir / STUBWATCH_MODULES_FROM_BINARY).lexically_normal().string()};
+}
+
+int runProgram(int argc, char **argv, bool atLogin)
+{
+    std::string errors;
+    for (const std::string &folder : moduleFolders()) {
+        const std::string path = folder + '/' + kProgramModuleName;
+        // Never closed: the program lives in it until the process ends.
+        if (void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            if (const auto run = reinterpret_cast<RunProgram>(dlsym(module, kRunProgram)))
+                return run(argc, argv, atLogin);
+        }
+        if (std::filesystem::exists(path))
+            errors += std::string("; ") + dlerror();
+    }
+    std::fprintf(stderr, "stubwatch: the program's module %s cannot be loaded (Stubwatch is not installed whole)%s\n",
+                 kProgramModuleName, errors.c_str());
+    return ExitCode::kFileProblem;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -65,68 +90,5 @@ int main(int argc, char **argv)
     const CommandLine command = ParseCommandLine(argumentsOf(argc, argv));
     if (command.action != CommandLine::Action::RunProgram)
         return answerWithoutWindow(command, argc, argv);
-    // Before Qt's X11 connection takes DESKTOP_STARTUP_ID out of the environment.
-    const ActivationToken startToken = ActivationToken::fromEnvironment();
-
-    // Qt 6.4 sends window contents to an X server through shared memory and then waits on the
-    // server for every flush: for the few small odometer updates a second that doubles the
-    // wakeups of both the program and the server (measured: about a third less CPU for each
-    // without it). Asked of Qt's X11 connection only while it is made, so that programs started
-    // from here (the web browser) keep their own choice; a user's own setting stands.
-    const bool sharedMemoryChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    if (!sharedMemoryChosen)
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
-    if (!sharedMemoryChosen)
-        qunsetenv("QT_XCB_NO_MITSHM");
-    QApplication::setApplicationName(QStringLiteral("Stubwatch"));
-    QApplication::setApplicationVersion(ProgramInfo::versionText());
-    QApplication::setDesktopFileName(QStringLiteral("stubwatch"));
-    Translations::Install(ReadLanguageChoice(SettingsFile()));
-    // Closing the window only hides it; the program ends by its own command or the session's end.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // One copy a session: a later start hands over to the one that runs and ends.
-    RunningCopy runningCopy;
-    const auto request = command.atLogin ? RunningCopy::Request::Nothing : RunningCopy::Request::BringForward;
-    switch (runningCopy.claim(request, startToken)) {
-    case RunningCopy::Claim::AnotherRuns:
-        return ExitCode::kDone;
-    case RunningCopy::Claim::NoAnswer:
-        return ExitCode::kFileProblem;
-    case RunningCopy::Claim::First:
-    case RunningCopy::Claim::Unchecked:
-        break;
-    }
-    // Missing sounds or skins are said once; the program then runs silent, with the desktop's frames.
-    DataFolders::checkAtStartUp();
-
-    SettingsFile settings;
-    SystemClock clock;
-    QtSoundPlayer sounds;
-    TrayIcon tray;
-    DesktopWebBrowser web;
-    FreedesktopNotifier notifier;
-    notifier.setImage(StopwatchArt::programImage(64));
-    tray.setNotifier(&notifier);
-    // The hotpaste key of this kind of session; gone after the program, before the tray and the
-    // notifier it tells through.
-    QObject hotKeyOwner;
-    const HotKeyPlatform hotKey = CreateHotKeyPlatform(&hotKeyOwner, &notifier,
-                                                       [&tray](const QString &title, const QString &body) {
-                                                           tray.showMessage(title, body, false);
-                                                       });
-    Program program({&settings, &clock, &sounds, &tray, &web, &notifier, hotKey.control, hotKey.output});
-    QApplication::setWindowIcon(StopwatchArt::programIcon());
-
-    TerminationSignals signals;
-    QObject::connect(&signals, &TerminationSignals::received, &program, [&program] { program.shutdown(); });
-    // A session save is no end: the session may go on, or its logout be cancelled.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program] { program.saveSession(); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, [&program] { program.unload(); });
-    QObject::connect(&runningCopy, &RunningCopy::activationRequested, &program, [&program](const ActivationToken &token) {
-        ActivateWithToken(token, [&program] { return program.bringForward(); });
-    });
-
-    program.startUp(command.atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
-    return app.exec();
+    return runProgram(argc, argv, command.atLogin);
 }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -281,6 +282,17 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("bin"))));
         QVERIFY(QFile::copy(kBinary, binary));
         QProcessEnvironment env = programEnvironment(tmp.filePath(QStringLiteral("config")));
+
+        // Without the module that holds its window, the program says what is missing.
+        QProcess alone;
+        alone.setProcessEnvironment(env);
+        alone.start(binary, {});
+        QVERIFY(alone.waitForFinished(20000));
+        QCOMPARE(alone.exitCode(), 1);
+        QVERIFY2(alone.readAllStandardError().contains("stubwatch_program.so cannot be loaded"), "no word of the module");
+        const QString module = QFileInfo(kBinary).dir().filePath(QStringLiteral("stubwatch_program.so"));
+        QVERIFY(QFile::copy(module, tmp.filePath(QStringLiteral("bin/stubwatch_program.so"))));
+
         env.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_DATA_DIRS"), tmp.filePath(QStringLiteral("data-dirs")));
 
