@@ -1,0 +1,247 @@
+// The quit attempts in the running program: the History window over its vice, starting again from
+// the menus, and the attempt a typed quit moment ends.
+
+#include "settings/AttemptHistory.h"
+#include "support/ProgramRig.h"
+#include "ui/HistoryChart.h"
+#include "ui/HistoryWindow.h"
+#include "ui/NoteEdit.h"
+#include "ui/StartAgainDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+// Quit eleven days before the rig's clock (2003-07-12 21:50:29), 20 a day at $5.00 a pack of 20.
+const QByteArray kQuitEarlier = "[stubwatch]\nFirstStarted=2003-01-01T00:00:00\n"
+                                "[Smoking]\nDTPicker1=2003-07-01\nDTPicker2=08:00:00\nCigarettes=20\n"
+                                "Slippage=3\nPricePerPack=$5.00\npackof20=True\npackof25=False\n";
+
+OleDate at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return OleDate::fromDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+// The modal dialog that is up next, once it is: act on it.
+void whenModal(const std::function<void(QWidget &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModal(act);
+            return;
+        }
+        act(*modal);
+    });
+}
+
+QStringList captionsOf(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *a : menu.actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+void focus(QWidget *w, QEvent::Type type)
+{
+    QFocusEvent e(type, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestProgramHistory : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // The main window's own menu starts again too; another window's does not.
+    void windowMenuEntry()
+    {
+        ProgramRig r(kQuitEarlier);
+        std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
+        QVERIFY(captionsOf(*windowMenu).contains(QStringLiteral("Start Again...")));
+        // Another window's menu has no such entry.
+        QWidget other;
+        std::unique_ptr<QMenu> otherMenu(r.program->skinner().createWindowMenu(r.program->skinner().addWindow(&other)));
+        QVERIFY(!captionsOf(*otherMenu).contains(QStringLiteral("Start Again...")));
+    }
+
+    // The window shows the current vice's attempt under way, as the meters count it, in the
+    // skin's colours, follows a switch of vice, and closed it is gone.
+    void historyWindowFollowsTheProgram()
+    {
+        ProgramRig r(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n");
+        QVERIFY(!r.program->history().window());
+        r.entry("historyEntry")->trigger();
+        HistoryWindow *window = r.program->history().window();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->parentWidget(), &r.w());
+        QVERIFY(!window->isModal());
+        QVERIFY(r.program->skinner().frameOf(window));
+
+        QCOMPARE(named<QLabel>(*window, "vice")->text(), QStringLiteral("Smoking"));
+        QCOMPARE(named<QLabel>(*window, "currentAttempt")->text(),                  QStringLiteral("1 week, 4 days, 13 hours, 50 minutes and 29 seconds"));
+        // What the meters count: 11 days and a bit at 20 a day, less the 3 smoked.
+        QCOMPARE(r.program->state().reading.unitsText, QStringLiteral("229"));
+        QCOMPARE(named<QLabel>(*window, "totalUnits")->text(), QStringLiteral("229"));
+        // The chart wears the skin, and the next one once it changes.
+        auto *chart = window->findChild<HistoryChart *>();
+        const QColor before = chart->colours().background;
+        r.program->skinner().setSkin(QStringLiteral("poppy-red"));
+        QVERIFY(chart->colours().background != before);
+
+        r.find<QComboBox>("viceList")->setCurrentIndex(1); // Beer, a day ago
+        QCOMPARE(named<QLabel>(*window, "vice")->text(), QStringLiteral("Beer"));
+        QVERIFY(named<QLabel>(*window, "currentAttempt")->text().startsWith(QStringLiteral("1 day")));
+
+        window->close();
+        QTRY_VERIFY(!r.program->history().window());
+    }
+
+    // OK keeps the attempt that ended, with its note, and starts the new one: the quit moment,
+    // a slippage of 0, saved. The window shows it at once.
+    void startAgain()
+    {
+        ProgramRig r(kQuitEarlier);
+        r.entry("historyEntry")->trigger();
+        HistoryWindow *window = r.program->history().window();
+        whenModal([](QWidget &w) {
+            auto *dialog = qobject_cast<StartAgainDialog *>(&w);
+            QVERIFY(dialog);
+            named<NoteEdit>(*dialog, "note")->setNote(QStringLiteral("A wedding, and \"just one\", then more."));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        r.entry("startAgainEntry")->trigger();
+
+        const QList<Attempt> kept = r.program->attempts().attemptsOf(QStringLiteral("Smoking"));
+        QCOMPARE(kept.size(), 1);
+        const Attempt &a = kept.first();
+        QCOMPARE(a.start.local, at(2003, 7, 1, 8));
+        QCOMPARE(a.end.local, r.clock.now());
+        QCOMPARE(a.ending, AttemptEnding::StartedAgain);
+        QCOMPARE(a.note, QStringLiteral("A wedding, and \"just one\", then more."));
+        QCOMPARE(a.details.slippageText, QStringLiteral("3"));
+        QCOMPARE(a.details.amountText, QStringLiteral("20"));
+        QCOMPARE(a.unitsNotConsumed, 229); // as the meters showed it
+
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 12));
+        QCOMPARE(r.find<QTimeEdit>("quitTime")->time(), QTime(21, 50, 29));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-12"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker2")), QStringLiteral("21:50:29"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Slippage")), QStringLiteral("0"));
+        QCOMPARE(named<QTableWidget>(*window, "attempts")->rowCount(), 1);
+        // The new attempt counts once it has begun, with the next tick.
+        QCOMPARE(named<QLabel>(*window, "attempts")->text(), QStringLiteral("1"));
+        r.clock.advanceSeconds(60);
+        QTRY_COMPARE(named<QLabel>(*window, "attempts")->text(), QStringLiteral("2"));
+
+        // The new start is no typed edit: time passing records nothing more.
+        r.clock.advanceSeconds(2 * 86400);
+        r.program->unload();
+        QCOMPARE(r.program->attempts().attempts().size(), 1);
+    }
+
+    // Cancel changes nothing, in the program or the file; so does the window menu's entry.
+    void startAgainCancelled()
+    {
+        ProgramRig r(kQuitEarlier);
+        const QByteArray before = r.file.text();
+        whenModal([](QWidget &w) {
+            named<NoteEdit>(w, "note")->setNote(QStringLiteral("never mind"));
+            qobject_cast<QDialog *>(&w)->reject();
+        });
+        std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
+        for (QAction *a : windowMenu->actions()) {
+            if (a->text() == QStringLiteral("Start Again..."))
+                a->trigger();
+        }
+        QCOMPARE(r.file.text(), before);
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(r.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
+    }
+
+    // The typed-date rule through the window's own fields: what an edit ends is kept once the
+    // edit has settled, by the focus leaving or by the settle time passing, and only then.
+    void typedQuitMoment_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QDate>("typed");
+        QTest::addColumn<bool>("byFocus"); // settled by the focus leaving, else by time
+        QTest::addColumn<int>("kept");
+        QTest::newRow("later by days, focus leaves") << kQuitEarlier << QDate(2003, 7, 10) << true << 1;
+        QTest::newRow("later by days, time passes") << kQuitEarlier << QDate(2003, 7, 10) << false << 1;
+        QTest::newRow("earlier") << kQuitEarlier << QDate(2003, 6, 20) << true << 0;
+        QTest::newRow("later by less than a day")
+            << QByteArray(kQuitEarlier).replace("2003-07-01", "2003-07-10") << QDate(2003, 7, 11) << true << 0;
+        QTest::newRow("old moment less than a day ago")
+            << QByteArray(kQuitEarlier).replace("2003-07-01\nDTPicker2=08:00:00", "2003-07-12\nDTPicker2=08:00:00")
+            << QDate(2003, 7, 14) << true << 0;
+    }
+    void typedQuitMoment()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QDate, typed);
+        QFETCH(bool, byFocus);
+        QFETCH(int, kept);
+        ProgramRig r(ini);
+        auto *date = r.find<QDateEdit>("quitDate");
+        focus(date, QEvent::FocusIn);
+        // Typing passes through other dates on the way; none of them is an attempt's end.
+        date->setDate(QDate(2003, 1, 2));
+        date->setDate(typed);
+        QCOMPARE(r.program->attempts().attempts().size(), 0);
+        if (byFocus) {
+            focus(date, QEvent::FocusOut);
+        } else {
+            r.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds);
+            QTRY_COMPARE(r.program->attempts().attempts().size(), qsizetype(kept));
+        }
+        const QList<Attempt> attempts = r.program->attempts().attempts();
+        QCOMPARE(attempts.size(), kept);
+        if (kept) {
+            QCOMPARE(attempts.first().ending, AttemptEnding::DateTyped);
+            QCOMPARE(attempts.first().start.local, at(2003, 7, 1, 8));
+            QCOMPARE(attempts.first().end.local, OleDate::fromDateTime(typed, QTime(8, 0)));
+        }
+        // A correction right after is no second attempt.
+        focus(date, QEvent::FocusIn);
+        date->setDate(typed.addDays(1));
+        focus(date, QEvent::FocusOut);
+        QCOMPARE(r.program->attempts().attempts().size(), kept);
+    }
+
+    // Typing still under way when another vice is chosen settles for the vice being left.
+    void typingSettlesBeforeAViceSwitch()
+    {
+        ProgramRig r(kQuitEarlier);
+        auto *date = r.find<QDateEdit>("quitDate");
+        date->setDate(QDate(2003, 7, 10));
+        r.find<QComboBox>("viceList")->setCurrentIndex(1);
+        const QList<Attempt> attempts = r.program->attempts().attempts();
+        QCOMPARE(attempts.size(), 1);
+        QCOMPARE(attempts.first().details.vice, QStringLiteral("Smoking"));
+        // Loading Beer's quit moment is no edit of it.
+        r.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds + 1);
+        r.program->unload();
+        QCOMPARE(r.program->attempts().attempts().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestProgramHistory)
+#include "tst_program_history.moc"
