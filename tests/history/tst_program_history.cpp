@@ -1,8 +1,10 @@
 // The quit attempts in the running program: the History window over its vice, starting again from
 // the menus, and the attempt a typed quit moment ends.
 
+#include "desktop/MilestoneNotifications.h"
 #include "settings/AttemptHistory.h"
 #include "support/ProgramRig.h"
+#include "support/SampleAttempt.h"
 #include "ui/HistoryChart.h"
 #include "ui/HistoryWindow.h"
 #include "ui/NoteEdit.h"
@@ -22,6 +24,12 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
 
 namespace {
 
@@ -54,6 +62,32 @@ QStringList captionsOf(const QMenu &menu)
     for (const QAction *a : menu.actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
+}
+
+// Answers the next message box with OK, keeping its text.
+void acknowledge(QString *text)
+{
+    whenModal([text](QWidget &w) {
+        auto *box = qobject_cast<QMessageBox *>(&w);
+        QVERIFY(box);
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// The History window of a rig, opened, its file dialogs answering with path.
+HistoryWindow &openHistory(ProgramRig &r, const QString &path)
+{
+    r.entry("historyEntry")->trigger();
+    HistoryWindow *window = r.program->history().window();
+    const auto answer = [path](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    window->setFileQuestions(answer, answer);
+    return *window;
+}
+
+void click(HistoryWindow &window, const char *button)
+{
+    named<QPushButton>(window, button)->click();
 }
 
 void focus(QWidget *w, QEvent::Type type)
@@ -224,6 +258,101 @@ private Q_SLOTS:
         date->setDate(typed.addDays(1));
         focus(date, QEvent::FocusOut);
         QCOMPARE(r.program->attempts().attempts().size(), kept);
+    }
+
+    // The data file carries every vice's quit details as the window holds them, the attempts and
+    // the options that travel; not the window's place on this screen.
+    void exportCarriesQuitDetailsAndOptions()
+    {
+        ProgramRig r(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n");
+        r.find<QLineEdit>("slippageField")->setText(QStringLiteral("4")); // not saved yet
+        const QString path = r.dir.filePath(QStringLiteral("data.json"));
+        click(openHistory(r, path), "exportJson");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+        QMap<QString, QJsonObject> details;
+        for (const QJsonValue &v : root.value(QStringLiteral("vices")).toArray())
+            details.insert(v[QStringLiteral("vice")].toString(), v[QStringLiteral("quitDetails")].toObject());
+        QCOMPARE(details.keys(), QStringList({"Beer", "Smoking"}));
+        QCOMPARE(details["Smoking"].value(QStringLiteral("DTPicker1")).toString(), QStringLiteral("2003-07-01"));
+        QCOMPARE(details["Smoking"].value(QStringLiteral("Slippage")).toString(), QStringLiteral("4"));
+        QCOMPARE(details["Beer"].value(QStringLiteral("DTPicker1")).toString(), QStringLiteral("2003-07-11"));
+        const QJsonObject options = root.value(QStringLiteral("options")).toObject();
+        QCOMPARE(options.value(QStringLiteral("Skin")).toString(), QStringLiteral("harbour-blue"));
+        QCOMPARE(options.value(QStringLiteral("SoundEffects")).toString(), QStringLiteral("1"));
+        QVERIFY(!options.contains(QStringLiteral("gCurrentTop")));
+        QVERIFY(!options.contains(QStringLiteral("FirstStarted")));
+    }
+
+    // Into a fresh settings folder: the quit details, attempts and options come in, and the
+    // running program shows them; a second import changes nothing at all.
+    void importIntoAFreshFolder()
+    {
+        ProgramRig from(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n"
+                                     "[stubwatch]\nSoundEffects=0\nShowMeters=0\n");
+        from.w().setSoundEffectsChecked(false);
+        Attempt earlier = CountAttempt(SmokingDetails(),
+                                       LocalMoment::at(at(2003, 5, 1)), LocalMoment::at(at(2003, 6, 1)),
+                                       AttemptEnding::DateTyped, QStringLiteral("Холодно, \"cold\""));
+        QVERIFY(from.program->attempts().add(earlier));
+        const QString path = from.dir.filePath(QStringLiteral("data.json"));
+        click(openHistory(from, path), "exportJson");
+
+        ProgramRig to;
+        QVERIFY(to.program->state().soundsOn);
+        HistoryWindow &window = openHistory(to, path);
+        QString told;
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(told, QStringLiteral("Attempts imported: 1. Already kept, and left as they were: 0."));
+        QCOMPARE(to.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(to.find<QTimeEdit>("quitTime")->time(), QTime(8, 0));
+        QCOMPARE(to.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
+        QCOMPARE(to.read(QStringLiteral("Beer"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-11"));
+        QVERIFY(!to.program->state().soundsOn);
+        QVERIFY(!to.w().metersShown());
+        QCOMPARE(named<QTableWidget>(window, "attempts")->rowCount(), 1);
+        QCOMPARE(to.program->attempts().attempts().first().note, QStringLiteral("Холодно, \"cold\""));
+        // The typed-looking load of the imported quit moment is no edit that ends an attempt.
+        to.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds + 1);
+        QTRY_VERIFY(named<QLabel>(window, "currentAttempt")->text().startsWith(QStringLiteral("1 week")));
+        QCOMPARE(to.program->attempts().attempts().size(), 1);
+
+        const QByteArray once = to.file.text();
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(told, QStringLiteral("Attempts imported: 0. Already kept, and left as they were: 1."));
+        QCOMPARE(to.file.text(), once);
+    }
+
+    // A vice with quit details here keeps them, and the options set here stay; a vice without
+    // any, or holding what the file cannot keep, gets nothing it cannot use.
+    void importKeepsWhatIsHere()
+    {
+        ProgramRig r(kQuitEarlier + "[stubwatch]\nSoundEffects=1\n");
+        const QString path = r.dir.filePath(QStringLiteral("data.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"Stubwatch data\", \"version\": 1, \"vices\": ["
+                "{\"vice\": \"Smoking\", \"quitDetails\": {\"DTPicker1\": \"1999-01-01\", \"DTPicker2\": \"00:00:00\"}},"
+                "{\"vice\": \"Beer\", \"quitDetails\": {\"DTPicker1\": \"2001-01-01\", \"Cigarettes\": \"6\"}},"
+                "{\"vice\": \"Drinking\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\", \"Cigarettes\": 6}},"
+                "{\"vice\": \"Nobody's\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\"}}],"
+                "\"options\": {\"SoundEffects\": \"0\", \"gCurrentTop\": \"0\", \"MilestoneNotifications\": \"False\"}}");
+        f.close();
+        HistoryWindow &window = openHistory(r, path);
+        QString told;
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
+        QCOMPARE(r.read(QStringLiteral("Beer"), QStringLiteral("Cigarettes")), QStringLiteral("6"));
+        QCOMPARE(r.read(QStringLiteral("Drinking"), QStringLiteral("DTPicker1")), QStringLiteral("<none>"));
+        QVERIFY(!r.file.text().contains("Nobody"));
+        QVERIFY(r.program->state().soundsOn);
+        QCOMPARE(r.read(kProgramSection, QStringLiteral("gCurrentTop")), QStringLiteral("<none>"));
+        QVERIFY(!r.program->milestoneNotifications().isEnabled());
     }
 
     // Typing still under way when another vice is chosen settles for the vice being left.
