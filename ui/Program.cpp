@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QTimer>
 
 #include <utility>
 
@@ -200,11 +201,16 @@ void Program::onInputFocus(MainWindow::Input input, bool gained)
         gained ? m_engine.onCigarettesGotFocus() : m_engine.onCigarettesLostFocus();
         break;
     case Input::QuitMoment:
+        m_quitFocusLeft = !gained;
         if (gained) {
             m_engine.onDateGotFocus();
         } else {
             m_engine.onDateLostFocus();
-            keepAttemptEndedByTyping(m_quitEdits.settle());
+            // From the date to the time is one edit still: settled once the focus has gone elsewhere.
+            QTimer::singleShot(0, this, [this] {
+                if (std::exchange(m_quitFocusLeft, false))
+                    keepAttemptEndedByTyping(m_quitEdits.settle());
+            });
         }
         break;
     case Input::Option:

@@ -200,6 +200,7 @@ private:
     QAction *m_startAgain;
     // The user's typing in the quit moment, followed until it settles.
     QuitMomentEdits m_quitEdits;
+    bool m_quitFocusLeft = false; // the quit date or time lost the focus, and neither has it again
     // Changes that other programs make to the settings file, taken up rather than saved over.
     SettingsWatch m_settingsWatch;
     // The options as read at start-up; saving replaces what the running program keeps itself.

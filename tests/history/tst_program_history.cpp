@@ -242,6 +242,7 @@ private Q_SLOTS:
         QCOMPARE(r.program->attempts().attempts().size(), 0);
         if (byFocus) {
             focus(date, QEvent::FocusOut);
+            QCoreApplication::processEvents();
         } else {
             r.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds);
             QTRY_COMPARE(r.program->attempts().attempts().size(), qsizetype(kept));
@@ -257,7 +258,28 @@ private Q_SLOTS:
         focus(date, QEvent::FocusIn);
         date->setDate(typed.addDays(1));
         focus(date, QEvent::FocusOut);
+        QCoreApplication::processEvents();
         QCOMPARE(r.program->attempts().attempts().size(), kept);
+    }
+
+    // From the date on to the time is one edit: the attempt ends at the moment typed in both.
+    void dateThenTimeIsOneEdit()
+    {
+        ProgramRig r(kQuitEarlier);
+        auto *date = r.find<QDateEdit>("quitDate");
+        auto *time = r.find<QTimeEdit>("quitTime");
+        focus(date, QEvent::FocusIn);
+        date->setDate(QDate(2003, 7, 10));
+        focus(date, QEvent::FocusOut);
+        focus(time, QEvent::FocusIn);
+        QCoreApplication::processEvents();
+        time->setTime(QTime(19, 30));
+        QCOMPARE(r.program->attempts().attempts().size(), 0);
+        focus(time, QEvent::FocusOut);
+        QCoreApplication::processEvents();
+        const QList<Attempt> attempts = r.program->attempts().attempts();
+        QCOMPARE(attempts.size(), 1);
+        QCOMPARE(attempts.first().end.local, at(2003, 7, 10, 19, 30));
     }
 
     // The data file carries every vice's quit details as the window holds them, the attempts and
