@@ -143,7 +143,11 @@ void Program::startAgain()
         // A quit moment being typed is over: what it ended is kept before the new start.
         keepAttemptEndedByTyping(m_quitEdits.settle());
         const OleDate start = dialog.start();
-        keepEndedAttempt(m_state.quitMoment, start, AttemptEnding::StartedAgain, dialog.note());
+        const bool begun = start.seconds() > m_state.quitMoment.seconds();
+        // An attempt the file would not take stays the one under way, rather than being lost; the
+        // settings file has told why.
+        if (!keepEndedAttempt(m_state.quitMoment, start, AttemptEnding::StartedAgain, dialog.note()) && begun)
+            return;
         // As a typed quit moment: the meters and milestones count from the new start.
         m_window->setQuitDate(start.date());
         m_window->setQuitTime(start.time());

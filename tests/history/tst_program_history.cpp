@@ -25,7 +25,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -206,6 +208,26 @@ private Q_SLOTS:
                 a->trigger();
         }
         QCOMPARE(r.file.text(), before);
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(r.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
+    }
+
+    // An attempt the settings file cannot take is not ended: the quit moment stays, and the
+    // attempt can be kept once the file can be written again.
+    void startAgainThatCannotBeKeptChangesNothing()
+    {
+        ProgramRig r(kQuitEarlier);
+        // A file where the settings' folder is: no write can succeed, even as root.
+        const QString folder = r.dir.path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save settings")));
+        whenModal([](QWidget &w) {
+            named<NoteEdit>(w, "note")->setNote(QStringLiteral("kept, or nothing"));
+            w.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        r.entry("startAgainEntry")->trigger();
         QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
         QCOMPARE(r.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
     }
