@@ -851,6 +851,13 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Start Again...</source>
+        <translation>Neu anfangen...</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>

@@ -851,6 +851,13 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Start Again...</source>
+        <translation>Empezar de nuevo...</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>

@@ -851,6 +851,13 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Start Again...</source>
+        <translation>Recommencer...</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>

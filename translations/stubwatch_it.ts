@@ -851,6 +851,13 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Start Again...</source>
+        <translation>Ricomincia...</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>

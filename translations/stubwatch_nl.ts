@@ -851,6 +851,13 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Start Again...</source>
+        <translation>Opnieuw beginnen...</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>

@@ -860,6 +860,13 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Start Again...</source>
+        <translation>Zacznij od nowa...</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>

@@ -851,6 +851,13 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Start Again...</source>
+        <translation>Recomeçar...</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QTimer>
 
 #include <utility>
 
@@ -57,6 +58,10 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
       m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
       m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get()),
+      m_history(m_settings),
+      m_historyEntry(m_history, *this, m_window.get(), m_menu.get()),
+      m_startAgain(new QAction(tr("Start Again..."), m_menu.get())),
+      m_quitEdits(m_clock),
       m_settingsWatch(m_settings.path())
 {
     m_settings.onWritten = [this] { m_settingsWatch.ownWrite(m_settings.text()); };
@@ -78,6 +83,7 @@ Program::Program(const ProgramServices &services, QObject *parent)
     wireWindow();
     wireSkin();
     wireMenu();
+    wireHistory();
     wireTray();
 }
 
@@ -91,15 +97,19 @@ void Program::wireWindow()
     connect(w, &MainWindow::priceChanged, this, [this] { m_engine.onPriceChanged(); });
     connect(w, &MainWindow::quitMomentChanged, this, [this] {
         m_engine.onDateChanged();
+        m_quitEdits.edited(m_state.quitMoment);
         m_healthTimeline.refresh();
     });
     connect(w, &MainWindow::packChosen, this, [this] { m_engine.onPackClicked(); });
     connect(w, &MainWindow::periodChosen, this, [this] { m_engine.onPeriodClicked(); });
     connect(w, &MainWindow::viceChosen, this, [this] {
         m_engine.PauseEffects();
+        // The vice being left keeps what its typed quit moment ended.
+        keepAttemptEndedByTyping(m_quitEdits.settle());
         if (m_vices.SwitchVice(m_startingUp))
             takeUpVice();
         m_healthTimeline.followVice(m_vices.viceName());
+        m_historyEntry.reload();
     });
     connect(w, &MainWindow::timeUnitChosen, this, [this](int i) {
         if (i >= 0)
@@ -211,7 +221,17 @@ void Program::onInputFocus(MainWindow::Input input, bool gained)
         gained ? m_engine.onCigarettesGotFocus() : m_engine.onCigarettesLostFocus();
         break;
     case Input::QuitMoment:
-        gained ? m_engine.onDateGotFocus() : m_engine.onDateLostFocus();
+        m_quitFocusLeft = !gained;
+        if (gained) {
+            m_engine.onDateGotFocus();
+        } else {
+            m_engine.onDateLostFocus();
+            // From the date to the time is one edit still: settled once the focus has gone elsewhere.
+            QTimer::singleShot(0, this, [this] {
+                if (std::exchange(m_quitFocusLeft, false))
+                    keepAttemptEndedByTyping(m_quitEdits.settle());
+            });
+        }
         break;
     case Input::Option:
         gained ? m_engine.onOptionGotFocus() : m_engine.onOptionLostFocus();
@@ -283,6 +303,7 @@ void Program::startUp(StartKind kind)
     m_engine.ReadPeriodFactor();
     m_startingUp = false;
     m_healthTimeline.followVice(m_vices.viceName());
+    settleQuitMoment();
 
     // 18-23
     m_engine.ShowLastMilestones();
@@ -334,7 +355,9 @@ void Program::startUp(StartKind kind)
 void Program::tick()
 {
     m_engine.MeterTick();
+    keepAttemptEndedByTyping(m_quitEdits.poll());
     m_healthTimeline.refresh();
+    m_historyEntry.refresh();
 }
 
 void Program::waitForTrayAtLogin()
@@ -412,6 +435,7 @@ void Program::unload()
     m_mainTimer.setEnabled(false);
     m_trayWait.reset();
     const int failuresBefore = m_settings.failedWrites();
+    keepAttemptEndedByTyping(m_quitEdits.settle());
     m_vices.SaveViceSettings();
     if (m_trayHooked && m_tray) {
         m_tray->removeIcon();
@@ -514,6 +538,8 @@ void Program::takeUpVice()
 {
     m_engine.ReadPeriodFactor();
     m_engine.ShowLastMilestones();
+    settleQuitMoment();
+    m_historyEntry.reload();
 }
 
 void Program::takeOutsideChange()

@@ -3,12 +3,16 @@
 #include "desktop/SecondTimer.h"
 #include "desktop/TrayAnimation.h"
 #include "engine/Clock.h"
+#include "engine/QuitMomentEdits.h"
 #include "engine/MeterTick.h"
+#include "settings/AttemptHistory.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsWatch.h"
 #include "ui/AlwaysOnTop.h"
 #include "ui/HealthTimelineEntry.h"
+#include "ui/HistoryEntry.h"
+#include "ui/HistorySource.h"
 #include "ui/HotKeyBox.h"
 #include "ui/HotPasteFigures.h"
 #include "ui/HotPasteKey.h"
@@ -24,8 +28,11 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class DesktopNotifier;
+class QJsonObject;
+struct ViceData;
 class MilestoneNotifications;
 class HotKeyControl;
 class OptionsMenu;
@@ -54,7 +61,7 @@ struct ProgramServices
 
 // The running program: builds its parts and wires them together, starts up in the designed step
 // order, saves when the session asks, and unloads and shuts down at the end.
-class Program : public QObject, private MeterTickHost
+class Program : public QObject, private MeterTickHost, private HistorySource
 {
     Q_OBJECT
 
@@ -96,6 +103,10 @@ public:
     const WindowPlacement &placement() const { return m_placement; }
     const HotKeyBox &hotKeyBox() const { return m_hotKeyBox; }
     const HealthTimelineEntry &healthTimeline() const { return m_healthTimeline; }
+    HistoryEntry &history() { return m_historyEntry; }
+    AttemptHistory &attempts() { return m_history; }
+    // "Start Again...": the attempt under way ends and a new one starts when the user says.
+    void startAgain();
     MilestoneNotifications &milestoneNotifications() { return *m_notifications; }
     // Every window of the program wears the skin: hand each to skinner().addWindow() once built.
     Skinner &skinner() { return m_skinner; }
@@ -140,6 +151,30 @@ private:
     // the window, and a killed program loses nothing that had settled.
     void saveSoon();
 
+    // The quit attempts (ProgramHistory.cpp).
+    void wireHistory();
+    // The details the current vice's attempt is counted with, as the window holds them now.
+    AttemptDetails currentDetails() const;
+    // Keeps an attempt of the current vice that ended; false when it had not begun or the file
+    // did not take it.
+    bool keepEndedAttempt(OleDate start, OleDate end, AttemptEnding ending, const QString &note = QString());
+    // The quit moment in force: no edit of it under way.
+    void settleQuitMoment(std::optional<OleDate> setAt = std::nullopt);
+    // An edit of the quit moment that has settled may have ended the attempt before it.
+    void keepAttemptEndedByTyping(const std::optional<EndedAttempt> &ended);
+    // The imported options this file lacks, taken and put into effect.
+    void takeImportedOptions(const QJsonObject &options);
+    void takeImportedQuitDetails(const QList<ViceData> &vices);
+
+    // HistorySource
+    QString vice() const override;
+    std::optional<Attempt> currentAttempt() const override;
+    int timeUnit() const override;
+    QString unitsHeading() const override;
+    HistoryColours colours() const override;
+    void completeExport(DataDocument &document) const override;
+    void imported(const DataDocument &document) override;
+
     SettingsFile &m_settings;
     const Clock &m_clock;
     SoundPlayer *m_sounds;
@@ -168,6 +203,12 @@ private:
     DesktopNotifier *m_notifier = nullptr;              // the desktop's, or the silent one
     std::unique_ptr<MilestoneNotifications> m_notifications;
     HealthTimelineEntry m_healthTimeline;
+    AttemptHistory m_history;
+    HistoryEntry m_historyEntry;
+    QAction *m_startAgain;
+    // The user's typing in the quit moment, followed until it settles.
+    QuitMomentEdits m_quitEdits;
+    bool m_quitFocusLeft = false; // the quit date or time lost the focus, and neither has it again
     // Changes that other programs make to the settings file, taken up rather than saved over.
     SettingsWatch m_settingsWatch;
     // The options as read at start-up; saving replaces what the running program keeps itself.

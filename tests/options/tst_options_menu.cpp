@@ -90,7 +90,8 @@ private Q_SLOTS:
         Rig r;
         QCOMPARE(captionsOf(r.menu()),
                  QStringList({"Hide Stubwatch", "Duri-r-ezare <tm>...", "Icon Speed", "Skin", "Start at Login",
-                              "Milestone Notifications", "Health Timeline...", "-", "Web Resources", "-",
+                              "Milestone Notifications", "Health Timeline...", "Start Again...", "History...", "-",
+                              "Web Resources", "-",
                               "About Stubwatch", "-", "Shutdown Stubwatch"}));
         QStringList speeds;
         for (QAction *a : named<QMenu>(r.menu(), "iconSpeedMenu")->actions())

@@ -120,10 +120,19 @@ QMenu *Skinner::createWindowMenu(WindowFrame *frame)
         connect(menu->addAction(QLatin1String(SkinTexts::kCloseItem)), &QAction::triggered, this,
                 [target, later] { later([target] { if (target) target->requestClose(); }); });
     }
+    for (const auto &[window, entry] : std::as_const(m_windowMenuEntries)) {
+        if (window == frame->window() && entry)
+            menu->addAction(entry);
+    }
     if (!menu->isEmpty())
         menu->addSeparator();
     addSkinChoices(menu);
     return menu;
+}
+
+void Skinner::addWindowMenuEntry(const QWidget *window, QAction *entry)
+{
+    m_windowMenuEntries.append({window, entry});
 }
 
 void Skinner::addSkinChoices(QMenu *menu)

@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
+class QAction;
 class QMenu;
 
 // One installed skin, as the window menu offers it.
@@ -59,6 +61,8 @@ public:
     // The window menu of a window: the title-bar commands it has, the installed skins (the one
     // worn checked) and "&Disable Skin". The caller owns the menu.
     QMenu *createWindowMenu(WindowFrame *frame);
+    // An entry of the program's own for the window menu of window, after its title-bar commands.
+    void addWindowMenuEntry(const QWidget *window, QAction *entry);
     // The skin part of that menu, for any other menu that should offer it: the installed skins,
     // the one worn checked, then "&Disable Skin". A choice takes effect once the menu has closed.
     void addSkinChoices(QMenu *menu);
@@ -79,6 +83,7 @@ private:
 
     QStringList m_folders;
     QList<QPointer<WindowFrame>> m_frames;
+    QList<std::pair<const QWidget *, QPointer<QAction>>> m_windowMenuEntries;
     QString m_choice;
     std::optional<Skin> m_skin;
     bool m_applied = false;

@@ -1,0 +1,420 @@
+// The quit attempts in the running program: the History window over its vice, starting again from
+// the menus, and the attempt a typed quit moment ends.
+
+#include "desktop/MilestoneNotifications.h"
+#include "settings/AttemptHistory.h"
+#include "support/ProgramRig.h"
+#include "support/SampleAttempt.h"
+#include "ui/HistoryChart.h"
+#include "ui/HistoryWindow.h"
+#include "ui/NoteEdit.h"
+#include "ui/StartAgainDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+
+namespace {
+
+// Quit eleven days before the rig's clock (2003-07-12 21:50:29), 20 a day at $5.00 a pack of 20.
+const QByteArray kQuitEarlier = "[stubwatch]\nFirstStarted=2003-01-01T00:00:00\n"
+                                "[Smoking]\nDTPicker1=2003-07-01\nDTPicker2=08:00:00\nCigarettes=20\n"
+                                "Slippage=3\nPricePerPack=$5.00\npackof20=True\npackof25=False\n";
+
+OleDate at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return OleDate::fromDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+// The modal dialog that is up next, once it is: act on it.
+void whenModal(const std::function<void(QWidget &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModal(act);
+            return;
+        }
+        act(*modal);
+    });
+}
+
+QStringList captionsOf(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *a : menu.actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+// Answers the next message box with OK, keeping its text.
+void acknowledge(QString *text)
+{
+    whenModal([text](QWidget &w) {
+        auto *box = qobject_cast<QMessageBox *>(&w);
+        QVERIFY(box);
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// The History window of a rig, opened, its file dialogs answering with path.
+HistoryWindow &openHistory(ProgramRig &r, const QString &path)
+{
+    r.entry("historyEntry")->trigger();
+    HistoryWindow *window = r.program->history().window();
+    const auto answer = [path](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    window->setFileQuestions(answer, answer);
+    return *window;
+}
+
+void click(HistoryWindow &window, const char *button)
+{
+    named<QPushButton>(window, button)->click();
+}
+
+void focus(QWidget *w, QEvent::Type type)
+{
+    QFocusEvent e(type, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestProgramHistory : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // The main window's own menu starts again too; another window's does not.
+    void windowMenuEntry()
+    {
+        ProgramRig r(kQuitEarlier);
+        std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
+        QVERIFY(captionsOf(*windowMenu).contains(QStringLiteral("Start Again...")));
+        // Another window's menu has no such entry.
+        QWidget other;
+        std::unique_ptr<QMenu> otherMenu(r.program->skinner().createWindowMenu(r.program->skinner().addWindow(&other)));
+        QVERIFY(!captionsOf(*otherMenu).contains(QStringLiteral("Start Again...")));
+    }
+
+    // The window shows the current vice's attempt under way, as the meters count it, in the
+    // skin's colours, follows a switch of vice, and closed it is gone.
+    void historyWindowFollowsTheProgram()
+    {
+        ProgramRig r(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n");
+        QVERIFY(!r.program->history().window());
+        r.entry("historyEntry")->trigger();
+        HistoryWindow *window = r.program->history().window();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->parentWidget(), &r.w());
+        QVERIFY(!window->isModal());
+        QVERIFY(r.program->skinner().frameOf(window));
+
+        QCOMPARE(named<QLabel>(*window, "vice")->text(), QStringLiteral("Smoking"));
+        QCOMPARE(named<QLabel>(*window, "currentAttempt")->text(),                  QStringLiteral("1 week, 4 days, 13 hours, 50 minutes and 29 seconds"));
+        // What the meters count: 11 days and a bit at 20 a day, less the 3 smoked.
+        QCOMPARE(r.program->state().reading.unitsText, QStringLiteral("229"));
+        QCOMPARE(named<QLabel>(*window, "totalUnits")->text(), QStringLiteral("229"));
+        // The chart wears the skin, and the next one once it changes.
+        auto *chart = window->findChild<HistoryChart *>();
+        const QColor before = chart->colours().background;
+        r.program->skinner().setSkin(QStringLiteral("poppy-red"));
+        QVERIFY(chart->colours().background != before);
+
+        r.find<QComboBox>("viceList")->setCurrentIndex(1); // Beer, a day ago
+        QCOMPARE(named<QLabel>(*window, "vice")->text(), QStringLiteral("Beer"));
+        QVERIFY(named<QLabel>(*window, "currentAttempt")->text().startsWith(QStringLiteral("1 day")));
+
+        window->close();
+        QTRY_VERIFY(!r.program->history().window());
+    }
+
+    // OK keeps the attempt that ended, with its note, and starts the new one: the quit moment,
+    // a slippage of 0, saved. The window shows it at once.
+    void startAgain()
+    {
+        ProgramRig r(kQuitEarlier);
+        r.entry("historyEntry")->trigger();
+        HistoryWindow *window = r.program->history().window();
+        whenModal([](QWidget &w) {
+            auto *dialog = qobject_cast<StartAgainDialog *>(&w);
+            QVERIFY(dialog);
+            named<NoteEdit>(*dialog, "note")->setNote(QStringLiteral("A wedding, and \"just one\", then more."));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        r.entry("startAgainEntry")->trigger();
+
+        const QList<Attempt> kept = r.program->attempts().attemptsOf(QStringLiteral("Smoking"));
+        QCOMPARE(kept.size(), 1);
+        const Attempt &a = kept.first();
+        QCOMPARE(a.start.local, at(2003, 7, 1, 8));
+        QCOMPARE(a.end.local, r.clock.now());
+        QCOMPARE(a.ending, AttemptEnding::StartedAgain);
+        QCOMPARE(a.note, QStringLiteral("A wedding, and \"just one\", then more."));
+        QCOMPARE(a.details.slippageText, QStringLiteral("3"));
+        QCOMPARE(a.details.amountText, QStringLiteral("20"));
+        QCOMPARE(a.unitsNotConsumed, 229); // as the meters showed it
+
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 12));
+        QCOMPARE(r.find<QTimeEdit>("quitTime")->time(), QTime(21, 50, 29));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-12"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker2")), QStringLiteral("21:50:29"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Slippage")), QStringLiteral("0"));
+        QCOMPARE(named<QTableWidget>(*window, "attempts")->rowCount(), 1);
+        // The new attempt counts once it has begun, with the next tick.
+        QCOMPARE(named<QLabel>(*window, "attempts")->text(), QStringLiteral("1"));
+        r.clock.advanceSeconds(60);
+        QTRY_COMPARE(named<QLabel>(*window, "attempts")->text(), QStringLiteral("2"));
+
+        // The new start is no typed edit: time passing records nothing more.
+        r.clock.advanceSeconds(2 * 86400);
+        r.program->unload();
+        QCOMPARE(r.program->attempts().attempts().size(), 1);
+    }
+
+    // Cancel changes nothing, in the program or the file; so does the window menu's entry.
+    void startAgainCancelled()
+    {
+        ProgramRig r(kQuitEarlier);
+        const QByteArray before = r.file.text();
+        whenModal([](QWidget &w) {
+            named<NoteEdit>(w, "note")->setNote(QStringLiteral("never mind"));
+            qobject_cast<QDialog *>(&w)->reject();
+        });
+        std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
+        for (QAction *a : windowMenu->actions()) {
+            if (a->text() == QStringLiteral("Start Again..."))
+                a->trigger();
+        }
+        QCOMPARE(r.file.text(), before);
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(r.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
+    }
+
+    // An attempt the settings file cannot take is not ended: the quit moment stays, and the
+    // attempt can be kept once the file can be written again.
+    void startAgainThatCannotBeKeptChangesNothing()
+    {
+        ProgramRig r(kQuitEarlier);
+        // A file where the settings' folder is: no write can succeed, even as root.
+        const QString folder = r.dir.path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save settings")));
+        whenModal([](QWidget &w) {
+            named<NoteEdit>(w, "note")->setNote(QStringLiteral("kept, or nothing"));
+            w.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        r.entry("startAgainEntry")->trigger();
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(r.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
+    }
+
+    // The typed-date rule through the window's own fields: what an edit ends is kept once the
+    // edit has settled, by the focus leaving or by the settle time passing, and only then.
+    void typedQuitMoment_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QDate>("typed");
+        QTest::addColumn<bool>("byFocus"); // settled by the focus leaving, else by time
+        QTest::addColumn<int>("kept");
+        QTest::newRow("later by days, focus leaves") << kQuitEarlier << QDate(2003, 7, 10) << true << 1;
+        QTest::newRow("later by days, time passes") << kQuitEarlier << QDate(2003, 7, 10) << false << 1;
+        QTest::newRow("earlier") << kQuitEarlier << QDate(2003, 6, 20) << true << 0;
+        QTest::newRow("later by less than a day")
+            << QByteArray(kQuitEarlier).replace("2003-07-01", "2003-07-10") << QDate(2003, 7, 11) << true << 0;
+        QTest::newRow("old moment less than a day ago")
+            << QByteArray(kQuitEarlier).replace("2003-07-01\nDTPicker2=08:00:00", "2003-07-12\nDTPicker2=08:00:00")
+            << QDate(2003, 7, 14) << true << 0;
+    }
+    void typedQuitMoment()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QDate, typed);
+        QFETCH(bool, byFocus);
+        QFETCH(int, kept);
+        ProgramRig r(ini);
+        auto *date = r.find<QDateEdit>("quitDate");
+        focus(date, QEvent::FocusIn);
+        // Typing passes through other dates on the way; none of them is an attempt's end.
+        date->setDate(QDate(2003, 1, 2));
+        date->setDate(typed);
+        QCOMPARE(r.program->attempts().attempts().size(), 0);
+        if (byFocus) {
+            focus(date, QEvent::FocusOut);
+            QCoreApplication::processEvents();
+        } else {
+            r.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds);
+            QTRY_COMPARE(r.program->attempts().attempts().size(), qsizetype(kept));
+        }
+        const QList<Attempt> attempts = r.program->attempts().attempts();
+        QCOMPARE(attempts.size(), kept);
+        if (kept) {
+            QCOMPARE(attempts.first().ending, AttemptEnding::DateTyped);
+            QCOMPARE(attempts.first().start.local, at(2003, 7, 1, 8));
+            QCOMPARE(attempts.first().end.local, OleDate::fromDateTime(typed, QTime(8, 0)));
+        }
+        // A correction right after is no second attempt.
+        focus(date, QEvent::FocusIn);
+        date->setDate(typed.addDays(1));
+        focus(date, QEvent::FocusOut);
+        QCoreApplication::processEvents();
+        QCOMPARE(r.program->attempts().attempts().size(), kept);
+    }
+
+    // From the date on to the time is one edit: the attempt ends at the moment typed in both.
+    void dateThenTimeIsOneEdit()
+    {
+        ProgramRig r(kQuitEarlier);
+        auto *date = r.find<QDateEdit>("quitDate");
+        auto *time = r.find<QTimeEdit>("quitTime");
+        focus(date, QEvent::FocusIn);
+        date->setDate(QDate(2003, 7, 10));
+        focus(date, QEvent::FocusOut);
+        focus(time, QEvent::FocusIn);
+        QCoreApplication::processEvents();
+        time->setTime(QTime(19, 30));
+        QCOMPARE(r.program->attempts().attempts().size(), 0);
+        focus(time, QEvent::FocusOut);
+        QCoreApplication::processEvents();
+        const QList<Attempt> attempts = r.program->attempts().attempts();
+        QCOMPARE(attempts.size(), 1);
+        QCOMPARE(attempts.first().end.local, at(2003, 7, 10, 19, 30));
+    }
+
+    // The data file carries every vice's quit details as the window holds them, the attempts and
+    // the options that travel; not the window's place on this screen.
+    void exportCarriesQuitDetailsAndOptions()
+    {
+        ProgramRig r(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n");
+        r.find<QLineEdit>("slippageField")->setText(QStringLiteral("4")); // not saved yet
+        const QString path = r.dir.filePath(QStringLiteral("data.json"));
+        click(openHistory(r, path), "exportJson");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+        QMap<QString, QJsonObject> details;
+        for (const QJsonValue &v : root.value(QStringLiteral("vices")).toArray())
+            details.insert(v[QStringLiteral("vice")].toString(), v[QStringLiteral("quitDetails")].toObject());
+        QCOMPARE(details.keys(), QStringList({"Beer", "Smoking"}));
+        QCOMPARE(details["Smoking"].value(QStringLiteral("DTPicker1")).toString(), QStringLiteral("2003-07-01"));
+        QCOMPARE(details["Smoking"].value(QStringLiteral("Slippage")).toString(), QStringLiteral("4"));
+        QCOMPARE(details["Beer"].value(QStringLiteral("DTPicker1")).toString(), QStringLiteral("2003-07-11"));
+        const QJsonObject options = root.value(QStringLiteral("options")).toObject();
+        QCOMPARE(options.value(QStringLiteral("Skin")).toString(), QStringLiteral("harbour-blue"));
+        QCOMPARE(options.value(QStringLiteral("SoundEffects")).toString(), QStringLiteral("1"));
+        QVERIFY(!options.contains(QStringLiteral("gCurrentTop")));
+        QVERIFY(!options.contains(QStringLiteral("FirstStarted")));
+    }
+
+    // Into a fresh settings folder: the quit details, attempts and options come in, and the
+    // running program shows them; a second import changes nothing at all.
+    void importIntoAFreshFolder()
+    {
+        ProgramRig from(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n"
+                                     "[stubwatch]\nSoundEffects=0\nShowMeters=0\n");
+        from.w().setSoundEffectsChecked(false);
+        Attempt earlier = CountAttempt(SmokingDetails(),
+                                       LocalMoment::at(at(2003, 5, 1)), LocalMoment::at(at(2003, 6, 1)),
+                                       AttemptEnding::DateTyped, QStringLiteral("Холодно, \"cold\""));
+        QVERIFY(from.program->attempts().add(earlier));
+        const QString path = from.dir.filePath(QStringLiteral("data.json"));
+        click(openHistory(from, path), "exportJson");
+
+        ProgramRig to;
+        QVERIFY(to.program->state().soundsOn);
+        HistoryWindow &window = openHistory(to, path);
+        QString told;
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(told, QStringLiteral("Attempts imported: 1. Already kept, and left as they were: 0."));
+        QCOMPARE(to.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(to.find<QTimeEdit>("quitTime")->time(), QTime(8, 0));
+        QCOMPARE(to.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
+        QCOMPARE(to.read(QStringLiteral("Beer"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-11"));
+        QVERIFY(!to.program->state().soundsOn);
+        QVERIFY(!to.w().metersShown());
+        QCOMPARE(named<QTableWidget>(window, "attempts")->rowCount(), 1);
+        QCOMPARE(to.program->attempts().attempts().first().note, QStringLiteral("Холодно, \"cold\""));
+        // The typed-looking load of the imported quit moment is no edit that ends an attempt.
+        to.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds + 1);
+        QTRY_VERIFY(named<QLabel>(window, "currentAttempt")->text().startsWith(QStringLiteral("1 week")));
+        QCOMPARE(to.program->attempts().attempts().size(), 1);
+
+        const QByteArray once = to.file.text();
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(told, QStringLiteral("Attempts imported: 0. Already kept, and left as they were: 1."));
+        QCOMPARE(to.file.text(), once);
+    }
+
+    // A vice with quit details here keeps them, and the options set here stay; a vice without
+    // any, or holding what the file cannot keep, gets nothing it cannot use.
+    void importKeepsWhatIsHere()
+    {
+        ProgramRig r(kQuitEarlier + "[stubwatch]\nSoundEffects=1\n");
+        const QString path = r.dir.filePath(QStringLiteral("data.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"Stubwatch data\", \"version\": 1, \"vices\": ["
+                "{\"vice\": \"Smoking\", \"quitDetails\": {\"DTPicker1\": \"1999-01-01\", \"DTPicker2\": \"00:00:00\"}},"
+                "{\"vice\": \"Beer\", \"quitDetails\": {\"DTPicker1\": \"2001-01-01\", \"Cigarettes\": \"6\"}},"
+                "{\"vice\": \"Drinking\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\", \"Cigarettes\": 6}},"
+                "{\"vice\": \"Nobody's\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\"}}],"
+                "\"options\": {\"SoundEffects\": \"0\", \"gCurrentTop\": \"0\", \"MilestoneNotifications\": \"False\"}}");
+        f.close();
+        HistoryWindow &window = openHistory(r, path);
+        QString told;
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
+        QCOMPARE(r.read(QStringLiteral("Beer"), QStringLiteral("Cigarettes")), QStringLiteral("6"));
+        QCOMPARE(r.read(QStringLiteral("Drinking"), QStringLiteral("DTPicker1")), QStringLiteral("<none>"));
+        QVERIFY(!r.file.text().contains("Nobody"));
+        QVERIFY(r.program->state().soundsOn);
+        QCOMPARE(r.read(kProgramSection, QStringLiteral("gCurrentTop")), QStringLiteral("<none>"));
+        QVERIFY(!r.program->milestoneNotifications().isEnabled());
+    }
+
+    // Typing still under way when another vice is chosen settles for the vice being left.
+    void typingSettlesBeforeAViceSwitch()
+    {
+        ProgramRig r(kQuitEarlier);
+        auto *date = r.find<QDateEdit>("quitDate");
+        date->setDate(QDate(2003, 7, 10));
+        r.find<QComboBox>("viceList")->setCurrentIndex(1);
+        const QList<Attempt> attempts = r.program->attempts().attempts();
+        QCOMPARE(attempts.size(), 1);
+        QCOMPARE(attempts.first().details.vice, QStringLiteral("Smoking"));
+        // Loading Beer's quit moment is no edit of it.
+        r.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds + 1);
+        r.program->unload();
+        QCOMPARE(r.program->attempts().attempts().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestProgramHistory)
+#include "tst_program_history.moc"
