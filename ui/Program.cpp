@@ -251,33 +251,62 @@ void Program::onInputFocus(MainWindow::Input input, bool gained)
 
 void Program::startUp(StartKind kind)
 {
-    MainWindow &w = *m_window;
-    // 1-5: the module state.
     m_startingUp = true;
+    resetMeters();
+    const bool firstStart = recordFirstStart();
+    dressWindow();
+    readOptions();
+    loadStoredVice();
+    m_startingUp = false;
+    startMeters();
+    m_placement.moveTo({*m_options.windowLeft, *m_options.windowTop});
+    startTrayAndKey();
+    showAtStart(kind);
+    m_started = true;
+    // A first start's quit moment is now: kept at once, as every later change is.
+    if (firstStart)
+        saveSoon();
+    if (std::exchange(m_bringForwardAtStart, false))
+        bringForward();
+    // A failure during start-up waited for the tray, the desktop's place to tell it.
+    if (!m_untoldSaveFailure.isEmpty())
+        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
+}
+
+void Program::resetMeters()
+{
     m_state = MeterState();
     m_state.timeUnit = 1;
-    m_state.metersShown = w.metersShown();
+    m_state.metersShown = m_window->metersShown();
     m_engine.TakeQuitInputs();
+}
 
-    // 6: the first start.
+bool Program::recordFirstStart()
+{
     const bool firstStart = !HasFirstStartRecord(m_settings);
     if (firstStart) {
         WriteFirstStartRecord(m_settings, m_clock.now());
         m_vices.setViceName(QStringLiteral("Smoking"));
     }
     m_placement.setFold(firstStart, firstStart);
+    return firstStart;
+}
 
-    // 7-8: the window, hidden, in the chosen skin; the first skin change recolours its drawn parts
-    // and reads the locale's currency.
+// The window, hidden, in the chosen skin; the first skin change recolours its drawn parts and
+// reads the locale's currency.
+void Program::dressWindow()
+{
     m_skinner.setSkin(ReadSkinChoice(m_settings));
-    w.setViceList(QStringList(ViceListTexts().begin(), ViceListTexts().end()));
+    m_window->setViceList(QStringList(ViceListTexts().begin(), ViceListTexts().end()));
+}
 
-    // 9-11: the program-wide options.
+void Program::readOptions()
+{
     m_options = ProgramOptions();
     m_options.viceName = m_vices.viceName();
     ReadProgramSettings(m_settings, m_options);
     m_optionsInFile = m_options;
-    w.setSoundEffectsChecked(m_options.soundEffects);
+    m_window->setSoundEffectsChecked(m_options.soundEffects);
     m_engine.setSoundsOn(m_options.soundEffects);
     m_hotKeyBox.load(m_options.hotKey());
     m_vices.setViceName(m_options.viceName);
@@ -292,20 +321,22 @@ void Program::startUp(StartKind kind)
     if (!m_options.windowLeft)
         m_options.windowLeft = centre.x();
     m_notifications->setEnabled(m_options.milestoneNotifications);
+}
 
-    // 12-13: select the stored vice (its handling only sets the caption now).
-    w.selectVice(m_vices.viceName());
+void Program::loadStoredVice()
+{
+    // Selecting it only sets the caption while starting up; the vice is applied and loaded here.
+    m_window->selectVice(m_vices.viceName());
     m_engine.setSoundsPaused(true);
-
-    // 14-17: apply and load the vice.
-    m_vices.ApplyVicePreset(w.chosenViceIndex());
+    m_vices.ApplyVicePreset(m_window->chosenViceIndex());
     m_vices.LoadViceSettings(QString());
     m_engine.ReadPeriodFactor();
-    m_startingUp = false;
+}
+
+void Program::startMeters()
+{
     m_healthTimeline.followVice(m_vices.viceName());
     settleQuitMoment();
-
-    // 18-23
     m_engine.ShowLastMilestones();
     m_engine.setSoundsPaused(false);
     m_state.lastUnits.reset();
@@ -313,13 +344,13 @@ void Program::startUp(StartKind kind)
     m_hotKeyBox.showStoredKey();
     m_vices.UpdateViceCaptions();
     m_mainTimer.setEnabled(true);
+}
 
-    // 24: the stored place.
-    m_placement.moveTo({*m_options.windowLeft, *m_options.windowTop});
-
-    // 25-26: the icon's pace and the tray. The first tick runs now rather than a second later, so
-    // that the window, the tooltip and the hotpaste sentence never show empty figures; the key is
-    // claimed only then, once the stored combination is complete, and before the icon appears.
+// The first tick runs now rather than a second later, so that the window, the tooltip and the
+// hotpaste sentence never show empty figures; the key is claimed only then, once the stored
+// combination is complete, and before the icon appears.
+void Program::startTrayAndKey()
+{
     m_animation.chooseSpeed(m_options.iconSpeed);
     tick();
     m_hotPaste.start(m_options.hotKeyUnavailableTold);
@@ -328,8 +359,10 @@ void Program::startUp(StartKind kind)
         m_trayAdded = true;
     }
     m_visibility.setTrayHooked(m_trayHooked);
+}
 
-    // 27-30
+void Program::showAtStart(StartKind kind)
+{
     m_window->setMetersChecked(m_options.showMeters);
     ApplyShowMeters();
     // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
@@ -341,15 +374,6 @@ void Program::startUp(StartKind kind)
         waitForTrayAtLogin();
     m_alwaysOnTop.setOn(m_options.alwaysOnTop);
     m_placement.applyFoldState();
-    m_started = true;
-    // A first start's quit moment is now: kept at once, as every later change is.
-    if (firstStart)
-        saveSoon();
-    if (std::exchange(m_bringForwardAtStart, false))
-        bringForward();
-    // A failure during start-up waited for the tray, the desktop's place to tell it.
-    if (!m_untoldSaveFailure.isEmpty())
-        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
 }
 
 void Program::tick()

@@ -132,6 +132,15 @@ private:
     // The end could not save everything: told on stderr and in the desktop's notification.
     void tellUnsavedAtEnd(const QString &reason);
     void ApplyShowMeters();
+    // The steps of start-up, in their order.
+    void resetMeters();
+    bool recordFirstStart();
+    void dressWindow();
+    void readOptions();
+    void loadStoredVice();
+    void startMeters();
+    void startTrayAndKey();
+    void showAtStart(StartKind kind);
     // The program-wide options as they stand.
     ProgramOptions optionsToSave() const;
 
