@@ -272,7 +272,8 @@ void HistoryWindow::showFigures()
     else
         current = tr("None");
     m_currentAttempt->setText(current);
-    const QString longest = durationText(f.longestSeconds, unit);
+    // The current attempt as the line above says it, not in other words for the same length.
+    const QString longest = f.longestIsCurrent && f.currentHasBegun ? current : durationText(f.longestSeconds, unit);
     m_longest->setText(f.longestIsCurrent ? tr("%1 (the current attempt)").arg(longest) : longest);
     m_average->setText(durationText(f.averageSeconds, unit));
     m_count->setText(FormatGrouped(f.attempts));

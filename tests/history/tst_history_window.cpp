@@ -54,7 +54,8 @@ public:
     {
         return CountAttempt(details(viceShown), {quitMoment, 3600}, {m_clock.now(), 3600}, AttemptEnding::StartedAgain);
     }
-    int timeUnit() const override { return TimeUnit::Weeks; }
+    int timeUnit() const override { return unit; }
+    int unit = TimeUnit::Weeks;
     QString unitsHeading() const override { return QStringLiteral("Cigarettes Not Smoked"); }
     HistoryColours colours() const override { return {Qt::white, Qt::black, Qt::red}; }
     void completeExport(DataDocument &doc) const override { doc.options.insert(QStringLiteral("Skin"), QStringLiteral("x")); }
@@ -163,6 +164,12 @@ private Q_SLOTS:
         rig.clock.advanceSeconds(9 * 86400);
         rig.window.refresh();
         QCOMPARE(rig.figure("longest"), QStringLiteral("3 weeks (the current attempt)"));
+        // In months too, the longest says the current attempt in the words of the current one's line.
+        rig.source.unit = TimeUnit::Months;
+        rig.clock.advanceSeconds(40 * 86400);
+        rig.window.refresh();
+        QVERIFY(rig.figure("currentAttempt").contains(QStringLiteral("month")));
+        QCOMPARE(rig.figure("longest"), rig.figure("currentAttempt") + QStringLiteral(" (the current attempt)"));
 
         // Another vice shows its own.
         rig.source.viceShown = QStringLiteral("Beer");
