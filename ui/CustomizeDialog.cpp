@@ -107,6 +107,17 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(twipsRect(1800, 3720, 975, 375));
 
+    // The buttons take the width their captions need (the style asks more than the design's in
+    // any language), side by side about the designed centre.
+    const int okWidth = std::max(m_okButton->width(), m_okButton->sizeHint().width());
+    const int cancelWidth = std::max(m_cancelButton->width(), m_cancelButton->sizeHint().width());
+    const int buttonsCentre = (m_okButton->geometry().left() + m_cancelButton->geometry().right() + 1) / 2;
+    const int buttonGap = std::max(twips(1800) - twips(600) - okWidth, twips(120));
+    const int buttonsLeft = buttonsCentre - (okWidth + buttonGap + cancelWidth) / 2;
+    m_okButton->setGeometry(buttonsLeft, m_okButton->y(), okWidth, m_okButton->height());
+    m_cancelButton->setGeometry(buttonsLeft + okWidth + buttonGap, m_cancelButton->y(), cancelWidth,
+                                m_cancelButton->height());
+
     const int clientHeight = std::max(twips(kDesignedHeight) - 2 * kFrameSide - kCaptionHeight,
                                       twips(3720 + 375 + kBottomMargin));
     setFixedSize(twips(kDesignedWidth) - 2 * kFrameSide, clientHeight);

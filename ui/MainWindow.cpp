@@ -280,7 +280,11 @@ QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("ta
 
 void MainWindow::showSoundsPaused(bool paused)
 {
-    m_soundEffectsBox->setText(paused ? tr("Sound Effects (paused)") : tr("Sound Effects"));
+    const QString caption = paused ? tr("Sound Effects (paused)") : tr("Sound Effects");
+    if (m_soundEffectsBox->text() == caption)
+        return;
+    m_soundEffectsBox->setText(caption);
+    fitCaptions();
 }
 
 void MainWindow::setTimeResult(const QString &t) { setCaption(m_timeResult, t); }
@@ -332,13 +336,26 @@ QString MainWindow::periodCaption(int which) const { return optionCaption(m_peri
 void MainWindow::setPeriodCaption(int which, const QString &c)
 {
     setOptionCaption(m_periodOptions[option(which)], c, ShownPeriodCaption(c));
+    fitCaptions();
 }
 QString MainWindow::periodTag(int which) const { return m_periodOptions[option(which)]->property("tag").toString(); }
 void MainWindow::setPeriodTag(int which, const QString &t) { m_periodOptions[option(which)]->setProperty("tag", t); }
-void MainWindow::setSecondPeriodVisible(bool v) { m_periodOptions[1]->setVisible(v); }
+void MainWindow::setSecondPeriodVisible(bool v)
+{
+    m_periodOptions[1]->setVisible(v);
+    fitCaptions();
+}
 QString MainWindow::packCaption(int which) const { return optionCaption(m_packOptions[option(which)]); }
-void MainWindow::setPackCaption(int which, const QString &c) { setOptionCaption(m_packOptions[option(which)], c, c); }
-void MainWindow::setPackVisible(int which, bool v) { m_packOptions[option(which)]->setVisible(v); }
+void MainWindow::setPackCaption(int which, const QString &c)
+{
+    setOptionCaption(m_packOptions[option(which)], c, c);
+    fitCaptions();
+}
+void MainWindow::setPackVisible(int which, bool v)
+{
+    m_packOptions[option(which)]->setVisible(v);
+    fitCaptions();
+}
 void MainWindow::setWindowCaption(const QString &c) { setWindowTitle(c); }
 
 void MainWindow::setEditButtonAvailable(bool available)

@@ -60,7 +60,78 @@ W *plain(W *w)
     return w;
 }
 
+// The designed rectangle of a control that fitting may move.
+QRect designed(QWidget *w)
+{
+    const QVariant d = w->property("designedGeometry");
+    if (d.isValid())
+        return d.toRect();
+    w->setProperty("designedGeometry", w->geometry());
+    return w->geometry();
+}
+
+// The width a control's caption needs: a wrapping one's narrowest that keeps its lines within its
+// designed height, anything else's size hint; never less than designed.
+int neededWidth(QWidget *w, const QRect &design)
+{
+    // Inputs keep their designed width: only captions grow.
+    if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w))
+        return design.width();
+    if (!w->hasHeightForWidth() && !(qobject_cast<QLabel *>(w) && static_cast<QLabel *>(w)->wordWrap()))
+        return std::max(design.width(), w->sizeHint().width());
+    const int widest = std::max(design.width(), w->sizeHint().width());
+    for (int width = design.width(); width < widest; ++width) {
+        if (width >= w->minimumSizeHint().width() && w->heightForWidth(width) <= design.height())
+            return width;
+    }
+    return widest;
+}
+
+// A row of controls from left to right within [left, right): each at its designed place and width
+// when its caption fits there, else widened, pushed right of the one before it, and pulled left of
+// the frame's edge as far as the one before allows.
+void fitRow(const QList<QWidget *> &row, int right, int gap)
+{
+    QList<QRect> places;
+    for (QWidget *w : row) {
+        const QRect d = designed(w);
+        places.append(QRect(d.x(), d.y(), w->isVisibleTo(w->parentWidget()) ? neededWidth(w, d) : d.width(), d.height()));
+    }
+    for (qsizetype i = 1; i < places.size(); ++i)
+        places[i].moveLeft(std::max(places[i].x(), places[i - 1].right() + 1 + gap));
+    for (qsizetype i = places.size() - 1; i > 0; --i) {
+        const int limit = i + 1 < places.size() ? places[i + 1].x() - gap : right;
+        if (places[i].right() + 1 > limit)
+            places[i].moveLeft(std::max(limit - places[i].width(), places[i - 1].right() + 1 + gap));
+    }
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (row[i]->geometry() != places[i])
+            row[i]->setGeometry(places[i]);
+    }
+}
+
 } // namespace
+
+void MainWindow::fitCaptions()
+{
+    constexpr int gap = 4;
+    const auto right = [](QWidget *frame) { return frame->width() - twips(120); };
+    fitRow({m_amountEdit, m_periodOptions[0], m_periodOptions[1]}, right(m_amountFrame), gap);
+    fitRow({m_priceEdit, m_packOptions[0], m_packOptions[1]}, right(m_priceFrame), gap);
+    fitRow({m_metersBox, m_timeUnitList, m_soundEffectsBox}, right(m_optionsFrame), gap);
+    // The modifier boxes stand in a column; the key and its description follow its widest.
+    int column = 0;
+    for (QCheckBox *b : {m_altBox, m_ctrlBox, m_shiftBox}) {
+        fitRow({b}, right(m_hotKeyFrame), gap);
+        column = std::max(column, b->geometry().right() + 1);
+    }
+    QRect key = designed(m_hotKeyEdit);
+    key.moveLeft(std::max(key.x(), column + gap));
+    m_hotKeyEdit->setGeometry(key);
+    fitRow({m_hotKeyEdit, m_hotKeyDescription}, right(m_hotKeyFrame), gap);
+    if (m_hotKeyEdit->x() < key.x())
+        m_hotKeyEdit->move(key.topLeft());
+}
 
 void MainWindow::buildControls()
 {
@@ -222,4 +293,5 @@ void MainWindow::buildControls()
                         m_hotKeyEdit};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    fitCaptions();
 }
