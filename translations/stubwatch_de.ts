@@ -1060,6 +1060,11 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
         <comment>A vice&apos;s name</comment>
         <translation>Stubwatch ohne %1</translation>
     </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>no</translation>
+    </message>
 </context>
 <context>
     <name>ViceCatalogue</name>

@@ -1060,6 +1060,11 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
         <comment>A vice&apos;s name</comment>
         <translation>Stubwatch sin %1</translation>
     </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
 </context>
 <context>
     <name>ViceCatalogue</name>

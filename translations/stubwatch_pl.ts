@@ -1071,6 +1071,11 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
         <comment>A vice&apos;s name</comment>
         <translation>Stubwatch bez %1</translation>
     </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
 </context>
 <context>
     <name>ViceCatalogue</name>

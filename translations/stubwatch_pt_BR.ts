@@ -1060,6 +1060,11 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
         <comment>A vice&apos;s name</comment>
         <translation>Stubwatch sem %1</translation>
     </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
 </context>
 <context>
     <name>ViceCatalogue</name>

@@ -34,8 +34,14 @@ QString UnitsRemainingCaption(const QString &vice)
 
 QString SlippageCaption(const QString &vice, const QString &verb)
 {
-    const QString words = (vice + u' ' + verb).toLower();
-    return ShownViceText(QStringLiteral("Additional ") + words,
+    // A switch in the words of each language: German keeps its nouns' capitals mid-sentence.
+    const bool lower = QCoreApplication::translate("ViceCaptions", "OWN_WORDS_IN_LOWER_CASE",
+                                                   "Translate as \"no\" where the user's own words (nouns) keep "
+                                                   "their capitals mid-sentence, else as \"yes\"")
+        != QLatin1String("no");
+    const QString typed = vice + u' ' + verb;
+    const QString words = lower ? typed.toLower() : typed;
+    return ShownViceText(QStringLiteral("Additional ") + typed.toLower(),
                          QCoreApplication::translate("ViceCaptions", "Additional %1",
                                                      "Units and verb in lower case: \"Additional cigars smoked\"")
                              .arg(words));

@@ -1,6 +1,7 @@
 #include "desktop/Translations.h"
 #include "support/ProgramRig.h"
 #include "support/TextFit.h"
+#include "vices/ViceCaptions.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -132,6 +133,50 @@ private Q_SLOTS:
                 moved.append(QStringLiteral("%1 at %2,%3 %4x%5").arg(d.key()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
         }
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u'\n')));
+    }
+
+    // A built-in vice's captions are said whole in the language; the user's own words go into the
+    // language's sentence as typed.
+    void captionsOfTheVicesWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("vice");
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QStringList>("captions"); // consumed, not consumed, remaining, slippage, price
+        QTest::newRow("en built-in") << "en" << "Cigarettes" << "smoked" << "pack"
+                                     << QStringList{"Cigarettes smoked", "Cigarettes not smoked", "Cigarettes remaining",
+                                                    "Additional cigarettes smoked", "Price per pack"};
+        QTest::newRow("en own words") << "en" << "Cigars" << "smoked" << "box"
+                                      << QStringList{"Cigars smoked", "Cigars not smoked", "Cigars remaining",
+                                                     "Additional cigars smoked", "Price per box"};
+        QTest::newRow("de built-in") << "de" << "Cigarettes" << "smoked" << "pack"
+                                     << QStringList{"Gerauchte Zigaretten", "Nicht gerauchte Zigaretten",
+                                                    "Verbleibende Zigaretten", "Zusätzlich gerauchte Zigaretten",
+                                                    "Preis pro Packung"};
+        QTest::newRow("de own words") << "de" << "Zigarren" << "geraucht" << "Kiste"
+                                      << QStringList{"Zigarren geraucht", "Zigarren nicht geraucht",
+                                                     "Verbleibende Zigarren", "Zusätzlich Zigarren geraucht",
+                                                     "Preis pro Kiste"};
+        QTest::newRow("pl built-in") << "pl" << "M&Ms" << "eaten" << "bag"
+                                     << QStringList{"Zjedzone M&Msy", "Niezjedzone M&Msy", "Pozostałe M&Msy",
+                                                    "Dodatkowo zjedzone M&Msy", "Cena za torebkę"};
+        QTest::newRow("fr default words") << "fr" << "Grams" << "consumed" << "gram"
+                                          << QStringList{"Grammes consommés", "Grammes non consommés",
+                                                         "Grammes restants", "Grammes consommés en plus",
+                                                         "Prix par gramme"};
+    }
+    void captionsOfTheVicesWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, vice);
+        QFETCH(QString, verb);
+        QFETCH(QString, container);
+        QFETCH(QStringList, captions);
+        Translations::Install(language);
+        QCOMPARE((QStringList{UnitsConsumedCaption(vice, verb), UnitsNotConsumedCaption(vice, verb),
+                              UnitsRemainingCaption(vice), SlippageCaption(vice, verb), PriceCaption(container)}),
+                 captions);
     }
 
     // What is shown follows the language; what is stored and compared stays English.
