@@ -125,6 +125,18 @@ void MainWindow::fitCaptions()
         fitRow({b}, right(m_hotKeyFrame), gap);
         column = std::max(column, b->geometry().right() + 1);
     }
+    // The Edit button ends where designed; a longer caption takes its room from the vice list.
+    // It is measured by its caption, as the design's narrow button already is in English.
+    const QRect edit = designed(m_editButton);
+    const int editWidth = std::max(edit.width(), m_editButton->fontMetrics().horizontalAdvance(
+                                                     QString(m_editButton->text()).remove(u'&')) + 12);
+    const int shift = editWidth - edit.width();
+    const QRect list = designed(m_viceList);
+    m_viceList->setGeometry(list.adjusted(0, 0, -shift, 0));
+    for (QWidget *b : {static_cast<QWidget *>(m_widthButton), static_cast<QWidget *>(m_heightButton)})
+        b->setGeometry(designed(b).translated(-shift, 0));
+    m_editButton->setGeometry(edit.adjusted(-shift, 0, 0, 0));
+
     QRect key = designed(m_hotKeyEdit);
     key.moveLeft(std::max(key.x(), column + gap));
     m_hotKeyEdit->setGeometry(key);

@@ -1,6 +1,7 @@
 #include "desktop/Translations.h"
 #include "support/ProgramRig.h"
 #include "support/TextFit.h"
+#include "ui/Twips.h"
 #include "vices/ViceCaptions.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -95,6 +97,27 @@ private Q_SLOTS:
                                   Qt::LeftButton);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // The custom vice's Edit button shows its whole caption in every language, between the fold
+    // buttons and the window's edge.
+    void editButtonFits_data() { nothingIsCut_data(); }
+    void editButtonFits()
+    {
+        QFETCH(QString, language);
+        Translations::Install(language);
+        ProgramRig r("[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentPoison=Duri-r-ezare <tm>\n");
+        auto *edit = r.find<QPushButton>("editButton");
+        QVERIFY(edit->isVisibleTo(&r.w()));
+        QVERIFY2(edit->width() >= edit->fontMetrics().horizontalAdvance(QString(edit->text()).remove(u'&')) + 12,
+                 qPrintable(edit->text()));
+        const QRect designedEdit = twipsRect(3120, 480, 735, 300);
+        QCOMPARE(edit->geometry().right(), designedEdit.right());
+        QVERIFY(r.find<QToolButton>("heightButton")->geometry().right() < edit->x());
+        QVERIFY(r.find<QToolButton>("widthButton")->geometry().right() < r.find<QToolButton>("heightButton")->x());
+        QVERIFY(r.find<QComboBox>("viceList")->geometry().right() < r.find<QToolButton>("widthButton")->x());
+        if (language == u"en")
+            QCOMPARE(edit->geometry(), designedEdit);
     }
 
     // In English the controls stay where they were designed: a caption grows a control only where
