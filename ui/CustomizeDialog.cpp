@@ -167,7 +167,10 @@ void CustomizeDialog::fill(const CustomViceFields &f)
 
 CustomViceFields CustomizeDialog::fields() const
 {
-    return {m_unitsEdit->text(),    m_verbEdit->text(),  StoredPeriodCaption(m_periodList->currentText()), m_containerEdit->text(),
+    return {m_unitsEdit->text(),
+            m_verbEdit->text(),
+            StoredPeriodCaption(m_periodList->currentText()),
+            m_containerEdit->text(),
             m_packSizeEdit->text(), m_priceEdit->text(), m_quantityEdit->text()};
 }
 

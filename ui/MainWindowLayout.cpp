@@ -87,7 +87,7 @@ int neededWidth(QWidget *w, const QRect &design)
     return widest;
 }
 
-// A row of controls from left to right within [left, right): each at its designed place and width
+// A row of controls from left to right, ending before right: each at its designed place and width
 // when its caption fits there, else widened, pushed right of the one before it, and pulled left of
 // the frame's edge as far as the one before allows.
 void fitRow(const QList<QWidget *> &row, int right, int gap)
@@ -95,7 +95,8 @@ void fitRow(const QList<QWidget *> &row, int right, int gap)
     QList<QRect> places;
     for (QWidget *w : row) {
         const QRect d = designed(w);
-        places.append(QRect(d.x(), d.y(), w->isVisibleTo(w->parentWidget()) ? neededWidth(w, d) : d.width(), d.height()));
+        const int width = w->isVisibleTo(w->parentWidget()) ? neededWidth(w, d) : d.width();
+        places.append(QRect(d.x(), d.y(), width, d.height()));
     }
     for (qsizetype i = 1; i < places.size(); ++i)
         places[i].moveLeft(std::max(places[i].x(), places[i - 1].right() + 1 + gap));
@@ -164,7 +165,8 @@ void MainWindow::buildControls()
     m_timeHeading = place(label(c, tr("Time Passed"), true, false), 360, 960, 1230, 195);
     m_timeResult = place(label(c, QString(), false, true), 360, 1200, 3300, 555);
     m_timeCounter = place(new OdometerWidget(c), 360, 1200, 1350, 555);
-    m_unitsHeading = place(label(c, UnitsNotConsumedCaption(QStringLiteral("Cigarettes"), QStringLiteral("smoked")), true, false), 360, 1920, 2205, 195);
+    const QString unitsHeading = UnitsNotConsumedCaption(QStringLiteral("Cigarettes"), QStringLiteral("smoked"));
+    m_unitsHeading = place(label(c, unitsHeading, true, false), 360, 1920, 2205, 195);
     m_unitsResult = place(label(c, QString(), false, true), 360, 2160, 3300, 675);
     m_unitsCounter = place(new OdometerWidget(c), 360, 2160, 1350, 555);
     m_moneyHeading = place(label(c, tr("Money saved"), true, false), 360, 3000, 1275, 195);
@@ -195,7 +197,8 @@ void MainWindow::buildControls()
     m_quitTimeEdit->setToolTip(tr("Enter your quit time"));
     new TypedSeparators(m_quitTimeEdit);
 
-    m_amountFrame = place(frame(c, UnitsConsumedCaption(QStringLiteral("Cigarettes"), QStringLiteral("smoked"))), 4320, 1920, 3855, 855);
+    const QString amountCaption = UnitsConsumedCaption(QStringLiteral("Cigarettes"), QStringLiteral("smoked"));
+    m_amountFrame = place(frame(c, amountCaption), 4320, 1920, 3855, 855);
     m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);
     new TypingLimit(m_amountEdit, 3);
     m_amountEdit->setToolTip(tr("Enter number"));
@@ -231,7 +234,8 @@ void MainWindow::buildControls()
     for (int unit = 0; unit <= 6; ++unit)
         m_timeUnitList->addItem(ShownTimeUnitName(unit));
     m_timeUnitList->setCurrentIndex(-1);
-    m_soundEffectsBox = place(plain(new WrapCheckBox(tr("Sound Effects (paused)"), m_optionsFrame)), 2640, 240, 1095, 615);
+    m_soundEffectsBox =
+        place(plain(new WrapCheckBox(tr("Sound Effects (paused)"), m_optionsFrame)), 2640, 240, 1095, 615);
     m_soundEffectsBox->setChecked(true);
 
     m_hotKeyFrame = place(frame(c, tr("Hotpaste Key")), 4320, 6360, 3855, 1335);

@@ -28,7 +28,10 @@ QString describe(const QWidget *w)
 
 // A check box or option button draws its caption on one line beside its mark, centred in its
 // height: it needs the style's width, and the height of the taller of the two.
-bool isMarkButton(const QWidget *w) { return qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w); }
+bool isMarkButton(const QWidget *w)
+{
+    return qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w);
+}
 
 QSize neededSize(const QWidget *w)
 {

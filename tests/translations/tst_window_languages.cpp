@@ -47,7 +47,10 @@ QStringList cutInWindow(const QWidget &window)
             // The caption sits in the frame's line, a few pixels in from each end.
             const int needed = box->fontMetrics().horizontalAdvance(text) + 16;
             if (needed > box->width())
-                cut.append(QStringLiteral("%1 \"%2\" needs %3 wide, has %4").arg(w->objectName(), text).arg(needed).arg(box->width()));
+                cut.append(QStringLiteral("%1 \"%2\" needs %3 wide, has %4")
+                               .arg(w->objectName(), text)
+                               .arg(needed)
+                               .arg(box->width()));
         } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
             text = label->text();
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
@@ -93,8 +96,7 @@ private Q_SLOTS:
             for (const QString &c : cutInWindow(r.w()))
                 cut.append(QStringLiteral("%1x%2: ").arg(r.w().width()).arg(r.w().height()) + c);
             if (i < clicks.size())
-                QTest::mouseClick(clicks[i] == u'W' ? r.find<QToolButton>("widthButton") : r.find<QToolButton>("heightButton"),
-                                  Qt::LeftButton);
+                QTest::mouseClick(r.find<QToolButton>(clicks[i] == u'W' ? "widthButton" : "heightButton"), Qt::LeftButton);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
@@ -153,7 +155,12 @@ private Q_SLOTS:
             const QMargins off(std::abs(at.left() - d->left()), std::abs(at.top() - d->top()),
                                std::abs(at.right() - d->right()), std::abs(at.bottom() - d->bottom()));
             if (std::max({off.left(), off.top(), off.right(), off.bottom()}) > 4)
-                moved.append(QStringLiteral("%1 at %2,%3 %4x%5").arg(d.key()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
+                moved.append(QStringLiteral("%1 at %2,%3 %4x%5")
+                                 .arg(d.key())
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(at.width())
+                                 .arg(at.height()));
         }
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u'\n')));
     }
