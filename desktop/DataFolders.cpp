@@ -106,22 +106,37 @@ Found look(const QStringList &folders)
 
 QString missingDataMessage(const Found &found, const QStringList &folders)
 {
-    QStringList missing, effects;
+    // Whole sentences, so that each language words what is missing and what follows its own way.
+    const bool noSkins = found.skinsFolder.isEmpty();
+    const QString where = folders.join(QStringLiteral(", "));
+    const QString sounds = found.missingSounds.join(QStringLiteral(", "));
     if (found.missingSounds.size() == soundFileNames().size()) {
-        missing << QStringLiteral("No milestone sounds (%1)").arg(found.missingSounds.join(QStringLiteral(", ")));
-        effects << QStringLiteral("runs silent");
-    } else if (!found.missingSounds.isEmpty()) {
-        missing << QStringLiteral("No milestone sound %1").arg(found.missingSounds.join(QStringLiteral(", ")));
-        effects << QStringLiteral("plays no sound for those milestones");
+        return noSkins ? QCoreApplication::translate("DataFolders",
+                                                     "No milestone sounds (%1) and no skins in any data folder (%2): "
+                                                     "Stubwatch runs silent and shows the desktop's window frames.")
+                             .arg(sounds, where)
+                       : QCoreApplication::translate("DataFolders",
+                                                     "No milestone sounds (%1) in any data folder (%2): Stubwatch "
+                                                     "runs silent.")
+                             .arg(sounds, where);
     }
-    if (found.skinsFolder.isEmpty()) {
-        missing << (missing.isEmpty() ? QStringLiteral("No skins") : QStringLiteral("no skins"));
-        effects << QStringLiteral("shows the desktop's window frames");
+    if (!found.missingSounds.isEmpty()) {
+        return noSkins ? QCoreApplication::translate("DataFolders",
+                                                     "No milestone sound %1 and no skins in any data folder (%2): "
+                                                     "Stubwatch plays no sound for those milestones and shows the "
+                                                     "desktop's window frames.")
+                             .arg(sounds, where)
+                       : QCoreApplication::translate("DataFolders",
+                                                     "No milestone sound %1 in any data folder (%2): Stubwatch plays "
+                                                     "no sound for those milestones.")
+                             .arg(sounds, where);
     }
-    if (missing.isEmpty())
-        return {};
-    return QStringLiteral("%1 in any data folder (%2): Stubwatch %3.")
-        .arg(missing.join(QStringLiteral(" and ")), folders.join(QStringLiteral(", ")), effects.join(QStringLiteral(" and ")));
+    if (noSkins)
+        return QCoreApplication::translate("DataFolders",
+                                           "No skins in any data folder (%1): Stubwatch shows the desktop's window "
+                                           "frames.")
+            .arg(where);
+    return {};
 }
 
 Found checkAtStartUp()

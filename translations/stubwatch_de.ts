@@ -39,6 +39,14 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Stubwatch developers</source>
+        <translation>Copyright (C) 2026 Die Stubwatch-Entwickler</translation>
+    </message>
+    <message>
+        <source>Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation>Stubwatch ist freie Software: Sie können sie unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -203,6 +211,33 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>Kauf</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolders</name>
+    <message>
+        <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
+        <translation>In keinem Datenordner (%2) liegen Meilenstein-Klänge (%1) oder Skins: Stubwatch bleibt stumm und zeigt die Fensterrahmen der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
+        <translation>In keinem Datenordner (%2) liegen Meilenstein-Klänge (%1): Stubwatch bleibt stumm.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
+        <translation>In keinem Datenordner (%2) liegen der Meilenstein-Klang %1 oder Skins: Stubwatch spielt für diese Meilensteine keinen Klang und zeigt die Fensterrahmen der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
+        <translation>In keinem Datenordner (%2) liegt der Meilenstein-Klang %1: Stubwatch spielt für diese Meilensteine keinen Klang.</translation>
+    </message>
+    <message>
+        <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
+        <translation>In keinem Datenordner (%1) liegen Skins: Stubwatch zeigt die Fensterrahmen der Arbeitsumgebung.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +829,169 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hides the quit details.</source>
+        <translation>Blendet die Angaben zum Ausstieg aus.</translation>
+    </message>
+    <message>
+        <source>Shows the quit details.</source>
+        <translation>Zeigt die Angaben zum Ausstieg.</translation>
+    </message>
+    <message>
+        <source>Hides the milestones, options and hotpaste key.</source>
+        <translation>Blendet Meilensteine, Optionen und Hotpaste-Taste aus.</translation>
+    </message>
+    <message>
+        <source>Shows the milestones, options and hotpaste key.</source>
+        <translation>Zeigt Meilensteine, Optionen und Hotpaste-Taste.</translation>
+    </message>
+    <message>
+        <source>Sound Effects (paused)</source>
+        <translation>Soundeffekte (pausiert)</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Choose Vice:</source>
+        <translation>Laster wählen:</translation>
+    </message>
+    <message>
+        <source>Select vice to be displayed</source>
+        <translation>Laster zur Anzeige wählen</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details</source>
+        <translation>Klicken Sie, um die Angaben zum Ausstieg einzugeben</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <translation>Vergangene Zeit</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Gespartes Geld</translation>
+    </message>
+    <message>
+        <source>Last milestones</source>
+        <translation>Letzte Meilensteine</translation>
+    </message>
+    <message>
+        <source>Quit Info</source>
+        <translation>Ausstieg</translation>
+    </message>
+    <message>
+        <source>Enter your quit date</source>
+        <translation>Ausstiegsdatum eingeben</translation>
+    </message>
+    <message>
+        <source>Enter your quit time</source>
+        <translation>Ausstiegszeit eingeben</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Number is total for each day</source>
+        <translation>Die Zahl gilt für jeden Tag</translation>
+    </message>
+    <message>
+        <source>Number is total for week</source>
+        <translation>Die Zahl gilt für die Woche</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Preis eingeben</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Ausrutscher</translation>
+    </message>
+    <message>
+        <source>additional cigarettes smoked</source>
+        <translation>zusätzlich gerauchte Zigaretten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Zähler anzeigen</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Hotpaste-Taste</translation>
+    </message>
+    <message>
+        <source>Check if modifier key needs to be pressed</source>
+        <translation>Ankreuzen, wenn diese Zusatztaste gedrückt werden muss</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Enter the key to be used to insert your quit stats into your word processor or e-mail program</source>
+        <translation>Geben Sie die Taste ein, die Ihre Zahlen in Ihre Textverarbeitung oder Ihr E-Mail-Programm einfügt</translation>
+    </message>
+    <message>
+        <source>Choose Vice</source>
+        <translation>Laster wählen</translation>
+    </message>
+    <message>
+        <source>Show or hide quit details</source>
+        <translation>Angaben zum Ausstieg zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show or hide milestones and options</source>
+        <translation>Meilensteine und Optionen zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Ausstiegsdatum</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Ausstiegszeit</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Zeit anzeigen in</translation>
+    </message>
+    <message>
+        <source>Hotpaste key</source>
+        <translation>Hotpaste-Taste</translation>
+    </message>
+    <message>
+        <source>Click to view quit details.</source>
+        <translation>Klicken Sie, um die Angaben zum Ausstieg anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details.</source>
+        <translation>Klicken Sie, um die Angaben zum Ausstieg einzugeben.</translation>
+    </message>
+    <message>
+        <source>Click to hide quit details.</source>
+        <translation>Klicken Sie, um die Angaben zum Ausstieg auszublenden.</translation>
+    </message>
+</context>
+<context>
     <name>MeterTick</name>
     <message>
         <source>%1. %2. %3</source>
@@ -848,6 +1046,25 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>Show Stubwatch</source>
         <translation>Stubwatch anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodLength</name>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,6 +1148,438 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>Very fast</source>
         <translation>Sehr schnell</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCaptions</name>
+    <message>
+        <source>Unknown period: counts as nothing</source>
+        <translation>Unbekannter Zeitraum: zählt als nichts</translation>
+    </message>
+    <message>
+        <source>Unknown period: counts as %1</source>
+        <comment>A length (&quot;2 days&quot;)</comment>
+        <translation>Unbekannter Zeitraum: zählt als %1</translation>
+    </message>
+    <message>
+        <source>Quantity per %1</source>
+        <comment>The editor&apos;s label: the user&apos;s own word for what one buys</comment>
+        <translation>Menge pro %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Units, verb: &quot;Cigars smoked&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <comment>Units, verb: &quot;Cigars not smoked&quot;</comment>
+        <translation>%1 nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <comment>Units: &quot;Cigars remaining&quot;</comment>
+        <translation>Verbleibende %1</translation>
+    </message>
+    <message>
+        <source>Additional %1</source>
+        <comment>Units and verb in lower case: &quot;Additional cigars smoked&quot;</comment>
+        <translation>Zusätzlich %1</translation>
+    </message>
+    <message>
+        <source>Price per %1</source>
+        <comment>What one buys: &quot;Price per box&quot;</comment>
+        <translation>Preis pro %1</translation>
+    </message>
+    <message>
+        <source>%1 Stubwatch</source>
+        <comment>The custom vice&apos;s name</comment>
+        <translation>%1 Stubwatch</translation>
+    </message>
+    <message>
+        <source>No %1 Stubwatch</source>
+        <comment>A vice&apos;s name</comment>
+        <translation>Stubwatch ohne %1</translation>
+    </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCatalogue</name>
+    <message>
+        <source>Smoking</source>
+        <translation>Rauchen</translation>
+    </message>
+    <message>
+        <source>Beer</source>
+        <translation>Bier</translation>
+    </message>
+    <message>
+        <source>Drinking</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>Lottery tickets</source>
+        <translation>Lottoscheine</translation>
+    </message>
+    <message>
+        <source>No Smoking Stubwatch</source>
+        <translation>Stubwatch ohne Rauchen</translation>
+    </message>
+    <message>
+        <source>No Beer Stubwatch</source>
+        <translation>Stubwatch ohne Bier</translation>
+    </message>
+    <message>
+        <source>No Drinking Stubwatch</source>
+        <translation>Stubwatch ohne Alkohol</translation>
+    </message>
+    <message>
+        <source>No eBay Stubwatch</source>
+        <translation>Stubwatch ohne eBay</translation>
+    </message>
+    <message>
+        <source>No Lottery tickets Stubwatch</source>
+        <translation>Stubwatch ohne Lottoscheine</translation>
+    </message>
+    <message>
+        <source>No M&amp;Ms Stubwatch</source>
+        <translation>Stubwatch ohne M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>No Nicorette Stubwatch</source>
+        <translation>Stubwatch ohne Nicorette</translation>
+    </message>
+    <message>
+        <source>No Snickers Stubwatch</source>
+        <translation>Stubwatch ohne Snickers</translation>
+    </message>
+    <message>
+        <source>No Starbucks Stubwatch</source>
+        <translation>Stubwatch ohne Starbucks</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked</source>
+        <translation>Gerauchte Zigaretten</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Nicht gerauchte Zigaretten</translation>
+    </message>
+    <message>
+        <source>Cigarettes remaining</source>
+        <translation>Verbleibende Zigaretten</translation>
+    </message>
+    <message>
+        <source>Additional cigarettes smoked</source>
+        <translation>Zusätzlich gerauchte Zigaretten</translation>
+    </message>
+    <message>
+        <source>Price per pack</source>
+        <translation>Preis pro Packung</translation>
+    </message>
+    <message>
+        <source>Beers drunk</source>
+        <translation>Getrunkene Biere</translation>
+    </message>
+    <message>
+        <source>Beers not drunk</source>
+        <translation>Nicht getrunkene Biere</translation>
+    </message>
+    <message>
+        <source>Beers remaining</source>
+        <translation>Verbleibende Biere</translation>
+    </message>
+    <message>
+        <source>Additional beers drunk</source>
+        <translation>Zusätzlich getrunkene Biere</translation>
+    </message>
+    <message>
+        <source>Price per </source>
+        <translation>Preis pro </translation>
+    </message>
+    <message>
+        <source>Drinks consumed</source>
+        <translation>Getrunkene Gläser</translation>
+    </message>
+    <message>
+        <source>Drinks not consumed</source>
+        <translation>Nicht getrunkene Gläser</translation>
+    </message>
+    <message>
+        <source>Drinks remaining</source>
+        <translation>Verbleibende Gläser</translation>
+    </message>
+    <message>
+        <source>Additional drinks consumed</source>
+        <translation>Zusätzlich getrunkene Gläser</translation>
+    </message>
+    <message>
+        <source>Price per bottle</source>
+        <translation>Preis pro Flasche</translation>
+    </message>
+    <message>
+        <source>Auctions won</source>
+        <translation>Gewonnene Auktionen</translation>
+    </message>
+    <message>
+        <source>Auctions not won</source>
+        <translation>Nicht gewonnene Auktionen</translation>
+    </message>
+    <message>
+        <source>Auctions remaining</source>
+        <translation>Verbleibende Auktionen</translation>
+    </message>
+    <message>
+        <source>Additional auctions won</source>
+        <translation>Zusätzlich gewonnene Auktionen</translation>
+    </message>
+    <message>
+        <source>Price per auction</source>
+        <translation>Preis pro Auktion</translation>
+    </message>
+    <message>
+        <source>Tickets bought</source>
+        <translation>Gekaufte Lose</translation>
+    </message>
+    <message>
+        <source>Tickets not bought</source>
+        <translation>Nicht gekaufte Lose</translation>
+    </message>
+    <message>
+        <source>Tickets remaining</source>
+        <translation>Verbleibende Lose</translation>
+    </message>
+    <message>
+        <source>Additional tickets bought</source>
+        <translation>Zusätzlich gekaufte Lose</translation>
+    </message>
+    <message>
+        <source>Price per ticket</source>
+        <translation>Preis pro Los</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms eaten</source>
+        <translation>Gegessene M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms not eaten</source>
+        <translation>Nicht gegessene M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms remaining</source>
+        <translation>Verbleibende M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>Additional m&amp;ms eaten</source>
+        <translation>Zusätzlich gegessene M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>Price per bag</source>
+        <translation>Preis pro Tüte</translation>
+    </message>
+    <message>
+        <source>Pieces chewed</source>
+        <translation>Gekaute Stücke</translation>
+    </message>
+    <message>
+        <source>Pieces not chewed</source>
+        <translation>Nicht gekaute Stücke</translation>
+    </message>
+    <message>
+        <source>Pieces remaining</source>
+        <translation>Verbleibende Stücke</translation>
+    </message>
+    <message>
+        <source>Additional pieces chewed</source>
+        <translation>Zusätzlich gekaute Stücke</translation>
+    </message>
+    <message>
+        <source>Price per box</source>
+        <translation>Preis pro Schachtel</translation>
+    </message>
+    <message>
+        <source>Bars eaten</source>
+        <translation>Gegessene Riegel</translation>
+    </message>
+    <message>
+        <source>Bars not eaten</source>
+        <translation>Nicht gegessene Riegel</translation>
+    </message>
+    <message>
+        <source>Bars remaining</source>
+        <translation>Verbleibende Riegel</translation>
+    </message>
+    <message>
+        <source>Additional bars eaten</source>
+        <translation>Zusätzlich gegessene Riegel</translation>
+    </message>
+    <message>
+        <source>Price per bar</source>
+        <translation>Preis pro Riegel</translation>
+    </message>
+    <message>
+        <source>Coffees drunk</source>
+        <translation>Getrunkene Kaffees</translation>
+    </message>
+    <message>
+        <source>Coffees not drunk</source>
+        <translation>Nicht getrunkene Kaffees</translation>
+    </message>
+    <message>
+        <source>Coffees remaining</source>
+        <translation>Verbleibende Kaffees</translation>
+    </message>
+    <message>
+        <source>Additional coffees drunk</source>
+        <translation>Zusätzlich getrunkene Kaffees</translation>
+    </message>
+    <message>
+        <source>Price per cup</source>
+        <translation>Preis pro Becher</translation>
+    </message>
+    <message>
+        <source>Grams consumed</source>
+        <translation>Konsumierte Gramm</translation>
+    </message>
+    <message>
+        <source>Grams not consumed</source>
+        <translation>Nicht konsumierte Gramm</translation>
+    </message>
+    <message>
+        <source>Grams remaining</source>
+        <translation>Verbleibende Gramm</translation>
+    </message>
+    <message>
+        <source>Additional grams consumed</source>
+        <translation>Zusätzlich konsumierte Gramm</translation>
+    </message>
+    <message>
+        <source>Price per gram</source>
+        <translation>Preis pro Gramm</translation>
+    </message>
+    <message>
+        <source>Years passed</source>
+        <translation>Vergangene Jahre</translation>
+    </message>
+    <message>
+        <source>Months passed</source>
+        <translation>Vergangene Monate</translation>
+    </message>
+    <message>
+        <source>Weeks passed</source>
+        <translation>Vergangene Wochen</translation>
+    </message>
+    <message>
+        <source>Days passed</source>
+        <translation>Vergangene Tage</translation>
+    </message>
+    <message>
+        <source>Hours passed</source>
+        <translation>Vergangene Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes passed</source>
+        <translation>Vergangene Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds passed</source>
+        <translation>Vergangene Sekunden</translation>
+    </message>
+    <message>
+        <source>Time passed</source>
+        <translation>Vergangene Zeit</translation>
+    </message>
+    <message>
+        <source>Years remaining</source>
+        <translation>Verbleibende Jahre</translation>
+    </message>
+    <message>
+        <source>Months remaining</source>
+        <translation>Verbleibende Monate</translation>
+    </message>
+    <message>
+        <source>Weeks remaining</source>
+        <translation>Verbleibende Wochen</translation>
+    </message>
+    <message>
+        <source>Days remaining</source>
+        <translation>Verbleibende Tage</translation>
+    </message>
+    <message>
+        <source>Hours remaining</source>
+        <translation>Verbleibende Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes remaining</source>
+        <translation>Verbleibende Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds remaining</source>
+        <translation>Verbleibende Sekunden</translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespart</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>per hour</source>
+        <translation>pro Stunde</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>pro Tag</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>pro Woche</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>pro Monat</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pro Jahr</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>

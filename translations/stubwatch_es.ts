@@ -39,6 +39,14 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Stubwatch developers</source>
+        <translation>Copyright (C) 2026 Los desarrolladores de Stubwatch</translation>
+    </message>
+    <message>
+        <source>Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation>Stubwatch es software libre: puedes redistribuirlo y/o modificarlo según los términos de la Licencia Pública General GNU publicada por la Free Software Foundation, ya sea la versión 3 de la licencia o (a tu elección) cualquier versión posterior.</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -203,6 +211,33 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>compra</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolders</name>
+    <message>
+        <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
+        <translation>Ninguna carpeta de datos (%2) contiene los sonidos de hitos (%1) ni skins: Stubwatch funciona en silencio y muestra los marcos de ventana del escritorio.</translation>
+    </message>
+    <message>
+        <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
+        <translation>Ninguna carpeta de datos (%2) contiene los sonidos de hitos (%1): Stubwatch funciona en silencio.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
+        <translation>Ninguna carpeta de datos (%2) contiene el sonido de hito %1 ni skins: Stubwatch no reproduce sonido en esos hitos y muestra los marcos de ventana del escritorio.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
+        <translation>Ninguna carpeta de datos (%2) contiene el sonido de hito %1: Stubwatch no reproduce sonido en esos hitos.</translation>
+    </message>
+    <message>
+        <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
+        <translation>Ninguna carpeta de datos (%1) contiene skins: Stubwatch muestra los marcos de ventana del escritorio.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +829,169 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hides the quit details.</source>
+        <translation>Oculta los datos del abandono.</translation>
+    </message>
+    <message>
+        <source>Shows the quit details.</source>
+        <translation>Muestra los datos del abandono.</translation>
+    </message>
+    <message>
+        <source>Hides the milestones, options and hotpaste key.</source>
+        <translation>Oculta los hitos, las opciones y la tecla hotpaste.</translation>
+    </message>
+    <message>
+        <source>Shows the milestones, options and hotpaste key.</source>
+        <translation>Muestra los hitos, las opciones y la tecla hotpaste.</translation>
+    </message>
+    <message>
+        <source>Sound Effects (paused)</source>
+        <translation>Efectos de sonido (en pausa)</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Choose Vice:</source>
+        <translation>Elige el vicio:</translation>
+    </message>
+    <message>
+        <source>Select vice to be displayed</source>
+        <translation>Elige el vicio que se muestra</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details</source>
+        <translation>Haz clic para escribir los datos del abandono</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Dinero ahorrado</translation>
+    </message>
+    <message>
+        <source>Last milestones</source>
+        <translation>Últimos hitos</translation>
+    </message>
+    <message>
+        <source>Quit Info</source>
+        <translation>Abandono</translation>
+    </message>
+    <message>
+        <source>Enter your quit date</source>
+        <translation>Escribe tu fecha de abandono</translation>
+    </message>
+    <message>
+        <source>Enter your quit time</source>
+        <translation>Escribe tu hora de abandono</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Escribe un número</translation>
+    </message>
+    <message>
+        <source>Number is total for each day</source>
+        <translation>El número es el total de cada día</translation>
+    </message>
+    <message>
+        <source>Number is total for week</source>
+        <translation>El número es el total de la semana</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Escribe el precio</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Recaídas</translation>
+    </message>
+    <message>
+        <source>additional cigarettes smoked</source>
+        <translation>cigarrillos fumados de más</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostrar contadores</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Check if modifier key needs to be pressed</source>
+        <translation>Marca si hay que pulsar esta tecla modificadora</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Enter the key to be used to insert your quit stats into your word processor or e-mail program</source>
+        <translation>Escribe la tecla que inserta tus cifras en tu procesador de textos o programa de correo</translation>
+    </message>
+    <message>
+        <source>Choose Vice</source>
+        <translation>Elegir vicio</translation>
+    </message>
+    <message>
+        <source>Show or hide quit details</source>
+        <translation>Mostrar u ocultar los datos del abandono</translation>
+    </message>
+    <message>
+        <source>Show or hide milestones and options</source>
+        <translation>Mostrar u ocultar los hitos y las opciones</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Fecha de abandono</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Hora de abandono</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Mostrar el tiempo en</translation>
+    </message>
+    <message>
+        <source>Hotpaste key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Click to view quit details.</source>
+        <translation>Haz clic para ver los datos del abandono.</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details.</source>
+        <translation>Haz clic para escribir los datos del abandono.</translation>
+    </message>
+    <message>
+        <source>Click to hide quit details.</source>
+        <translation>Haz clic para ocultar los datos del abandono.</translation>
+    </message>
+</context>
+<context>
     <name>MeterTick</name>
     <message>
         <source>%1. %2. %3</source>
@@ -848,6 +1046,25 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>Show Stubwatch</source>
         <translation>Mostrar Stubwatch</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodLength</name>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 día</numerusform>
+            <numerusform>%1 días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,6 +1148,438 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>Very fast</source>
         <translation>Muy rápida</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCaptions</name>
+    <message>
+        <source>Unknown period: counts as nothing</source>
+        <translation>Periodo desconocido: no cuenta nada</translation>
+    </message>
+    <message>
+        <source>Unknown period: counts as %1</source>
+        <comment>A length (&quot;2 days&quot;)</comment>
+        <translation>Periodo desconocido: cuenta como %1</translation>
+    </message>
+    <message>
+        <source>Quantity per %1</source>
+        <comment>The editor&apos;s label: the user&apos;s own word for what one buys</comment>
+        <translation>Cantidad por %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Units, verb: &quot;Cigars smoked&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <comment>Units, verb: &quot;Cigars not smoked&quot;</comment>
+        <translation>%1 no %2</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <comment>Units: &quot;Cigars remaining&quot;</comment>
+        <translation>%1 restantes</translation>
+    </message>
+    <message>
+        <source>Additional %1</source>
+        <comment>Units and verb in lower case: &quot;Additional cigars smoked&quot;</comment>
+        <translation>%1 de más</translation>
+    </message>
+    <message>
+        <source>Price per %1</source>
+        <comment>What one buys: &quot;Price per box&quot;</comment>
+        <translation>Precio por %1</translation>
+    </message>
+    <message>
+        <source>%1 Stubwatch</source>
+        <comment>The custom vice&apos;s name</comment>
+        <translation>%1 Stubwatch</translation>
+    </message>
+    <message>
+        <source>No %1 Stubwatch</source>
+        <comment>A vice&apos;s name</comment>
+        <translation>Stubwatch sin %1</translation>
+    </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCatalogue</name>
+    <message>
+        <source>Smoking</source>
+        <translation>Tabaco</translation>
+    </message>
+    <message>
+        <source>Beer</source>
+        <translation>Cerveza</translation>
+    </message>
+    <message>
+        <source>Drinking</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Lottery tickets</source>
+        <translation>Lotería</translation>
+    </message>
+    <message>
+        <source>No Smoking Stubwatch</source>
+        <translation>Stubwatch sin tabaco</translation>
+    </message>
+    <message>
+        <source>No Beer Stubwatch</source>
+        <translation>Stubwatch sin cerveza</translation>
+    </message>
+    <message>
+        <source>No Drinking Stubwatch</source>
+        <translation>Stubwatch sin alcohol</translation>
+    </message>
+    <message>
+        <source>No eBay Stubwatch</source>
+        <translation>Stubwatch sin eBay</translation>
+    </message>
+    <message>
+        <source>No Lottery tickets Stubwatch</source>
+        <translation>Stubwatch sin lotería</translation>
+    </message>
+    <message>
+        <source>No M&amp;Ms Stubwatch</source>
+        <translation>Stubwatch sin M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>No Nicorette Stubwatch</source>
+        <translation>Stubwatch sin Nicorette</translation>
+    </message>
+    <message>
+        <source>No Snickers Stubwatch</source>
+        <translation>Stubwatch sin Snickers</translation>
+    </message>
+    <message>
+        <source>No Starbucks Stubwatch</source>
+        <translation>Stubwatch sin Starbucks</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked</source>
+        <translation>Cigarrillos fumados</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Cigarrillos no fumados</translation>
+    </message>
+    <message>
+        <source>Cigarettes remaining</source>
+        <translation>Cigarrillos restantes</translation>
+    </message>
+    <message>
+        <source>Additional cigarettes smoked</source>
+        <translation>Cigarrillos fumados de más</translation>
+    </message>
+    <message>
+        <source>Price per pack</source>
+        <translation>Precio por paquete</translation>
+    </message>
+    <message>
+        <source>Beers drunk</source>
+        <translation>Cervezas bebidas</translation>
+    </message>
+    <message>
+        <source>Beers not drunk</source>
+        <translation>Cervezas no bebidas</translation>
+    </message>
+    <message>
+        <source>Beers remaining</source>
+        <translation>Cervezas restantes</translation>
+    </message>
+    <message>
+        <source>Additional beers drunk</source>
+        <translation>Cervezas bebidas de más</translation>
+    </message>
+    <message>
+        <source>Price per </source>
+        <translation>Precio por </translation>
+    </message>
+    <message>
+        <source>Drinks consumed</source>
+        <translation>Copas tomadas</translation>
+    </message>
+    <message>
+        <source>Drinks not consumed</source>
+        <translation>Copas no tomadas</translation>
+    </message>
+    <message>
+        <source>Drinks remaining</source>
+        <translation>Copas restantes</translation>
+    </message>
+    <message>
+        <source>Additional drinks consumed</source>
+        <translation>Copas tomadas de más</translation>
+    </message>
+    <message>
+        <source>Price per bottle</source>
+        <translation>Precio por botella</translation>
+    </message>
+    <message>
+        <source>Auctions won</source>
+        <translation>Subastas ganadas</translation>
+    </message>
+    <message>
+        <source>Auctions not won</source>
+        <translation>Subastas no ganadas</translation>
+    </message>
+    <message>
+        <source>Auctions remaining</source>
+        <translation>Subastas restantes</translation>
+    </message>
+    <message>
+        <source>Additional auctions won</source>
+        <translation>Subastas ganadas de más</translation>
+    </message>
+    <message>
+        <source>Price per auction</source>
+        <translation>Precio por subasta</translation>
+    </message>
+    <message>
+        <source>Tickets bought</source>
+        <translation>Billetes comprados</translation>
+    </message>
+    <message>
+        <source>Tickets not bought</source>
+        <translation>Billetes no comprados</translation>
+    </message>
+    <message>
+        <source>Tickets remaining</source>
+        <translation>Billetes restantes</translation>
+    </message>
+    <message>
+        <source>Additional tickets bought</source>
+        <translation>Billetes comprados de más</translation>
+    </message>
+    <message>
+        <source>Price per ticket</source>
+        <translation>Precio por billete</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms eaten</source>
+        <translation>M&amp;Ms comidos</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms not eaten</source>
+        <translation>M&amp;Ms no comidos</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms remaining</source>
+        <translation>M&amp;Ms restantes</translation>
+    </message>
+    <message>
+        <source>Additional m&amp;ms eaten</source>
+        <translation>M&amp;Ms comidos de más</translation>
+    </message>
+    <message>
+        <source>Price per bag</source>
+        <translation>Precio por bolsa</translation>
+    </message>
+    <message>
+        <source>Pieces chewed</source>
+        <translation>Chicles masticados</translation>
+    </message>
+    <message>
+        <source>Pieces not chewed</source>
+        <translation>Chicles no masticados</translation>
+    </message>
+    <message>
+        <source>Pieces remaining</source>
+        <translation>Chicles restantes</translation>
+    </message>
+    <message>
+        <source>Additional pieces chewed</source>
+        <translation>Chicles masticados de más</translation>
+    </message>
+    <message>
+        <source>Price per box</source>
+        <translation>Precio por caja</translation>
+    </message>
+    <message>
+        <source>Bars eaten</source>
+        <translation>Barritas comidas</translation>
+    </message>
+    <message>
+        <source>Bars not eaten</source>
+        <translation>Barritas no comidas</translation>
+    </message>
+    <message>
+        <source>Bars remaining</source>
+        <translation>Barritas restantes</translation>
+    </message>
+    <message>
+        <source>Additional bars eaten</source>
+        <translation>Barritas comidas de más</translation>
+    </message>
+    <message>
+        <source>Price per bar</source>
+        <translation>Precio por barrita</translation>
+    </message>
+    <message>
+        <source>Coffees drunk</source>
+        <translation>Cafés bebidos</translation>
+    </message>
+    <message>
+        <source>Coffees not drunk</source>
+        <translation>Cafés no bebidos</translation>
+    </message>
+    <message>
+        <source>Coffees remaining</source>
+        <translation>Cafés restantes</translation>
+    </message>
+    <message>
+        <source>Additional coffees drunk</source>
+        <translation>Cafés bebidos de más</translation>
+    </message>
+    <message>
+        <source>Price per cup</source>
+        <translation>Precio por taza</translation>
+    </message>
+    <message>
+        <source>Grams consumed</source>
+        <translation>Gramos consumidos</translation>
+    </message>
+    <message>
+        <source>Grams not consumed</source>
+        <translation>Gramos no consumidos</translation>
+    </message>
+    <message>
+        <source>Grams remaining</source>
+        <translation>Gramos restantes</translation>
+    </message>
+    <message>
+        <source>Additional grams consumed</source>
+        <translation>Gramos consumidos de más</translation>
+    </message>
+    <message>
+        <source>Price per gram</source>
+        <translation>Precio por gramo</translation>
+    </message>
+    <message>
+        <source>Years passed</source>
+        <translation>Años transcurridos</translation>
+    </message>
+    <message>
+        <source>Months passed</source>
+        <translation>Meses transcurridos</translation>
+    </message>
+    <message>
+        <source>Weeks passed</source>
+        <translation>Semanas transcurridas</translation>
+    </message>
+    <message>
+        <source>Days passed</source>
+        <translation>Días transcurridos</translation>
+    </message>
+    <message>
+        <source>Hours passed</source>
+        <translation>Horas transcurridas</translation>
+    </message>
+    <message>
+        <source>Minutes passed</source>
+        <translation>Minutos transcurridos</translation>
+    </message>
+    <message>
+        <source>Seconds passed</source>
+        <translation>Segundos transcurridos</translation>
+    </message>
+    <message>
+        <source>Time passed</source>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+    <message>
+        <source>Years remaining</source>
+        <translation>Años restantes</translation>
+    </message>
+    <message>
+        <source>Months remaining</source>
+        <translation>Meses restantes</translation>
+    </message>
+    <message>
+        <source>Weeks remaining</source>
+        <translation>Semanas restantes</translation>
+    </message>
+    <message>
+        <source>Days remaining</source>
+        <translation>Días restantes</translation>
+    </message>
+    <message>
+        <source>Hours remaining</source>
+        <translation>Horas restantes</translation>
+    </message>
+    <message>
+        <source>Minutes remaining</source>
+        <translation>Minutos restantes</translation>
+    </message>
+    <message>
+        <source>Seconds remaining</source>
+        <translation>Segundos restantes</translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Ahorrado</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>per hour</source>
+        <translation>por hora</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>a la semana</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>al mes</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>al año</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,14 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Stubwatch developers</source>
+        <translation>Copyright (C) 2026 Les développeurs de Stubwatch</translation>
+    </message>
+    <message>
+        <source>Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation>Stubwatch est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure.</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -75,11 +83,11 @@
     </message>
     <message>
         <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
-        <translation>Affiche les chiffres de l’habitude en cours et se termine. Ne lit que le fichier de réglages&#xa0;: fonctionne que Stubwatch soit lancé ou non, sans affichage.</translation>
+        <translation>Affiche les chiffres du vice en cours et se termine. Ne lit que le fichier de réglages&#xa0;: fonctionne que Stubwatch soit lancé ou non, sans affichage.</translation>
     </message>
     <message>
         <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
-        <translation>Avec --status ou --export&#xa0;: l’habitude telle que la liste des habitudes la nomme, au lieu de celle en cours.</translation>
+        <translation>Avec --status ou --export&#xa0;: le vice tel que la liste des vices le nomme, au lieu de celui en cours.</translation>
     </message>
     <message>
         <source>name</source>
@@ -143,7 +151,7 @@
     </message>
     <message>
         <source>--vice needs the name of a vice.</source>
-        <translation>--vice demande le nom d’une habitude.</translation>
+        <translation>--vice demande le nom d’un vice.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
@@ -203,6 +211,33 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>achat</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolders</name>
+    <message>
+        <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
+        <translation>Aucun dossier de données (%2) ne contient les sons de cap (%1) ni de skins&#xa0;: Stubwatch reste muet et affiche les cadres de fenêtre du bureau.</translation>
+    </message>
+    <message>
+        <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
+        <translation>Aucun dossier de données (%2) ne contient les sons de cap (%1)&#xa0;: Stubwatch reste muet.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
+        <translation>Aucun dossier de données (%2) ne contient le son de cap %1 ni de skins&#xa0;: Stubwatch ne joue aucun son pour ces caps et affiche les cadres de fenêtre du bureau.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
+        <translation>Aucun dossier de données (%2) ne contient le son de cap %1&#xa0;: Stubwatch ne joue aucun son pour ces caps.</translation>
+    </message>
+    <message>
+        <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
+        <translation>Aucun dossier de données (%1) ne contient de skins&#xa0;: Stubwatch affiche les cadres de fenêtre du bureau.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +829,169 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hides the quit details.</source>
+        <translation>Masque les détails de l’arrêt.</translation>
+    </message>
+    <message>
+        <source>Shows the quit details.</source>
+        <translation>Affiche les détails de l’arrêt.</translation>
+    </message>
+    <message>
+        <source>Hides the milestones, options and hotpaste key.</source>
+        <translation>Masque les caps, les options et la touche hotpaste.</translation>
+    </message>
+    <message>
+        <source>Shows the milestones, options and hotpaste key.</source>
+        <translation>Affiche les caps, les options et la touche hotpaste.</translation>
+    </message>
+    <message>
+        <source>Sound Effects (paused)</source>
+        <translation>Effets sonores (en pause)</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Choose Vice:</source>
+        <translation>Choisir le vice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select vice to be displayed</source>
+        <translation>Choisir le vice à afficher</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details</source>
+        <translation>Cliquez pour saisir les détails de l’arrêt</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Argent économisé</translation>
+    </message>
+    <message>
+        <source>Last milestones</source>
+        <translation>Derniers caps</translation>
+    </message>
+    <message>
+        <source>Quit Info</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Enter your quit date</source>
+        <translation>Saisir votre date d’arrêt</translation>
+    </message>
+    <message>
+        <source>Enter your quit time</source>
+        <translation>Saisir votre heure d’arrêt</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Saisir un nombre</translation>
+    </message>
+    <message>
+        <source>Number is total for each day</source>
+        <translation>Le nombre est le total de chaque jour</translation>
+    </message>
+    <message>
+        <source>Number is total for week</source>
+        <translation>Le nombre est le total de la semaine</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Saisir le prix</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Écarts</translation>
+    </message>
+    <message>
+        <source>additional cigarettes smoked</source>
+        <translation>cigarettes fumées en plus</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Afficher les compteurs</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Touche hotpaste</translation>
+    </message>
+    <message>
+        <source>Check if modifier key needs to be pressed</source>
+        <translation>Cocher si cette touche de modification doit être enfoncée</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Enter the key to be used to insert your quit stats into your word processor or e-mail program</source>
+        <translation>Saisir la touche qui insère vos chiffres dans votre traitement de texte ou votre messagerie</translation>
+    </message>
+    <message>
+        <source>Choose Vice</source>
+        <translation>Choisir le vice</translation>
+    </message>
+    <message>
+        <source>Show or hide quit details</source>
+        <translation>Afficher ou masquer les détails de l’arrêt</translation>
+    </message>
+    <message>
+        <source>Show or hide milestones and options</source>
+        <translation>Afficher ou masquer les caps et les options</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Date d’arrêt</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Heure d’arrêt</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Afficher le temps en</translation>
+    </message>
+    <message>
+        <source>Hotpaste key</source>
+        <translation>Touche hotpaste</translation>
+    </message>
+    <message>
+        <source>Click to view quit details.</source>
+        <translation>Cliquez pour afficher les détails de l’arrêt.</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details.</source>
+        <translation>Cliquez pour saisir les détails de l’arrêt.</translation>
+    </message>
+    <message>
+        <source>Click to hide quit details.</source>
+        <translation>Cliquez pour masquer les détails de l’arrêt.</translation>
+    </message>
+</context>
+<context>
     <name>MeterTick</name>
     <message>
         <source>%1. %2. %3</source>
@@ -851,6 +1049,25 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
+    <name>PeriodLength</name>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
@@ -903,7 +1120,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>There is no vice &apos;%1&apos;: give one of %2.</source>
-        <translation>Il n’y a pas d’habitude «&#xa0;%1&#xa0;»&#xa0;: indiquez l’une de celles-ci&#xa0;: %2.</translation>
+        <translation>Il n’y a pas de vice «&#xa0;%1&#xa0;»&#xa0;: indiquez l’un de ceux-ci&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The attempts go to a file of their own, not over the settings file %1.</source>
@@ -931,6 +1148,438 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>Very fast</source>
         <translation>Très rapide</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCaptions</name>
+    <message>
+        <source>Unknown period: counts as nothing</source>
+        <translation>Période inconnue&#xa0;: ne compte rien</translation>
+    </message>
+    <message>
+        <source>Unknown period: counts as %1</source>
+        <comment>A length (&quot;2 days&quot;)</comment>
+        <translation>Période inconnue&#xa0;: compte comme %1</translation>
+    </message>
+    <message>
+        <source>Quantity per %1</source>
+        <comment>The editor&apos;s label: the user&apos;s own word for what one buys</comment>
+        <translation>Quantité par %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Units, verb: &quot;Cigars smoked&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <comment>Units, verb: &quot;Cigars not smoked&quot;</comment>
+        <translation>%1 non %2</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <comment>Units: &quot;Cigars remaining&quot;</comment>
+        <translation>Restant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Additional %1</source>
+        <comment>Units and verb in lower case: &quot;Additional cigars smoked&quot;</comment>
+        <translation>%1 en plus</translation>
+    </message>
+    <message>
+        <source>Price per %1</source>
+        <comment>What one buys: &quot;Price per box&quot;</comment>
+        <translation>Prix par %1</translation>
+    </message>
+    <message>
+        <source>%1 Stubwatch</source>
+        <comment>The custom vice&apos;s name</comment>
+        <translation>%1 Stubwatch</translation>
+    </message>
+    <message>
+        <source>No %1 Stubwatch</source>
+        <comment>A vice&apos;s name</comment>
+        <translation>Stubwatch sans %1</translation>
+    </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCatalogue</name>
+    <message>
+        <source>Smoking</source>
+        <translation>Tabac</translation>
+    </message>
+    <message>
+        <source>Beer</source>
+        <translation>Bière</translation>
+    </message>
+    <message>
+        <source>Drinking</source>
+        <translation>Alcool</translation>
+    </message>
+    <message>
+        <source>Lottery tickets</source>
+        <translation>Billets de loterie</translation>
+    </message>
+    <message>
+        <source>No Smoking Stubwatch</source>
+        <translation>Stubwatch sans tabac</translation>
+    </message>
+    <message>
+        <source>No Beer Stubwatch</source>
+        <translation>Stubwatch sans bière</translation>
+    </message>
+    <message>
+        <source>No Drinking Stubwatch</source>
+        <translation>Stubwatch sans alcool</translation>
+    </message>
+    <message>
+        <source>No eBay Stubwatch</source>
+        <translation>Stubwatch sans eBay</translation>
+    </message>
+    <message>
+        <source>No Lottery tickets Stubwatch</source>
+        <translation>Stubwatch sans loterie</translation>
+    </message>
+    <message>
+        <source>No M&amp;Ms Stubwatch</source>
+        <translation>Stubwatch sans M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>No Nicorette Stubwatch</source>
+        <translation>Stubwatch sans Nicorette</translation>
+    </message>
+    <message>
+        <source>No Snickers Stubwatch</source>
+        <translation>Stubwatch sans Snickers</translation>
+    </message>
+    <message>
+        <source>No Starbucks Stubwatch</source>
+        <translation>Stubwatch sans Starbucks</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked</source>
+        <translation>Cigarettes fumées</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Cigarettes non fumées</translation>
+    </message>
+    <message>
+        <source>Cigarettes remaining</source>
+        <translation>Cigarettes restantes</translation>
+    </message>
+    <message>
+        <source>Additional cigarettes smoked</source>
+        <translation>Cigarettes fumées en plus</translation>
+    </message>
+    <message>
+        <source>Price per pack</source>
+        <translation>Prix par paquet</translation>
+    </message>
+    <message>
+        <source>Beers drunk</source>
+        <translation>Bières bues</translation>
+    </message>
+    <message>
+        <source>Beers not drunk</source>
+        <translation>Bières non bues</translation>
+    </message>
+    <message>
+        <source>Beers remaining</source>
+        <translation>Bières restantes</translation>
+    </message>
+    <message>
+        <source>Additional beers drunk</source>
+        <translation>Bières bues en plus</translation>
+    </message>
+    <message>
+        <source>Price per </source>
+        <translation>Prix par </translation>
+    </message>
+    <message>
+        <source>Drinks consumed</source>
+        <translation>Verres consommés</translation>
+    </message>
+    <message>
+        <source>Drinks not consumed</source>
+        <translation>Verres non consommés</translation>
+    </message>
+    <message>
+        <source>Drinks remaining</source>
+        <translation>Verres restants</translation>
+    </message>
+    <message>
+        <source>Additional drinks consumed</source>
+        <translation>Verres consommés en plus</translation>
+    </message>
+    <message>
+        <source>Price per bottle</source>
+        <translation>Prix par bouteille</translation>
+    </message>
+    <message>
+        <source>Auctions won</source>
+        <translation>Enchères remportées</translation>
+    </message>
+    <message>
+        <source>Auctions not won</source>
+        <translation>Enchères non remportées</translation>
+    </message>
+    <message>
+        <source>Auctions remaining</source>
+        <translation>Enchères restantes</translation>
+    </message>
+    <message>
+        <source>Additional auctions won</source>
+        <translation>Enchères remportées en plus</translation>
+    </message>
+    <message>
+        <source>Price per auction</source>
+        <translation>Prix par enchère</translation>
+    </message>
+    <message>
+        <source>Tickets bought</source>
+        <translation>Billets achetés</translation>
+    </message>
+    <message>
+        <source>Tickets not bought</source>
+        <translation>Billets non achetés</translation>
+    </message>
+    <message>
+        <source>Tickets remaining</source>
+        <translation>Billets restants</translation>
+    </message>
+    <message>
+        <source>Additional tickets bought</source>
+        <translation>Billets achetés en plus</translation>
+    </message>
+    <message>
+        <source>Price per ticket</source>
+        <translation>Prix par billet</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms eaten</source>
+        <translation>M&amp;Ms mangés</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms not eaten</source>
+        <translation>M&amp;Ms non mangés</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms remaining</source>
+        <translation>M&amp;Ms restants</translation>
+    </message>
+    <message>
+        <source>Additional m&amp;ms eaten</source>
+        <translation>M&amp;Ms mangés en plus</translation>
+    </message>
+    <message>
+        <source>Price per bag</source>
+        <translation>Prix par sachet</translation>
+    </message>
+    <message>
+        <source>Pieces chewed</source>
+        <translation>Gommes mâchées</translation>
+    </message>
+    <message>
+        <source>Pieces not chewed</source>
+        <translation>Gommes non mâchées</translation>
+    </message>
+    <message>
+        <source>Pieces remaining</source>
+        <translation>Gommes restantes</translation>
+    </message>
+    <message>
+        <source>Additional pieces chewed</source>
+        <translation>Gommes mâchées en plus</translation>
+    </message>
+    <message>
+        <source>Price per box</source>
+        <translation>Prix par boîte</translation>
+    </message>
+    <message>
+        <source>Bars eaten</source>
+        <translation>Barres mangées</translation>
+    </message>
+    <message>
+        <source>Bars not eaten</source>
+        <translation>Barres non mangées</translation>
+    </message>
+    <message>
+        <source>Bars remaining</source>
+        <translation>Barres restantes</translation>
+    </message>
+    <message>
+        <source>Additional bars eaten</source>
+        <translation>Barres mangées en plus</translation>
+    </message>
+    <message>
+        <source>Price per bar</source>
+        <translation>Prix par barre</translation>
+    </message>
+    <message>
+        <source>Coffees drunk</source>
+        <translation>Cafés bus</translation>
+    </message>
+    <message>
+        <source>Coffees not drunk</source>
+        <translation>Cafés non bus</translation>
+    </message>
+    <message>
+        <source>Coffees remaining</source>
+        <translation>Cafés restants</translation>
+    </message>
+    <message>
+        <source>Additional coffees drunk</source>
+        <translation>Cafés bus en plus</translation>
+    </message>
+    <message>
+        <source>Price per cup</source>
+        <translation>Prix par tasse</translation>
+    </message>
+    <message>
+        <source>Grams consumed</source>
+        <translation>Grammes consommés</translation>
+    </message>
+    <message>
+        <source>Grams not consumed</source>
+        <translation>Grammes non consommés</translation>
+    </message>
+    <message>
+        <source>Grams remaining</source>
+        <translation>Grammes restants</translation>
+    </message>
+    <message>
+        <source>Additional grams consumed</source>
+        <translation>Grammes consommés en plus</translation>
+    </message>
+    <message>
+        <source>Price per gram</source>
+        <translation>Prix par gramme</translation>
+    </message>
+    <message>
+        <source>Years passed</source>
+        <translation>Années écoulées</translation>
+    </message>
+    <message>
+        <source>Months passed</source>
+        <translation>Mois écoulés</translation>
+    </message>
+    <message>
+        <source>Weeks passed</source>
+        <translation>Semaines écoulées</translation>
+    </message>
+    <message>
+        <source>Days passed</source>
+        <translation>Jours écoulés</translation>
+    </message>
+    <message>
+        <source>Hours passed</source>
+        <translation>Heures écoulées</translation>
+    </message>
+    <message>
+        <source>Minutes passed</source>
+        <translation>Minutes écoulées</translation>
+    </message>
+    <message>
+        <source>Seconds passed</source>
+        <translation>Secondes écoulées</translation>
+    </message>
+    <message>
+        <source>Time passed</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Years remaining</source>
+        <translation>Années restantes</translation>
+    </message>
+    <message>
+        <source>Months remaining</source>
+        <translation>Mois restants</translation>
+    </message>
+    <message>
+        <source>Weeks remaining</source>
+        <translation>Semaines restantes</translation>
+    </message>
+    <message>
+        <source>Days remaining</source>
+        <translation>Jours restants</translation>
+    </message>
+    <message>
+        <source>Hours remaining</source>
+        <translation>Heures restantes</translation>
+    </message>
+    <message>
+        <source>Minutes remaining</source>
+        <translation>Minutes restantes</translation>
+    </message>
+    <message>
+        <source>Seconds remaining</source>
+        <translation>Secondes restantes</translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Économisé</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>per hour</source>
+        <translation>par heure</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>par jour</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>par semaine</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>par an</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
     </message>
 </context>
 <context>

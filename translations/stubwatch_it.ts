@@ -39,6 +39,14 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono disponibili al momento</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Stubwatch developers</source>
+        <translation>Copyright (C) 2026 Gli sviluppatori di Stubwatch</translation>
+    </message>
+    <message>
+        <source>Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation>Stubwatch è software libero: puoi ridistribuirlo e/o modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, nella versione 3 della licenza o (a tua scelta) in qualsiasi versione successiva.</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -203,6 +211,33 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>acquisto</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolders</name>
+    <message>
+        <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
+        <translation>Nessuna cartella dei dati (%2) contiene i suoni dei traguardi (%1) né skin: Stubwatch resta muto e mostra le cornici delle finestre del desktop.</translation>
+    </message>
+    <message>
+        <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
+        <translation>Nessuna cartella dei dati (%2) contiene i suoni dei traguardi (%1): Stubwatch resta muto.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
+        <translation>Nessuna cartella dei dati (%2) contiene il suono dei traguardi %1 né skin: Stubwatch non riproduce suoni per quei traguardi e mostra le cornici delle finestre del desktop.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
+        <translation>Nessuna cartella dei dati (%2) contiene il suono dei traguardi %1: Stubwatch non riproduce suoni per quei traguardi.</translation>
+    </message>
+    <message>
+        <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
+        <translation>Nessuna cartella dei dati (%1) contiene skin: Stubwatch mostra le cornici delle finestre del desktop.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +829,169 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hides the quit details.</source>
+        <translation>Nasconde i dati della cessazione.</translation>
+    </message>
+    <message>
+        <source>Shows the quit details.</source>
+        <translation>Mostra i dati della cessazione.</translation>
+    </message>
+    <message>
+        <source>Hides the milestones, options and hotpaste key.</source>
+        <translation>Nasconde i traguardi, le opzioni e il tasto hotpaste.</translation>
+    </message>
+    <message>
+        <source>Shows the milestones, options and hotpaste key.</source>
+        <translation>Mostra i traguardi, le opzioni e il tasto hotpaste.</translation>
+    </message>
+    <message>
+        <source>Sound Effects (paused)</source>
+        <translation>Effetti sonori (in pausa)</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Choose Vice:</source>
+        <translation>Scegli il vizio:</translation>
+    </message>
+    <message>
+        <source>Select vice to be displayed</source>
+        <translation>Scegli il vizio da mostrare</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details</source>
+        <translation>Fai clic per inserire i dati della cessazione</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Denaro risparmiato</translation>
+    </message>
+    <message>
+        <source>Last milestones</source>
+        <translation>Ultimi traguardi</translation>
+    </message>
+    <message>
+        <source>Quit Info</source>
+        <translation>Cessazione</translation>
+    </message>
+    <message>
+        <source>Enter your quit date</source>
+        <translation>Inserisci la data di cessazione</translation>
+    </message>
+    <message>
+        <source>Enter your quit time</source>
+        <translation>Inserisci l’ora di cessazione</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Inserisci un numero</translation>
+    </message>
+    <message>
+        <source>Number is total for each day</source>
+        <translation>Il numero è il totale di ogni giorno</translation>
+    </message>
+    <message>
+        <source>Number is total for week</source>
+        <translation>Il numero è il totale della settimana</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Inserisci il prezzo</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Ricadute</translation>
+    </message>
+    <message>
+        <source>additional cigarettes smoked</source>
+        <translation>sigarette fumate in più</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostra contatori</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tasto hotpaste</translation>
+    </message>
+    <message>
+        <source>Check if modifier key needs to be pressed</source>
+        <translation>Seleziona se va premuto questo tasto modificatore</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Enter the key to be used to insert your quit stats into your word processor or e-mail program</source>
+        <translation>Inserisci il tasto che inserisce le tue cifre nel programma di videoscrittura o di posta elettronica</translation>
+    </message>
+    <message>
+        <source>Choose Vice</source>
+        <translation>Scegli il vizio</translation>
+    </message>
+    <message>
+        <source>Show or hide quit details</source>
+        <translation>Mostra o nascondi i dati della cessazione</translation>
+    </message>
+    <message>
+        <source>Show or hide milestones and options</source>
+        <translation>Mostra o nascondi traguardi e opzioni</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Data di cessazione</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Ora di cessazione</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Mostra il tempo in</translation>
+    </message>
+    <message>
+        <source>Hotpaste key</source>
+        <translation>Tasto hotpaste</translation>
+    </message>
+    <message>
+        <source>Click to view quit details.</source>
+        <translation>Fai clic per vedere i dati della cessazione.</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details.</source>
+        <translation>Fai clic per inserire i dati della cessazione.</translation>
+    </message>
+    <message>
+        <source>Click to hide quit details.</source>
+        <translation>Fai clic per nascondere i dati della cessazione.</translation>
+    </message>
+</context>
+<context>
     <name>MeterTick</name>
     <message>
         <source>%1. %2. %3</source>
@@ -848,6 +1046,25 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>Show Stubwatch</source>
         <translation>Mostra Stubwatch</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodLength</name>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 ora</numerusform>
+            <numerusform>%1 ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 giorno</numerusform>
+            <numerusform>%1 giorni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,6 +1148,438 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>Very fast</source>
         <translation>Molto veloce</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCaptions</name>
+    <message>
+        <source>Unknown period: counts as nothing</source>
+        <translation>Periodo sconosciuto: non conta nulla</translation>
+    </message>
+    <message>
+        <source>Unknown period: counts as %1</source>
+        <comment>A length (&quot;2 days&quot;)</comment>
+        <translation>Periodo sconosciuto: conta come %1</translation>
+    </message>
+    <message>
+        <source>Quantity per %1</source>
+        <comment>The editor&apos;s label: the user&apos;s own word for what one buys</comment>
+        <translation>Quantità per %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Units, verb: &quot;Cigars smoked&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <comment>Units, verb: &quot;Cigars not smoked&quot;</comment>
+        <translation>%1 non %2</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <comment>Units: &quot;Cigars remaining&quot;</comment>
+        <translation>%1 rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional %1</source>
+        <comment>Units and verb in lower case: &quot;Additional cigars smoked&quot;</comment>
+        <translation>%1 in più</translation>
+    </message>
+    <message>
+        <source>Price per %1</source>
+        <comment>What one buys: &quot;Price per box&quot;</comment>
+        <translation>Prezzo per %1</translation>
+    </message>
+    <message>
+        <source>%1 Stubwatch</source>
+        <comment>The custom vice&apos;s name</comment>
+        <translation>%1 Stubwatch</translation>
+    </message>
+    <message>
+        <source>No %1 Stubwatch</source>
+        <comment>A vice&apos;s name</comment>
+        <translation>Stubwatch senza %1</translation>
+    </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCatalogue</name>
+    <message>
+        <source>Smoking</source>
+        <translation>Fumo</translation>
+    </message>
+    <message>
+        <source>Beer</source>
+        <translation>Birra</translation>
+    </message>
+    <message>
+        <source>Drinking</source>
+        <translation>Alcol</translation>
+    </message>
+    <message>
+        <source>Lottery tickets</source>
+        <translation>Biglietti della lotteria</translation>
+    </message>
+    <message>
+        <source>No Smoking Stubwatch</source>
+        <translation>Stubwatch senza fumo</translation>
+    </message>
+    <message>
+        <source>No Beer Stubwatch</source>
+        <translation>Stubwatch senza birra</translation>
+    </message>
+    <message>
+        <source>No Drinking Stubwatch</source>
+        <translation>Stubwatch senza alcol</translation>
+    </message>
+    <message>
+        <source>No eBay Stubwatch</source>
+        <translation>Stubwatch senza eBay</translation>
+    </message>
+    <message>
+        <source>No Lottery tickets Stubwatch</source>
+        <translation>Stubwatch senza lotteria</translation>
+    </message>
+    <message>
+        <source>No M&amp;Ms Stubwatch</source>
+        <translation>Stubwatch senza M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>No Nicorette Stubwatch</source>
+        <translation>Stubwatch senza Nicorette</translation>
+    </message>
+    <message>
+        <source>No Snickers Stubwatch</source>
+        <translation>Stubwatch senza Snickers</translation>
+    </message>
+    <message>
+        <source>No Starbucks Stubwatch</source>
+        <translation>Stubwatch senza Starbucks</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked</source>
+        <translation>Sigarette fumate</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Sigarette non fumate</translation>
+    </message>
+    <message>
+        <source>Cigarettes remaining</source>
+        <translation>Sigarette rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional cigarettes smoked</source>
+        <translation>Sigarette fumate in più</translation>
+    </message>
+    <message>
+        <source>Price per pack</source>
+        <translation>Prezzo per pacchetto</translation>
+    </message>
+    <message>
+        <source>Beers drunk</source>
+        <translation>Birre bevute</translation>
+    </message>
+    <message>
+        <source>Beers not drunk</source>
+        <translation>Birre non bevute</translation>
+    </message>
+    <message>
+        <source>Beers remaining</source>
+        <translation>Birre rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional beers drunk</source>
+        <translation>Birre bevute in più</translation>
+    </message>
+    <message>
+        <source>Price per </source>
+        <translation>Prezzo per </translation>
+    </message>
+    <message>
+        <source>Drinks consumed</source>
+        <translation>Bicchieri bevuti</translation>
+    </message>
+    <message>
+        <source>Drinks not consumed</source>
+        <translation>Bicchieri non bevuti</translation>
+    </message>
+    <message>
+        <source>Drinks remaining</source>
+        <translation>Bicchieri rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional drinks consumed</source>
+        <translation>Bicchieri bevuti in più</translation>
+    </message>
+    <message>
+        <source>Price per bottle</source>
+        <translation>Prezzo per bottiglia</translation>
+    </message>
+    <message>
+        <source>Auctions won</source>
+        <translation>Aste vinte</translation>
+    </message>
+    <message>
+        <source>Auctions not won</source>
+        <translation>Aste non vinte</translation>
+    </message>
+    <message>
+        <source>Auctions remaining</source>
+        <translation>Aste rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional auctions won</source>
+        <translation>Aste vinte in più</translation>
+    </message>
+    <message>
+        <source>Price per auction</source>
+        <translation>Prezzo per asta</translation>
+    </message>
+    <message>
+        <source>Tickets bought</source>
+        <translation>Biglietti comprati</translation>
+    </message>
+    <message>
+        <source>Tickets not bought</source>
+        <translation>Biglietti non comprati</translation>
+    </message>
+    <message>
+        <source>Tickets remaining</source>
+        <translation>Biglietti rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional tickets bought</source>
+        <translation>Biglietti comprati in più</translation>
+    </message>
+    <message>
+        <source>Price per ticket</source>
+        <translation>Prezzo per biglietto</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms eaten</source>
+        <translation>M&amp;Ms mangiati</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms not eaten</source>
+        <translation>M&amp;Ms non mangiati</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms remaining</source>
+        <translation>M&amp;Ms rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional m&amp;ms eaten</source>
+        <translation>M&amp;Ms mangiati in più</translation>
+    </message>
+    <message>
+        <source>Price per bag</source>
+        <translation>Prezzo per sacchetto</translation>
+    </message>
+    <message>
+        <source>Pieces chewed</source>
+        <translation>Gomme masticate</translation>
+    </message>
+    <message>
+        <source>Pieces not chewed</source>
+        <translation>Gomme non masticate</translation>
+    </message>
+    <message>
+        <source>Pieces remaining</source>
+        <translation>Gomme rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional pieces chewed</source>
+        <translation>Gomme masticate in più</translation>
+    </message>
+    <message>
+        <source>Price per box</source>
+        <translation>Prezzo per scatola</translation>
+    </message>
+    <message>
+        <source>Bars eaten</source>
+        <translation>Barrette mangiate</translation>
+    </message>
+    <message>
+        <source>Bars not eaten</source>
+        <translation>Barrette non mangiate</translation>
+    </message>
+    <message>
+        <source>Bars remaining</source>
+        <translation>Barrette rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional bars eaten</source>
+        <translation>Barrette mangiate in più</translation>
+    </message>
+    <message>
+        <source>Price per bar</source>
+        <translation>Prezzo per barretta</translation>
+    </message>
+    <message>
+        <source>Coffees drunk</source>
+        <translation>Caffè bevuti</translation>
+    </message>
+    <message>
+        <source>Coffees not drunk</source>
+        <translation>Caffè non bevuti</translation>
+    </message>
+    <message>
+        <source>Coffees remaining</source>
+        <translation>Caffè rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional coffees drunk</source>
+        <translation>Caffè bevuti in più</translation>
+    </message>
+    <message>
+        <source>Price per cup</source>
+        <translation>Prezzo per tazza</translation>
+    </message>
+    <message>
+        <source>Grams consumed</source>
+        <translation>Grammi consumati</translation>
+    </message>
+    <message>
+        <source>Grams not consumed</source>
+        <translation>Grammi non consumati</translation>
+    </message>
+    <message>
+        <source>Grams remaining</source>
+        <translation>Grammi rimanenti</translation>
+    </message>
+    <message>
+        <source>Additional grams consumed</source>
+        <translation>Grammi consumati in più</translation>
+    </message>
+    <message>
+        <source>Price per gram</source>
+        <translation>Prezzo per grammo</translation>
+    </message>
+    <message>
+        <source>Years passed</source>
+        <translation>Anni trascorsi</translation>
+    </message>
+    <message>
+        <source>Months passed</source>
+        <translation>Mesi trascorsi</translation>
+    </message>
+    <message>
+        <source>Weeks passed</source>
+        <translation>Settimane trascorse</translation>
+    </message>
+    <message>
+        <source>Days passed</source>
+        <translation>Giorni trascorsi</translation>
+    </message>
+    <message>
+        <source>Hours passed</source>
+        <translation>Ore trascorse</translation>
+    </message>
+    <message>
+        <source>Minutes passed</source>
+        <translation>Minuti trascorsi</translation>
+    </message>
+    <message>
+        <source>Seconds passed</source>
+        <translation>Secondi trascorsi</translation>
+    </message>
+    <message>
+        <source>Time passed</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message>
+        <source>Years remaining</source>
+        <translation>Anni rimanenti</translation>
+    </message>
+    <message>
+        <source>Months remaining</source>
+        <translation>Mesi rimanenti</translation>
+    </message>
+    <message>
+        <source>Weeks remaining</source>
+        <translation>Settimane rimanenti</translation>
+    </message>
+    <message>
+        <source>Days remaining</source>
+        <translation>Giorni rimanenti</translation>
+    </message>
+    <message>
+        <source>Hours remaining</source>
+        <translation>Ore rimanenti</translation>
+    </message>
+    <message>
+        <source>Minutes remaining</source>
+        <translation>Minuti rimanenti</translation>
+    </message>
+    <message>
+        <source>Seconds remaining</source>
+        <translation>Secondi rimanenti</translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Risparmiato</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>per hour</source>
+        <translation>all’ora</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>al giorno</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>alla settimana</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>al mese</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>all’anno</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Anni</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mesi</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Settimane</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Giorni</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,14 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Stubwatch developers</source>
+        <translation>Copyright (C) 2026 De ontwikkelaars van Stubwatch</translation>
+    </message>
+    <message>
+        <source>Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation>Stubwatch is vrije software: je mag het verspreiden en/of wijzigen onder de voorwaarden van de GNU General Public License zoals gepubliceerd door de Free Software Foundation, versie 3 van de licentie of (naar keuze) een latere versie.</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -75,11 +83,11 @@
     </message>
     <message>
         <source>Prints the figures of the current vice and ends. Reads the settings file only: works whether Stubwatch runs or not, without a display.</source>
-        <translation>Drukt de cijfers van de huidige gewoonte af en stopt. Leest alleen het instellingenbestand: werkt of Stubwatch nu draait of niet, zonder scherm.</translation>
+        <translation>Drukt de cijfers van de huidige ondeugd af en stopt. Leest alleen het instellingenbestand: werkt of Stubwatch nu draait of niet, zonder scherm.</translation>
     </message>
     <message>
         <source>With --status or --export: the vice as the vice list names it, instead of the current one.</source>
-        <translation>Met --status of --export: de gewoonte zoals de lijst van gewoonten haar noemt, in plaats van de huidige.</translation>
+        <translation>Met --status of --export: de ondeugd zoals de lijst van ondeugden haar noemt, in plaats van de huidige.</translation>
     </message>
     <message>
         <source>name</source>
@@ -143,7 +151,7 @@
     </message>
     <message>
         <source>--vice needs the name of a vice.</source>
-        <translation>--vice heeft de naam van een gewoonte nodig.</translation>
+        <translation>--vice heeft de naam van een ondeugd nodig.</translation>
     </message>
     <message>
         <source>Unknown format &apos;%1&apos;: give text, json, waybar, i3blocks or polybar.</source>
@@ -203,6 +211,33 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>aankoop</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolders</name>
+    <message>
+        <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
+        <translation>In geen enkele gegevensmap (%2) staan mijlpaalgeluiden (%1) of skins: Stubwatch blijft stil en toont de vensterranden van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
+        <translation>In geen enkele gegevensmap (%2) staan mijlpaalgeluiden (%1): Stubwatch blijft stil.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
+        <translation>In geen enkele gegevensmap (%2) staan het mijlpaalgeluid %1 of skins: Stubwatch speelt bij die mijlpalen geen geluid en toont de vensterranden van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
+        <translation>In geen enkele gegevensmap (%2) staat het mijlpaalgeluid %1: Stubwatch speelt bij die mijlpalen geen geluid.</translation>
+    </message>
+    <message>
+        <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
+        <translation>In geen enkele gegevensmap (%1) staan skins: Stubwatch toont de vensterranden van het bureaublad.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +829,169 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hides the quit details.</source>
+        <translation>Verbergt de stopgegevens.</translation>
+    </message>
+    <message>
+        <source>Shows the quit details.</source>
+        <translation>Toont de stopgegevens.</translation>
+    </message>
+    <message>
+        <source>Hides the milestones, options and hotpaste key.</source>
+        <translation>Verbergt de mijlpalen, opties en hotpaste-toets.</translation>
+    </message>
+    <message>
+        <source>Shows the milestones, options and hotpaste key.</source>
+        <translation>Toont de mijlpalen, opties en hotpaste-toets.</translation>
+    </message>
+    <message>
+        <source>Sound Effects (paused)</source>
+        <translation>Geluidseffecten (gepauzeerd)</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Geluidseffecten</translation>
+    </message>
+    <message>
+        <source>Choose Vice:</source>
+        <translation>Kies een ondeugd:</translation>
+    </message>
+    <message>
+        <source>Select vice to be displayed</source>
+        <translation>Kies de ondeugd die getoond wordt</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details</source>
+        <translation>Klik om je stopgegevens in te voeren</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bewerken...</translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <translation>Verstreken tijd</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Bespaard geld</translation>
+    </message>
+    <message>
+        <source>Last milestones</source>
+        <translation>Laatste mijlpalen</translation>
+    </message>
+    <message>
+        <source>Quit Info</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Enter your quit date</source>
+        <translation>Voer je stopdatum in</translation>
+    </message>
+    <message>
+        <source>Enter your quit time</source>
+        <translation>Voer je stoptijd in</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Voer een getal in</translation>
+    </message>
+    <message>
+        <source>Number is total for each day</source>
+        <translation>Het getal is het totaal per dag</translation>
+    </message>
+    <message>
+        <source>Number is total for week</source>
+        <translation>Het getal is het totaal per week</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Voer de prijs in</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Uitglijders</translation>
+    </message>
+    <message>
+        <source>additional cigarettes smoked</source>
+        <translation>extra gerookte sigaretten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Tellers tonen</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Hotpaste-toets</translation>
+    </message>
+    <message>
+        <source>Check if modifier key needs to be pressed</source>
+        <translation>Aanvinken als deze hulptoets ingedrukt moet worden</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter the key to be used to insert your quit stats into your word processor or e-mail program</source>
+        <translation>Voer de toets in die je cijfers in je tekstverwerker of e-mailprogramma plakt</translation>
+    </message>
+    <message>
+        <source>Choose Vice</source>
+        <translation>Kies een ondeugd</translation>
+    </message>
+    <message>
+        <source>Show or hide quit details</source>
+        <translation>Stopgegevens tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Show or hide milestones and options</source>
+        <translation>Mijlpalen en opties tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Stopdatum</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Stoptijd</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Tijd tonen in</translation>
+    </message>
+    <message>
+        <source>Hotpaste key</source>
+        <translation>Hotpaste-toets</translation>
+    </message>
+    <message>
+        <source>Click to view quit details.</source>
+        <translation>Klik om je stopgegevens te bekijken.</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details.</source>
+        <translation>Klik om je stopgegevens in te voeren.</translation>
+    </message>
+    <message>
+        <source>Click to hide quit details.</source>
+        <translation>Klik om je stopgegevens te verbergen.</translation>
+    </message>
+</context>
+<context>
     <name>MeterTick</name>
     <message>
         <source>%1. %2. %3</source>
@@ -851,6 +1049,25 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
 </context>
 <context>
+    <name>PeriodLength</name>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 uur</numerusform>
+            <numerusform>%1 uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 dag</numerusform>
+            <numerusform>%1 dagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
@@ -903,7 +1120,7 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
     <message>
         <source>There is no vice &apos;%1&apos;: give one of %2.</source>
-        <translation>Er is geen gewoonte &quot;%1&quot;: geef een van %2.</translation>
+        <translation>Er is geen ondeugd &quot;%1&quot;: geef een van %2.</translation>
     </message>
     <message>
         <source>The attempts go to a file of their own, not over the settings file %1.</source>
@@ -931,6 +1148,438 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>Very fast</source>
         <translation>Zeer snel</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCaptions</name>
+    <message>
+        <source>Unknown period: counts as nothing</source>
+        <translation>Onbekende periode: telt als niets</translation>
+    </message>
+    <message>
+        <source>Unknown period: counts as %1</source>
+        <comment>A length (&quot;2 days&quot;)</comment>
+        <translation>Onbekende periode: telt als %1</translation>
+    </message>
+    <message>
+        <source>Quantity per %1</source>
+        <comment>The editor&apos;s label: the user&apos;s own word for what one buys</comment>
+        <translation>Aantal per %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Units, verb: &quot;Cigars smoked&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <comment>Units, verb: &quot;Cigars not smoked&quot;</comment>
+        <translation>%1 niet %2</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <comment>Units: &quot;Cigars remaining&quot;</comment>
+        <translation>Resterende %1</translation>
+    </message>
+    <message>
+        <source>Additional %1</source>
+        <comment>Units and verb in lower case: &quot;Additional cigars smoked&quot;</comment>
+        <translation>Extra %1</translation>
+    </message>
+    <message>
+        <source>Price per %1</source>
+        <comment>What one buys: &quot;Price per box&quot;</comment>
+        <translation>Prijs per %1</translation>
+    </message>
+    <message>
+        <source>%1 Stubwatch</source>
+        <comment>The custom vice&apos;s name</comment>
+        <translation>%1 Stubwatch</translation>
+    </message>
+    <message>
+        <source>No %1 Stubwatch</source>
+        <comment>A vice&apos;s name</comment>
+        <translation>Stubwatch zonder %1</translation>
+    </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCatalogue</name>
+    <message>
+        <source>Smoking</source>
+        <translation>Roken</translation>
+    </message>
+    <message>
+        <source>Beer</source>
+        <translation>Bier</translation>
+    </message>
+    <message>
+        <source>Drinking</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Lottery tickets</source>
+        <translation>Loten</translation>
+    </message>
+    <message>
+        <source>No Smoking Stubwatch</source>
+        <translation>Stubwatch zonder roken</translation>
+    </message>
+    <message>
+        <source>No Beer Stubwatch</source>
+        <translation>Stubwatch zonder bier</translation>
+    </message>
+    <message>
+        <source>No Drinking Stubwatch</source>
+        <translation>Stubwatch zonder alcohol</translation>
+    </message>
+    <message>
+        <source>No eBay Stubwatch</source>
+        <translation>Stubwatch zonder eBay</translation>
+    </message>
+    <message>
+        <source>No Lottery tickets Stubwatch</source>
+        <translation>Stubwatch zonder loten</translation>
+    </message>
+    <message>
+        <source>No M&amp;Ms Stubwatch</source>
+        <translation>Stubwatch zonder M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>No Nicorette Stubwatch</source>
+        <translation>Stubwatch zonder Nicorette</translation>
+    </message>
+    <message>
+        <source>No Snickers Stubwatch</source>
+        <translation>Stubwatch zonder Snickers</translation>
+    </message>
+    <message>
+        <source>No Starbucks Stubwatch</source>
+        <translation>Stubwatch zonder Starbucks</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked</source>
+        <translation>Gerookte sigaretten</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Niet gerookte sigaretten</translation>
+    </message>
+    <message>
+        <source>Cigarettes remaining</source>
+        <translation>Resterende sigaretten</translation>
+    </message>
+    <message>
+        <source>Additional cigarettes smoked</source>
+        <translation>Extra gerookte sigaretten</translation>
+    </message>
+    <message>
+        <source>Price per pack</source>
+        <translation>Prijs per pakje</translation>
+    </message>
+    <message>
+        <source>Beers drunk</source>
+        <translation>Gedronken biertjes</translation>
+    </message>
+    <message>
+        <source>Beers not drunk</source>
+        <translation>Niet gedronken biertjes</translation>
+    </message>
+    <message>
+        <source>Beers remaining</source>
+        <translation>Resterende biertjes</translation>
+    </message>
+    <message>
+        <source>Additional beers drunk</source>
+        <translation>Extra gedronken biertjes</translation>
+    </message>
+    <message>
+        <source>Price per </source>
+        <translation>Prijs per </translation>
+    </message>
+    <message>
+        <source>Drinks consumed</source>
+        <translation>Gedronken glazen</translation>
+    </message>
+    <message>
+        <source>Drinks not consumed</source>
+        <translation>Niet gedronken glazen</translation>
+    </message>
+    <message>
+        <source>Drinks remaining</source>
+        <translation>Resterende glazen</translation>
+    </message>
+    <message>
+        <source>Additional drinks consumed</source>
+        <translation>Extra gedronken glazen</translation>
+    </message>
+    <message>
+        <source>Price per bottle</source>
+        <translation>Prijs per fles</translation>
+    </message>
+    <message>
+        <source>Auctions won</source>
+        <translation>Gewonnen veilingen</translation>
+    </message>
+    <message>
+        <source>Auctions not won</source>
+        <translation>Niet gewonnen veilingen</translation>
+    </message>
+    <message>
+        <source>Auctions remaining</source>
+        <translation>Resterende veilingen</translation>
+    </message>
+    <message>
+        <source>Additional auctions won</source>
+        <translation>Extra gewonnen veilingen</translation>
+    </message>
+    <message>
+        <source>Price per auction</source>
+        <translation>Prijs per veiling</translation>
+    </message>
+    <message>
+        <source>Tickets bought</source>
+        <translation>Gekochte loten</translation>
+    </message>
+    <message>
+        <source>Tickets not bought</source>
+        <translation>Niet gekochte loten</translation>
+    </message>
+    <message>
+        <source>Tickets remaining</source>
+        <translation>Resterende loten</translation>
+    </message>
+    <message>
+        <source>Additional tickets bought</source>
+        <translation>Extra gekochte loten</translation>
+    </message>
+    <message>
+        <source>Price per ticket</source>
+        <translation>Prijs per lot</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms eaten</source>
+        <translation>Gegeten M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms not eaten</source>
+        <translation>Niet gegeten M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms remaining</source>
+        <translation>Resterende M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>Additional m&amp;ms eaten</source>
+        <translation>Extra gegeten M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>Price per bag</source>
+        <translation>Prijs per zakje</translation>
+    </message>
+    <message>
+        <source>Pieces chewed</source>
+        <translation>Gekauwde stukjes</translation>
+    </message>
+    <message>
+        <source>Pieces not chewed</source>
+        <translation>Niet gekauwde stukjes</translation>
+    </message>
+    <message>
+        <source>Pieces remaining</source>
+        <translation>Resterende stukjes</translation>
+    </message>
+    <message>
+        <source>Additional pieces chewed</source>
+        <translation>Extra gekauwde stukjes</translation>
+    </message>
+    <message>
+        <source>Price per box</source>
+        <translation>Prijs per doosje</translation>
+    </message>
+    <message>
+        <source>Bars eaten</source>
+        <translation>Gegeten repen</translation>
+    </message>
+    <message>
+        <source>Bars not eaten</source>
+        <translation>Niet gegeten repen</translation>
+    </message>
+    <message>
+        <source>Bars remaining</source>
+        <translation>Resterende repen</translation>
+    </message>
+    <message>
+        <source>Additional bars eaten</source>
+        <translation>Extra gegeten repen</translation>
+    </message>
+    <message>
+        <source>Price per bar</source>
+        <translation>Prijs per reep</translation>
+    </message>
+    <message>
+        <source>Coffees drunk</source>
+        <translation>Gedronken koffies</translation>
+    </message>
+    <message>
+        <source>Coffees not drunk</source>
+        <translation>Niet gedronken koffies</translation>
+    </message>
+    <message>
+        <source>Coffees remaining</source>
+        <translation>Resterende koffies</translation>
+    </message>
+    <message>
+        <source>Additional coffees drunk</source>
+        <translation>Extra gedronken koffies</translation>
+    </message>
+    <message>
+        <source>Price per cup</source>
+        <translation>Prijs per beker</translation>
+    </message>
+    <message>
+        <source>Grams consumed</source>
+        <translation>Gebruikte grammen</translation>
+    </message>
+    <message>
+        <source>Grams not consumed</source>
+        <translation>Niet gebruikte grammen</translation>
+    </message>
+    <message>
+        <source>Grams remaining</source>
+        <translation>Resterende grammen</translation>
+    </message>
+    <message>
+        <source>Additional grams consumed</source>
+        <translation>Extra gebruikte grammen</translation>
+    </message>
+    <message>
+        <source>Price per gram</source>
+        <translation>Prijs per gram</translation>
+    </message>
+    <message>
+        <source>Years passed</source>
+        <translation>Verstreken jaren</translation>
+    </message>
+    <message>
+        <source>Months passed</source>
+        <translation>Verstreken maanden</translation>
+    </message>
+    <message>
+        <source>Weeks passed</source>
+        <translation>Verstreken weken</translation>
+    </message>
+    <message>
+        <source>Days passed</source>
+        <translation>Verstreken dagen</translation>
+    </message>
+    <message>
+        <source>Hours passed</source>
+        <translation>Verstreken uren</translation>
+    </message>
+    <message>
+        <source>Minutes passed</source>
+        <translation>Verstreken minuten</translation>
+    </message>
+    <message>
+        <source>Seconds passed</source>
+        <translation>Verstreken seconden</translation>
+    </message>
+    <message>
+        <source>Time passed</source>
+        <translation>Verstreken tijd</translation>
+    </message>
+    <message>
+        <source>Years remaining</source>
+        <translation>Resterende jaren</translation>
+    </message>
+    <message>
+        <source>Months remaining</source>
+        <translation>Resterende maanden</translation>
+    </message>
+    <message>
+        <source>Weeks remaining</source>
+        <translation>Resterende weken</translation>
+    </message>
+    <message>
+        <source>Days remaining</source>
+        <translation>Resterende dagen</translation>
+    </message>
+    <message>
+        <source>Hours remaining</source>
+        <translation>Resterende uren</translation>
+    </message>
+    <message>
+        <source>Minutes remaining</source>
+        <translation>Resterende minuten</translation>
+    </message>
+    <message>
+        <source>Seconds remaining</source>
+        <translation>Resterende seconden</translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Bespaard</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>per hour</source>
+        <translation>per uur</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>per dag</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>per week</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>per maand</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per jaar</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jaren</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Maanden</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Weken</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dagen</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Uren</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconden</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,14 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Informacje o systemie są obecnie niedostępne</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Stubwatch developers</source>
+        <translation>Copyright (C) 2026 Twórcy programu Stubwatch</translation>
+    </message>
+    <message>
+        <source>Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation>Stubwatch jest wolnym oprogramowaniem: możesz je rozpowszechniać i/lub modyfikować na warunkach Powszechnej Licencji Publicznej GNU opublikowanej przez Free Software Foundation, w wersji 3 tej licencji lub (według twojego wyboru) dowolnej późniejszej wersji.</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -203,6 +211,33 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>zakup</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolders</name>
+    <message>
+        <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
+        <translation>Żaden folder danych (%2) nie zawiera dźwięków kamieni milowych (%1) ani skórek: Stubwatch działa bez dźwięku i pokazuje ramki okien pulpitu.</translation>
+    </message>
+    <message>
+        <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
+        <translation>Żaden folder danych (%2) nie zawiera dźwięków kamieni milowych (%1): Stubwatch działa bez dźwięku.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
+        <translation>Żaden folder danych (%2) nie zawiera dźwięku kamienia milowego %1 ani skórek: Stubwatch nie odtwarza dźwięku dla tych kamieni milowych i pokazuje ramki okien pulpitu.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
+        <translation>Żaden folder danych (%2) nie zawiera dźwięku kamienia milowego %1: Stubwatch nie odtwarza dźwięku dla tych kamieni milowych.</translation>
+    </message>
+    <message>
+        <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
+        <translation>Żaden folder danych (%1) nie zawiera skórek: Stubwatch pokazuje ramki okien pulpitu.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +838,169 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hides the quit details.</source>
+        <translation>Ukrywa dane rzucenia.</translation>
+    </message>
+    <message>
+        <source>Shows the quit details.</source>
+        <translation>Pokazuje dane rzucenia.</translation>
+    </message>
+    <message>
+        <source>Hides the milestones, options and hotpaste key.</source>
+        <translation>Ukrywa kamienie milowe, opcje i klawisz hotpaste.</translation>
+    </message>
+    <message>
+        <source>Shows the milestones, options and hotpaste key.</source>
+        <translation>Pokazuje kamienie milowe, opcje i klawisz hotpaste.</translation>
+    </message>
+    <message>
+        <source>Sound Effects (paused)</source>
+        <translation>Efekty dźwiękowe (wstrzymane)</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Choose Vice:</source>
+        <translation>Wybierz nałóg:</translation>
+    </message>
+    <message>
+        <source>Select vice to be displayed</source>
+        <translation>Wybierz nałóg do wyświetlenia</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details</source>
+        <translation>Kliknij, aby wpisać dane rzucenia</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edytuj...</translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <translation>Miniony czas</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Zaoszczędzone pieniądze</translation>
+    </message>
+    <message>
+        <source>Last milestones</source>
+        <translation>Ostatnie kamienie milowe</translation>
+    </message>
+    <message>
+        <source>Quit Info</source>
+        <translation>Rzucenie</translation>
+    </message>
+    <message>
+        <source>Enter your quit date</source>
+        <translation>Wpisz datę rzucenia</translation>
+    </message>
+    <message>
+        <source>Enter your quit time</source>
+        <translation>Wpisz godzinę rzucenia</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Wpisz liczbę</translation>
+    </message>
+    <message>
+        <source>Number is total for each day</source>
+        <translation>Liczba to suma na każdy dzień</translation>
+    </message>
+    <message>
+        <source>Number is total for week</source>
+        <translation>Liczba to suma na tydzień</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Wpisz cenę</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Wpadki</translation>
+    </message>
+    <message>
+        <source>additional cigarettes smoked</source>
+        <translation>dodatkowo wypalone papierosy</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Pokaż liczniki</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Klawisz hotpaste</translation>
+    </message>
+    <message>
+        <source>Check if modifier key needs to be pressed</source>
+        <translation>Zaznacz, jeśli trzeba nacisnąć ten klawisz modyfikujący</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter the key to be used to insert your quit stats into your word processor or e-mail program</source>
+        <translation>Wpisz klawisz, który wstawi twoje liczby do edytora tekstu lub programu pocztowego</translation>
+    </message>
+    <message>
+        <source>Choose Vice</source>
+        <translation>Wybierz nałóg</translation>
+    </message>
+    <message>
+        <source>Show or hide quit details</source>
+        <translation>Pokaż lub ukryj dane rzucenia</translation>
+    </message>
+    <message>
+        <source>Show or hide milestones and options</source>
+        <translation>Pokaż lub ukryj kamienie milowe i opcje</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Data rzucenia</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Godzina rzucenia</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Pokaż czas w</translation>
+    </message>
+    <message>
+        <source>Hotpaste key</source>
+        <translation>Klawisz hotpaste</translation>
+    </message>
+    <message>
+        <source>Click to view quit details.</source>
+        <translation>Kliknij, aby zobaczyć dane rzucenia.</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details.</source>
+        <translation>Kliknij, aby wpisać dane rzucenia.</translation>
+    </message>
+    <message>
+        <source>Click to hide quit details.</source>
+        <translation>Kliknij, aby ukryć dane rzucenia.</translation>
+    </message>
+</context>
+<context>
     <name>MeterTick</name>
     <message>
         <source>%1. %2. %3</source>
@@ -857,6 +1055,27 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>Show Stubwatch</source>
         <translation>Pokaż Stubwatch</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodLength</name>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 godzina</numerusform>
+            <numerusform>%1 godziny</numerusform>
+            <numerusform>%1 godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 dzień</numerusform>
+            <numerusform>%1 dni</numerusform>
+            <numerusform>%1 dni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,6 +1159,438 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>Very fast</source>
         <translation>Bardzo szybko</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCaptions</name>
+    <message>
+        <source>Unknown period: counts as nothing</source>
+        <translation>Nieznany okres: nie jest liczony</translation>
+    </message>
+    <message>
+        <source>Unknown period: counts as %1</source>
+        <comment>A length (&quot;2 days&quot;)</comment>
+        <translation>Nieznany okres: liczony jako %1</translation>
+    </message>
+    <message>
+        <source>Quantity per %1</source>
+        <comment>The editor&apos;s label: the user&apos;s own word for what one buys</comment>
+        <translation>Ilość na %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Units, verb: &quot;Cigars smoked&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <comment>Units, verb: &quot;Cigars not smoked&quot;</comment>
+        <translation>%1 nie %2</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <comment>Units: &quot;Cigars remaining&quot;</comment>
+        <translation>Pozostało: %1</translation>
+    </message>
+    <message>
+        <source>Additional %1</source>
+        <comment>Units and verb in lower case: &quot;Additional cigars smoked&quot;</comment>
+        <translation>Dodatkowo %1</translation>
+    </message>
+    <message>
+        <source>Price per %1</source>
+        <comment>What one buys: &quot;Price per box&quot;</comment>
+        <translation>Cena za %1</translation>
+    </message>
+    <message>
+        <source>%1 Stubwatch</source>
+        <comment>The custom vice&apos;s name</comment>
+        <translation>%1 Stubwatch</translation>
+    </message>
+    <message>
+        <source>No %1 Stubwatch</source>
+        <comment>A vice&apos;s name</comment>
+        <translation>Stubwatch bez %1</translation>
+    </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCatalogue</name>
+    <message>
+        <source>Smoking</source>
+        <translation>Palenie</translation>
+    </message>
+    <message>
+        <source>Beer</source>
+        <translation>Piwo</translation>
+    </message>
+    <message>
+        <source>Drinking</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>Lottery tickets</source>
+        <translation>Losy na loterię</translation>
+    </message>
+    <message>
+        <source>No Smoking Stubwatch</source>
+        <translation>Stubwatch bez palenia</translation>
+    </message>
+    <message>
+        <source>No Beer Stubwatch</source>
+        <translation>Stubwatch bez piwa</translation>
+    </message>
+    <message>
+        <source>No Drinking Stubwatch</source>
+        <translation>Stubwatch bez alkoholu</translation>
+    </message>
+    <message>
+        <source>No eBay Stubwatch</source>
+        <translation>Stubwatch bez eBaya</translation>
+    </message>
+    <message>
+        <source>No Lottery tickets Stubwatch</source>
+        <translation>Stubwatch bez loterii</translation>
+    </message>
+    <message>
+        <source>No M&amp;Ms Stubwatch</source>
+        <translation>Stubwatch bez M&amp;Msów</translation>
+    </message>
+    <message>
+        <source>No Nicorette Stubwatch</source>
+        <translation>Stubwatch bez Nicorette</translation>
+    </message>
+    <message>
+        <source>No Snickers Stubwatch</source>
+        <translation>Stubwatch bez Snickersów</translation>
+    </message>
+    <message>
+        <source>No Starbucks Stubwatch</source>
+        <translation>Stubwatch bez Starbucksa</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked</source>
+        <translation>Wypalone papierosy</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Niewypalone papierosy</translation>
+    </message>
+    <message>
+        <source>Cigarettes remaining</source>
+        <translation>Pozostałe papierosy</translation>
+    </message>
+    <message>
+        <source>Additional cigarettes smoked</source>
+        <translation>Dodatkowo wypalone papierosy</translation>
+    </message>
+    <message>
+        <source>Price per pack</source>
+        <translation>Cena za paczkę</translation>
+    </message>
+    <message>
+        <source>Beers drunk</source>
+        <translation>Wypite piwa</translation>
+    </message>
+    <message>
+        <source>Beers not drunk</source>
+        <translation>Niewypite piwa</translation>
+    </message>
+    <message>
+        <source>Beers remaining</source>
+        <translation>Pozostałe piwa</translation>
+    </message>
+    <message>
+        <source>Additional beers drunk</source>
+        <translation>Dodatkowo wypite piwa</translation>
+    </message>
+    <message>
+        <source>Price per </source>
+        <translation>Cena za </translation>
+    </message>
+    <message>
+        <source>Drinks consumed</source>
+        <translation>Wypite drinki</translation>
+    </message>
+    <message>
+        <source>Drinks not consumed</source>
+        <translation>Niewypite drinki</translation>
+    </message>
+    <message>
+        <source>Drinks remaining</source>
+        <translation>Pozostałe drinki</translation>
+    </message>
+    <message>
+        <source>Additional drinks consumed</source>
+        <translation>Dodatkowo wypite drinki</translation>
+    </message>
+    <message>
+        <source>Price per bottle</source>
+        <translation>Cena za butelkę</translation>
+    </message>
+    <message>
+        <source>Auctions won</source>
+        <translation>Wygrane aukcje</translation>
+    </message>
+    <message>
+        <source>Auctions not won</source>
+        <translation>Niewygrane aukcje</translation>
+    </message>
+    <message>
+        <source>Auctions remaining</source>
+        <translation>Pozostałe aukcje</translation>
+    </message>
+    <message>
+        <source>Additional auctions won</source>
+        <translation>Dodatkowo wygrane aukcje</translation>
+    </message>
+    <message>
+        <source>Price per auction</source>
+        <translation>Cena za aukcję</translation>
+    </message>
+    <message>
+        <source>Tickets bought</source>
+        <translation>Kupione losy</translation>
+    </message>
+    <message>
+        <source>Tickets not bought</source>
+        <translation>Niekupione losy</translation>
+    </message>
+    <message>
+        <source>Tickets remaining</source>
+        <translation>Pozostałe losy</translation>
+    </message>
+    <message>
+        <source>Additional tickets bought</source>
+        <translation>Dodatkowo kupione losy</translation>
+    </message>
+    <message>
+        <source>Price per ticket</source>
+        <translation>Cena za los</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms eaten</source>
+        <translation>Zjedzone M&amp;Msy</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms not eaten</source>
+        <translation>Niezjedzone M&amp;Msy</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms remaining</source>
+        <translation>Pozostałe M&amp;Msy</translation>
+    </message>
+    <message>
+        <source>Additional m&amp;ms eaten</source>
+        <translation>Dodatkowo zjedzone M&amp;Msy</translation>
+    </message>
+    <message>
+        <source>Price per bag</source>
+        <translation>Cena za torebkę</translation>
+    </message>
+    <message>
+        <source>Pieces chewed</source>
+        <translation>Przeżute gumy</translation>
+    </message>
+    <message>
+        <source>Pieces not chewed</source>
+        <translation>Nieprzeżute gumy</translation>
+    </message>
+    <message>
+        <source>Pieces remaining</source>
+        <translation>Pozostałe gumy</translation>
+    </message>
+    <message>
+        <source>Additional pieces chewed</source>
+        <translation>Dodatkowo przeżute gumy</translation>
+    </message>
+    <message>
+        <source>Price per box</source>
+        <translation>Cena za pudełko</translation>
+    </message>
+    <message>
+        <source>Bars eaten</source>
+        <translation>Zjedzone batony</translation>
+    </message>
+    <message>
+        <source>Bars not eaten</source>
+        <translation>Niezjedzone batony</translation>
+    </message>
+    <message>
+        <source>Bars remaining</source>
+        <translation>Pozostałe batony</translation>
+    </message>
+    <message>
+        <source>Additional bars eaten</source>
+        <translation>Dodatkowo zjedzone batony</translation>
+    </message>
+    <message>
+        <source>Price per bar</source>
+        <translation>Cena za baton</translation>
+    </message>
+    <message>
+        <source>Coffees drunk</source>
+        <translation>Wypite kawy</translation>
+    </message>
+    <message>
+        <source>Coffees not drunk</source>
+        <translation>Niewypite kawy</translation>
+    </message>
+    <message>
+        <source>Coffees remaining</source>
+        <translation>Pozostałe kawy</translation>
+    </message>
+    <message>
+        <source>Additional coffees drunk</source>
+        <translation>Dodatkowo wypite kawy</translation>
+    </message>
+    <message>
+        <source>Price per cup</source>
+        <translation>Cena za kubek</translation>
+    </message>
+    <message>
+        <source>Grams consumed</source>
+        <translation>Zużyte gramy</translation>
+    </message>
+    <message>
+        <source>Grams not consumed</source>
+        <translation>Niezużyte gramy</translation>
+    </message>
+    <message>
+        <source>Grams remaining</source>
+        <translation>Pozostałe gramy</translation>
+    </message>
+    <message>
+        <source>Additional grams consumed</source>
+        <translation>Dodatkowo zużyte gramy</translation>
+    </message>
+    <message>
+        <source>Price per gram</source>
+        <translation>Cena za gram</translation>
+    </message>
+    <message>
+        <source>Years passed</source>
+        <translation>Minione lata</translation>
+    </message>
+    <message>
+        <source>Months passed</source>
+        <translation>Minione miesiące</translation>
+    </message>
+    <message>
+        <source>Weeks passed</source>
+        <translation>Minione tygodnie</translation>
+    </message>
+    <message>
+        <source>Days passed</source>
+        <translation>Minione dni</translation>
+    </message>
+    <message>
+        <source>Hours passed</source>
+        <translation>Minione godziny</translation>
+    </message>
+    <message>
+        <source>Minutes passed</source>
+        <translation>Minione minuty</translation>
+    </message>
+    <message>
+        <source>Seconds passed</source>
+        <translation>Minione sekundy</translation>
+    </message>
+    <message>
+        <source>Time passed</source>
+        <translation>Miniony czas</translation>
+    </message>
+    <message>
+        <source>Years remaining</source>
+        <translation>Pozostałe lata</translation>
+    </message>
+    <message>
+        <source>Months remaining</source>
+        <translation>Pozostałe miesiące</translation>
+    </message>
+    <message>
+        <source>Weeks remaining</source>
+        <translation>Pozostałe tygodnie</translation>
+    </message>
+    <message>
+        <source>Days remaining</source>
+        <translation>Pozostałe dni</translation>
+    </message>
+    <message>
+        <source>Hours remaining</source>
+        <translation>Pozostałe godziny</translation>
+    </message>
+    <message>
+        <source>Minutes remaining</source>
+        <translation>Pozostałe minuty</translation>
+    </message>
+    <message>
+        <source>Seconds remaining</source>
+        <translation>Pozostałe sekundy</translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Zaoszczędzono</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Koszt</translation>
+    </message>
+    <message>
+        <source>per hour</source>
+        <translation>na godzinę</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>dziennie</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>tygodniowo</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>miesięcznie</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>rocznie</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Lata</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Miesiące</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Tygodnie</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dni</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Godziny</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundy</translation>
     </message>
 </context>
 <context>

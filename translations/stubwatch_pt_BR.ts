@@ -39,6 +39,14 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Stubwatch developers</source>
+        <translation>Copyright (C) 2026 Os desenvolvedores do Stubwatch</translation>
+    </message>
+    <message>
+        <source>Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.</source>
+        <translation>Stubwatch é software livre: você pode redistribuí-lo e/ou modificá-lo sob os termos da Licença Pública Geral GNU publicada pela Free Software Foundation, na versão 3 da licença ou (a seu critério) em qualquer versão posterior.</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -203,6 +211,33 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>compra</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolders</name>
+    <message>
+        <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
+        <translation>Nenhuma pasta de dados (%2) contém os sons de marcos (%1) nem skins: o Stubwatch fica em silêncio e mostra as molduras de janela da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
+        <translation>Nenhuma pasta de dados (%2) contém os sons de marcos (%1): o Stubwatch fica em silêncio.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
+        <translation>Nenhuma pasta de dados (%2) contém o som de marco %1 nem skins: o Stubwatch não toca som nesses marcos e mostra as molduras de janela da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
+        <translation>Nenhuma pasta de dados (%2) contém o som de marco %1: o Stubwatch não toca som nesses marcos.</translation>
+    </message>
+    <message>
+        <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
+        <translation>Nenhuma pasta de dados (%1) contém skins: o Stubwatch mostra as molduras de janela da área de trabalho.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +829,169 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hides the quit details.</source>
+        <translation>Oculta os dados da parada.</translation>
+    </message>
+    <message>
+        <source>Shows the quit details.</source>
+        <translation>Mostra os dados da parada.</translation>
+    </message>
+    <message>
+        <source>Hides the milestones, options and hotpaste key.</source>
+        <translation>Oculta os marcos, as opções e a tecla hotpaste.</translation>
+    </message>
+    <message>
+        <source>Shows the milestones, options and hotpaste key.</source>
+        <translation>Mostra os marcos, as opções e a tecla hotpaste.</translation>
+    </message>
+    <message>
+        <source>Sound Effects (paused)</source>
+        <translation>Efeitos sonoros (pausados)</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>Choose Vice:</source>
+        <translation>Escolha o vício:</translation>
+    </message>
+    <message>
+        <source>Select vice to be displayed</source>
+        <translation>Escolha o vício a exibir</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details</source>
+        <translation>Clique para digitar os dados da parada</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <translation>Tempo decorrido</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Dinheiro economizado</translation>
+    </message>
+    <message>
+        <source>Last milestones</source>
+        <translation>Últimos marcos</translation>
+    </message>
+    <message>
+        <source>Quit Info</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Enter your quit date</source>
+        <translation>Digite a data da parada</translation>
+    </message>
+    <message>
+        <source>Enter your quit time</source>
+        <translation>Digite a hora da parada</translation>
+    </message>
+    <message>
+        <source>Enter number</source>
+        <translation>Digite um número</translation>
+    </message>
+    <message>
+        <source>Number is total for each day</source>
+        <translation>O número é o total de cada dia</translation>
+    </message>
+    <message>
+        <source>Number is total for week</source>
+        <translation>O número é o total da semana</translation>
+    </message>
+    <message>
+        <source>Enter price</source>
+        <translation>Digite o preço</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Recaídas</translation>
+    </message>
+    <message>
+        <source>additional cigarettes smoked</source>
+        <translation>cigarros fumados a mais</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostrar contadores</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Check if modifier key needs to be pressed</source>
+        <translation>Marque se esta tecla modificadora precisa ser pressionada</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Enter the key to be used to insert your quit stats into your word processor or e-mail program</source>
+        <translation>Digite a tecla que insere seus números no editor de texto ou no programa de e-mail</translation>
+    </message>
+    <message>
+        <source>Choose Vice</source>
+        <translation>Escolher vício</translation>
+    </message>
+    <message>
+        <source>Show or hide quit details</source>
+        <translation>Mostrar ou ocultar os dados da parada</translation>
+    </message>
+    <message>
+        <source>Show or hide milestones and options</source>
+        <translation>Mostrar ou ocultar marcos e opções</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Data da parada</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Hora da parada</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Mostrar o tempo em</translation>
+    </message>
+    <message>
+        <source>Hotpaste key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Click to view quit details.</source>
+        <translation>Clique para ver os dados da parada.</translation>
+    </message>
+    <message>
+        <source>Click to enter quit details.</source>
+        <translation>Clique para digitar os dados da parada.</translation>
+    </message>
+    <message>
+        <source>Click to hide quit details.</source>
+        <translation>Clique para ocultar os dados da parada.</translation>
+    </message>
+</context>
+<context>
     <name>MeterTick</name>
     <message>
         <source>%1. %2. %3</source>
@@ -848,6 +1046,25 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>Show Stubwatch</source>
         <translation>Mostrar o Stubwatch</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodLength</name>
+    <message numerus="yes">
+        <source>%1 hours</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 hora</numerusform>
+            <numerusform>%1 horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days</source>
+        <comment>A period&apos;s length</comment>
+        <translation>
+            <numerusform>%1 dia</numerusform>
+            <numerusform>%1 dias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,6 +1148,438 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>Very fast</source>
         <translation>Muito rápida</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCaptions</name>
+    <message>
+        <source>Unknown period: counts as nothing</source>
+        <translation>Período desconhecido: não conta nada</translation>
+    </message>
+    <message>
+        <source>Unknown period: counts as %1</source>
+        <comment>A length (&quot;2 days&quot;)</comment>
+        <translation>Período desconhecido: conta como %1</translation>
+    </message>
+    <message>
+        <source>Quantity per %1</source>
+        <comment>The editor&apos;s label: the user&apos;s own word for what one buys</comment>
+        <translation>Quantidade por %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Units, verb: &quot;Cigars smoked&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 not %2</source>
+        <comment>Units, verb: &quot;Cigars not smoked&quot;</comment>
+        <translation>%1 não %2</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <comment>Units: &quot;Cigars remaining&quot;</comment>
+        <translation>%1 restantes</translation>
+    </message>
+    <message>
+        <source>Additional %1</source>
+        <comment>Units and verb in lower case: &quot;Additional cigars smoked&quot;</comment>
+        <translation>%1 a mais</translation>
+    </message>
+    <message>
+        <source>Price per %1</source>
+        <comment>What one buys: &quot;Price per box&quot;</comment>
+        <translation>Preço por %1</translation>
+    </message>
+    <message>
+        <source>%1 Stubwatch</source>
+        <comment>The custom vice&apos;s name</comment>
+        <translation>%1 Stubwatch</translation>
+    </message>
+    <message>
+        <source>No %1 Stubwatch</source>
+        <comment>A vice&apos;s name</comment>
+        <translation>Stubwatch sem %1</translation>
+    </message>
+    <message>
+        <source>OWN_WORDS_IN_LOWER_CASE</source>
+        <comment>Translate as &quot;no&quot; where the user&apos;s own words (nouns) keep their capitals mid-sentence, else as &quot;yes&quot;</comment>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>ViceCatalogue</name>
+    <message>
+        <source>Smoking</source>
+        <translation>Cigarro</translation>
+    </message>
+    <message>
+        <source>Beer</source>
+        <translation>Cerveja</translation>
+    </message>
+    <message>
+        <source>Drinking</source>
+        <translation>Bebida</translation>
+    </message>
+    <message>
+        <source>Lottery tickets</source>
+        <translation>Loteria</translation>
+    </message>
+    <message>
+        <source>No Smoking Stubwatch</source>
+        <translation>Stubwatch sem cigarro</translation>
+    </message>
+    <message>
+        <source>No Beer Stubwatch</source>
+        <translation>Stubwatch sem cerveja</translation>
+    </message>
+    <message>
+        <source>No Drinking Stubwatch</source>
+        <translation>Stubwatch sem bebida</translation>
+    </message>
+    <message>
+        <source>No eBay Stubwatch</source>
+        <translation>Stubwatch sem eBay</translation>
+    </message>
+    <message>
+        <source>No Lottery tickets Stubwatch</source>
+        <translation>Stubwatch sem loteria</translation>
+    </message>
+    <message>
+        <source>No M&amp;Ms Stubwatch</source>
+        <translation>Stubwatch sem M&amp;Ms</translation>
+    </message>
+    <message>
+        <source>No Nicorette Stubwatch</source>
+        <translation>Stubwatch sem Nicorette</translation>
+    </message>
+    <message>
+        <source>No Snickers Stubwatch</source>
+        <translation>Stubwatch sem Snickers</translation>
+    </message>
+    <message>
+        <source>No Starbucks Stubwatch</source>
+        <translation>Stubwatch sem Starbucks</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked</source>
+        <translation>Cigarros fumados</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Cigarros não fumados</translation>
+    </message>
+    <message>
+        <source>Cigarettes remaining</source>
+        <translation>Cigarros restantes</translation>
+    </message>
+    <message>
+        <source>Additional cigarettes smoked</source>
+        <translation>Cigarros fumados a mais</translation>
+    </message>
+    <message>
+        <source>Price per pack</source>
+        <translation>Preço por maço</translation>
+    </message>
+    <message>
+        <source>Beers drunk</source>
+        <translation>Cervejas bebidas</translation>
+    </message>
+    <message>
+        <source>Beers not drunk</source>
+        <translation>Cervejas não bebidas</translation>
+    </message>
+    <message>
+        <source>Beers remaining</source>
+        <translation>Cervejas restantes</translation>
+    </message>
+    <message>
+        <source>Additional beers drunk</source>
+        <translation>Cervejas bebidas a mais</translation>
+    </message>
+    <message>
+        <source>Price per </source>
+        <translation>Preço por </translation>
+    </message>
+    <message>
+        <source>Drinks consumed</source>
+        <translation>Doses consumidas</translation>
+    </message>
+    <message>
+        <source>Drinks not consumed</source>
+        <translation>Doses não consumidas</translation>
+    </message>
+    <message>
+        <source>Drinks remaining</source>
+        <translation>Doses restantes</translation>
+    </message>
+    <message>
+        <source>Additional drinks consumed</source>
+        <translation>Doses consumidas a mais</translation>
+    </message>
+    <message>
+        <source>Price per bottle</source>
+        <translation>Preço por garrafa</translation>
+    </message>
+    <message>
+        <source>Auctions won</source>
+        <translation>Leilões ganhos</translation>
+    </message>
+    <message>
+        <source>Auctions not won</source>
+        <translation>Leilões não ganhos</translation>
+    </message>
+    <message>
+        <source>Auctions remaining</source>
+        <translation>Leilões restantes</translation>
+    </message>
+    <message>
+        <source>Additional auctions won</source>
+        <translation>Leilões ganhos a mais</translation>
+    </message>
+    <message>
+        <source>Price per auction</source>
+        <translation>Preço por leilão</translation>
+    </message>
+    <message>
+        <source>Tickets bought</source>
+        <translation>Bilhetes comprados</translation>
+    </message>
+    <message>
+        <source>Tickets not bought</source>
+        <translation>Bilhetes não comprados</translation>
+    </message>
+    <message>
+        <source>Tickets remaining</source>
+        <translation>Bilhetes restantes</translation>
+    </message>
+    <message>
+        <source>Additional tickets bought</source>
+        <translation>Bilhetes comprados a mais</translation>
+    </message>
+    <message>
+        <source>Price per ticket</source>
+        <translation>Preço por bilhete</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms eaten</source>
+        <translation>M&amp;Ms comidos</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms not eaten</source>
+        <translation>M&amp;Ms não comidos</translation>
+    </message>
+    <message>
+        <source>M&amp;Ms remaining</source>
+        <translation>M&amp;Ms restantes</translation>
+    </message>
+    <message>
+        <source>Additional m&amp;ms eaten</source>
+        <translation>M&amp;Ms comidos a mais</translation>
+    </message>
+    <message>
+        <source>Price per bag</source>
+        <translation>Preço por pacote</translation>
+    </message>
+    <message>
+        <source>Pieces chewed</source>
+        <translation>Gomas mascadas</translation>
+    </message>
+    <message>
+        <source>Pieces not chewed</source>
+        <translation>Gomas não mascadas</translation>
+    </message>
+    <message>
+        <source>Pieces remaining</source>
+        <translation>Gomas restantes</translation>
+    </message>
+    <message>
+        <source>Additional pieces chewed</source>
+        <translation>Gomas mascadas a mais</translation>
+    </message>
+    <message>
+        <source>Price per box</source>
+        <translation>Preço por caixa</translation>
+    </message>
+    <message>
+        <source>Bars eaten</source>
+        <translation>Barras comidas</translation>
+    </message>
+    <message>
+        <source>Bars not eaten</source>
+        <translation>Barras não comidas</translation>
+    </message>
+    <message>
+        <source>Bars remaining</source>
+        <translation>Barras restantes</translation>
+    </message>
+    <message>
+        <source>Additional bars eaten</source>
+        <translation>Barras comidas a mais</translation>
+    </message>
+    <message>
+        <source>Price per bar</source>
+        <translation>Preço por barra</translation>
+    </message>
+    <message>
+        <source>Coffees drunk</source>
+        <translation>Cafés bebidos</translation>
+    </message>
+    <message>
+        <source>Coffees not drunk</source>
+        <translation>Cafés não bebidos</translation>
+    </message>
+    <message>
+        <source>Coffees remaining</source>
+        <translation>Cafés restantes</translation>
+    </message>
+    <message>
+        <source>Additional coffees drunk</source>
+        <translation>Cafés bebidos a mais</translation>
+    </message>
+    <message>
+        <source>Price per cup</source>
+        <translation>Preço por copo</translation>
+    </message>
+    <message>
+        <source>Grams consumed</source>
+        <translation>Gramas consumidos</translation>
+    </message>
+    <message>
+        <source>Grams not consumed</source>
+        <translation>Gramas não consumidos</translation>
+    </message>
+    <message>
+        <source>Grams remaining</source>
+        <translation>Gramas restantes</translation>
+    </message>
+    <message>
+        <source>Additional grams consumed</source>
+        <translation>Gramas consumidos a mais</translation>
+    </message>
+    <message>
+        <source>Price per gram</source>
+        <translation>Preço por grama</translation>
+    </message>
+    <message>
+        <source>Years passed</source>
+        <translation>Anos passados</translation>
+    </message>
+    <message>
+        <source>Months passed</source>
+        <translation>Meses passados</translation>
+    </message>
+    <message>
+        <source>Weeks passed</source>
+        <translation>Semanas passadas</translation>
+    </message>
+    <message>
+        <source>Days passed</source>
+        <translation>Dias passados</translation>
+    </message>
+    <message>
+        <source>Hours passed</source>
+        <translation>Horas passadas</translation>
+    </message>
+    <message>
+        <source>Minutes passed</source>
+        <translation>Minutos passados</translation>
+    </message>
+    <message>
+        <source>Seconds passed</source>
+        <translation>Segundos passados</translation>
+    </message>
+    <message>
+        <source>Time passed</source>
+        <translation>Tempo decorrido</translation>
+    </message>
+    <message>
+        <source>Years remaining</source>
+        <translation>Anos restantes</translation>
+    </message>
+    <message>
+        <source>Months remaining</source>
+        <translation>Meses restantes</translation>
+    </message>
+    <message>
+        <source>Weeks remaining</source>
+        <translation>Semanas restantes</translation>
+    </message>
+    <message>
+        <source>Days remaining</source>
+        <translation>Dias restantes</translation>
+    </message>
+    <message>
+        <source>Hours remaining</source>
+        <translation>Horas restantes</translation>
+    </message>
+    <message>
+        <source>Minutes remaining</source>
+        <translation>Minutos restantes</translation>
+    </message>
+    <message>
+        <source>Seconds remaining</source>
+        <translation>Segundos restantes</translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Economizado</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>per hour</source>
+        <translation>por hora</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>por dia</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>por semana</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>por mês</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>por ano</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
     </message>
 </context>
 <context>

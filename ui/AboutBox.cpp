@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace {
 
 const QColor kBackground(237, 253, 254); // the main window's background
@@ -77,6 +79,19 @@ QList<SysInfoTool> AboutBox::defaultSysInfoTools()
     };
 }
 
+namespace {
+
+// The program's notices, in the words the program carries, made readable in the user's language.
+constexpr const char *kCopyright = QT_TRANSLATE_NOOP("AboutBox", "Copyright (C) 2026 The Stubwatch developers");
+constexpr const char *kLicence = QT_TRANSLATE_NOOP(
+    "AboutBox", "Stubwatch is free software: you can redistribute it and/or modify it under the terms of the GNU "
+                "General Public License as published by the Free Software Foundation, either version 3 of the "
+                "License, or (at your option) any later version.");
+static_assert(std::string_view(kCopyright) == ProgramInfo::kLegalNotice);
+static_assert(std::string_view(kLicence) == ProgramInfo::kComments);
+
+} // namespace
+
 AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoTools)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
@@ -125,9 +140,7 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
     connect(m_updateLink, &QLabel::linkActivated, this, &AboutBox::openLink);
     setUpdatePage(QUrl(QString::fromUtf8(ProgramInfo::kUpdatePageAddress)));
 
-    m_legalNotice = wrappingLabel(QString::fromUtf8(ProgramInfo::kLegalNotice) + QLatin1Char(' ')
-                                      + QString::fromUtf8(ProgramInfo::kComments),
-                                  "legalNotice", this);
+    m_legalNotice = wrappingLabel(tr(kCopyright) + QLatin1Char(' ') + tr(kLicence), "legalNotice", this);
 
     m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));

@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/TypingLimit.h"
 #include "ui/skin/WindowFrame.h"
+#include "vices/ViceCatalogue.h"
 #include "vices/ViceSwitcher.h"
 
 #include <QComboBox>
@@ -66,8 +67,9 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_periodList->setInsertPolicy(QComboBox::NoInsert);
     // Free text is stored exactly as typed; completion would change what the user meant.
     m_periodList->setCompleter(nullptr);
-    m_periodList->addItems({QStringLiteral("per hour"), QStringLiteral("per day"), QStringLiteral("per week"),
-                            QStringLiteral("per month"), QStringLiteral("per year")});
+    // The entries show in the user's language; the period is stored as the English entry it shows.
+    for (const char *period : {"per hour", "per day", "per week", "per month", "per year"})
+        m_periodList->addItem(ShownPeriodCaption(QString::fromLatin1(period)));
     m_periodList->setGeometry(twipsRect(960, 360, 1575, 315));
     m_periodList->setAccessibleName(tr("Period"));
     // In the gap between the two frames, as wide as the window, shown only while it has something
@@ -88,7 +90,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_priceEdit->setToolTip(tr("Enter price"));
     m_priceEdit->setAccessibleName(tr("Enter price"));
 
-    m_quantityLabel = new QLabel(CustomViceEditorLogic::quantityLabel(QStringLiteral("purchase")), m_priceFrame);
+    m_quantityLabel = new QLabel(CustomViceEditorLogic::quantityLabel(tr("purchase")), m_priceFrame);
     m_quantityLabel->setObjectName(QStringLiteral("quantityLabel"));
     m_quantityLabel->setTextFormat(Qt::PlainText);
     m_quantityLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -104,6 +106,17 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(twipsRect(1800, 3720, 975, 375));
+
+    // The buttons take the width their captions need (the style asks more than the design's in
+    // any language), side by side about the designed centre.
+    const int okWidth = std::max(m_okButton->width(), m_okButton->sizeHint().width());
+    const int cancelWidth = std::max(m_cancelButton->width(), m_cancelButton->sizeHint().width());
+    const int buttonsCentre = (m_okButton->geometry().left() + m_cancelButton->geometry().right() + 1) / 2;
+    const int buttonGap = std::max(twips(1800) - twips(600) - okWidth, twips(120));
+    const int buttonsLeft = buttonsCentre - (okWidth + buttonGap + cancelWidth) / 2;
+    m_okButton->setGeometry(buttonsLeft, m_okButton->y(), okWidth, m_okButton->height());
+    m_cancelButton->setGeometry(buttonsLeft + okWidth + buttonGap, m_cancelButton->y(), cancelWidth,
+                                m_cancelButton->height());
 
     const int clientHeight = std::max(twips(kDesignedHeight) - 2 * kFrameSide - kCaptionHeight,
                                       twips(3720 + 375 + kBottomMargin));
@@ -142,7 +155,7 @@ void CustomizeDialog::fill(const CustomViceFields &f)
 {
     m_unitsEdit->setText(f.vice);
     m_verbEdit->setText(f.verb);
-    m_periodList->setEditText(f.period);
+    m_periodList->setEditText(ShownPeriodCaption(f.period));
     onPeriodChanged(m_periodList->currentText());
     m_containerEdit->setText(f.container);
     // An unchanged text emits no change, yet the label must follow it all the same.
@@ -154,7 +167,10 @@ void CustomizeDialog::fill(const CustomViceFields &f)
 
 CustomViceFields CustomizeDialog::fields() const
 {
-    return {m_unitsEdit->text(),    m_verbEdit->text(),  m_periodList->currentText(), m_containerEdit->text(),
+    return {m_unitsEdit->text(),
+            m_verbEdit->text(),
+            StoredPeriodCaption(m_periodList->currentText()),
+            m_containerEdit->text(),
             m_packSizeEdit->text(), m_priceEdit->text(), m_quantityEdit->text()};
 }
 
@@ -177,7 +193,7 @@ void CustomizeDialog::onContainerChanged(const QString &text)
 
 void CustomizeDialog::onPeriodChanged(const QString &text)
 {
-    const QString note = m_logic.periodNote(text);
+    const QString note = m_logic.periodNote(StoredPeriodCaption(text));
     m_periodNote->setText(note);
     m_periodNote->setVisible(!note.isEmpty());
     m_periodList->setAccessibleDescription(note);

@@ -4,6 +4,7 @@
 #include "engine/CaptionText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
+#include "vices/ViceCatalogue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,10 +46,10 @@ void setOption(QRadioButton *r, bool selected)
 
 // Period and pack captions are the vice's own words ("M&Ms", "6 & 12"), compared and read as they
 // are; on the button an "&" would mark a mnemonic instead of showing.
-void setOptionCaption(QRadioButton *r, const QString &caption)
+void setOptionCaption(QRadioButton *r, const QString &caption, const QString &shown)
 {
     r->setProperty("caption", caption);
-    r->setText(QString(caption).replace(u'&', QLatin1String("&&")));
+    r->setText(QString(shown).replace(u'&', QLatin1String("&&")));
 }
 
 QString optionCaption(const QRadioButton *r)
@@ -117,6 +118,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setFixedSize(twips(3975), twips(3990));
 
     buildControls();
+    for (int which = 0; which < 2; ++which)
+        setPeriodCaption(which, QStringLiteral("per month"));
     showMetersOrWords(); // as designed: the counters, each named by its heading
     m_timeOdometer = std::make_unique<Odometer>(m_timeCounter);
     m_unitsOdometer = std::make_unique<Odometer>(m_unitsCounter);
@@ -181,11 +184,11 @@ void MainWindow::showFoldButton(FoldButton which, int arrowIndex, const QString 
     // assistive tools are told what a press does now.
     const bool unfolded = arrowIndex == 2 || arrowIndex == 3; // pointing left or up
     if (which == FoldButton::Width)
-        b->setAccessibleDescription(unfolded ? QStringLiteral("Hides the quit details.")
-                                             : QStringLiteral("Shows the quit details."));
+        b->setAccessibleDescription(unfolded ? tr("Hides the quit details.")
+                                             : tr("Shows the quit details."));
     else
-        b->setAccessibleDescription(unfolded ? QStringLiteral("Hides the milestones, options and hotpaste key.")
-                                             : QStringLiteral("Shows the milestones, options and hotpaste key."));
+        b->setAccessibleDescription(unfolded ? tr("Hides the milestones, options and hotpaste key.")
+                                             : tr("Shows the milestones, options and hotpaste key."));
     b->setIcon(QIcon(arrow(arrowIndex)));
     b->setIconSize(QSize(17, 17));
 }
@@ -194,14 +197,16 @@ void MainWindow::setViceList(const QStringList &names)
 {
     const QSignalBlocker quiet(m_viceList);
     m_viceList->clear();
-    m_viceList->addItems(names);
+    // Each entry shows in the user's language and keeps the name its settings are stored under.
+    for (const QString &name : names)
+        m_viceList->addItem(ShownViceName(name), name);
     m_viceList->setCurrentIndex(-1);
 }
 
 void MainWindow::selectVice(const QString &name)
 {
     for (int i = 0; i < m_viceList->count(); ++i) {
-        if (m_viceList->itemText(i) == name) {
+        if (m_viceList->itemData(i).toString() == name) {
             m_viceList->setCurrentIndex(i);
             return;
         }
@@ -275,7 +280,11 @@ QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("ta
 
 void MainWindow::showSoundsPaused(bool paused)
 {
-    m_soundEffectsBox->setText(paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn);
+    const QString caption = paused ? tr("Sound Effects (paused)") : tr("Sound Effects");
+    if (m_soundEffectsBox->text() == caption)
+        return;
+    m_soundEffectsBox->setText(caption);
+    fitCaptions();
 }
 
 void MainWindow::setTimeResult(const QString &t) { setCaption(m_timeResult, t); }
@@ -306,7 +315,7 @@ bool MainWindow::periodSelected(int which) const { return m_periodOptions[option
 void MainWindow::setPeriodSelected(int which, bool s) { setOption(m_periodOptions[option(which)], s); }
 void MainWindow::setTimeUnitIndex(int index) { m_timeUnitList->setCurrentIndex(index); }
 int MainWindow::chosenViceIndex() const { return m_viceList->currentIndex(); }
-QString MainWindow::chosenViceText() const { return m_viceList->currentText(); }
+QString MainWindow::chosenViceText() const { return m_viceList->currentData().toString(); }
 void MainWindow::setUnitsFrameCaption(const QString &c)
 {
     m_amountFrame->setTitle(c);
@@ -324,13 +333,29 @@ void MainWindow::setPriceFrameCaption(const QString &c)
 }
 
 QString MainWindow::periodCaption(int which) const { return optionCaption(m_periodOptions[option(which)]); }
-void MainWindow::setPeriodCaption(int which, const QString &c) { setOptionCaption(m_periodOptions[option(which)], c); }
+void MainWindow::setPeriodCaption(int which, const QString &c)
+{
+    setOptionCaption(m_periodOptions[option(which)], c, ShownPeriodCaption(c));
+    fitCaptions();
+}
 QString MainWindow::periodTag(int which) const { return m_periodOptions[option(which)]->property("tag").toString(); }
 void MainWindow::setPeriodTag(int which, const QString &t) { m_periodOptions[option(which)]->setProperty("tag", t); }
-void MainWindow::setSecondPeriodVisible(bool v) { m_periodOptions[1]->setVisible(v); }
+void MainWindow::setSecondPeriodVisible(bool v)
+{
+    m_periodOptions[1]->setVisible(v);
+    fitCaptions();
+}
 QString MainWindow::packCaption(int which) const { return optionCaption(m_packOptions[option(which)]); }
-void MainWindow::setPackCaption(int which, const QString &c) { setOptionCaption(m_packOptions[option(which)], c); }
-void MainWindow::setPackVisible(int which, bool v) { m_packOptions[option(which)]->setVisible(v); }
+void MainWindow::setPackCaption(int which, const QString &c)
+{
+    setOptionCaption(m_packOptions[option(which)], c, c);
+    fitCaptions();
+}
+void MainWindow::setPackVisible(int which, bool v)
+{
+    m_packOptions[option(which)]->setVisible(v);
+    fitCaptions();
+}
 void MainWindow::setWindowCaption(const QString &c) { setWindowTitle(c); }
 
 void MainWindow::setEditButtonAvailable(bool available)

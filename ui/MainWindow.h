@@ -176,6 +176,9 @@ private:
     class Odometer;
 
     void buildControls();
+    // The controls in a frame's row at their designed places, moved and widened where their
+    // captions need more than the design gives them (a longer language, a larger font).
+    void fitCaptions();
     // The Menu key (which the platform turns into a context menu request) or Shift+F10.
     static bool isOptionsMenuKey(const QEvent *event);
     void wireControls();

@@ -7,6 +7,8 @@
 #include "ui/TypedSeparators.h"
 #include "ui/TypingLimit.h"
 #include "ui/WrapCheckBox.h"
+#include "vices/ViceCaptions.h"
+#include "vices/ViceCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,31 +60,116 @@ W *plain(W *w)
     return w;
 }
 
+// The designed rectangle of a control that fitting may move.
+QRect designed(QWidget *w)
+{
+    const QVariant d = w->property("designedGeometry");
+    if (d.isValid())
+        return d.toRect();
+    w->setProperty("designedGeometry", w->geometry());
+    return w->geometry();
+}
+
+// The width a control's caption needs: a wrapping one's narrowest that keeps its lines within its
+// designed height, anything else's size hint; never less than designed.
+int neededWidth(QWidget *w, const QRect &design)
+{
+    // Inputs keep their designed width: only captions grow.
+    if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w))
+        return design.width();
+    if (!w->hasHeightForWidth() && !(qobject_cast<QLabel *>(w) && static_cast<QLabel *>(w)->wordWrap()))
+        return std::max(design.width(), w->sizeHint().width());
+    const int widest = std::max(design.width(), w->sizeHint().width());
+    for (int width = design.width(); width < widest; ++width) {
+        if (width >= w->minimumSizeHint().width() && w->heightForWidth(width) <= design.height())
+            return width;
+    }
+    return widest;
+}
+
+// A row of controls from left to right, ending before right: each at its designed place and width
+// when its caption fits there, else widened, pushed right of the one before it, and pulled left of
+// the frame's edge as far as the one before allows.
+void fitRow(const QList<QWidget *> &row, int right, int gap)
+{
+    QList<QRect> places;
+    for (QWidget *w : row) {
+        const QRect d = designed(w);
+        const int width = w->isVisibleTo(w->parentWidget()) ? neededWidth(w, d) : d.width();
+        places.append(QRect(d.x(), d.y(), width, d.height()));
+    }
+    for (qsizetype i = 1; i < places.size(); ++i)
+        places[i].moveLeft(std::max(places[i].x(), places[i - 1].right() + 1 + gap));
+    for (qsizetype i = places.size() - 1; i > 0; --i) {
+        const int limit = i + 1 < places.size() ? places[i + 1].x() - gap : right;
+        if (places[i].right() + 1 > limit)
+            places[i].moveLeft(std::max(limit - places[i].width(), places[i - 1].right() + 1 + gap));
+    }
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (row[i]->geometry() != places[i])
+            row[i]->setGeometry(places[i]);
+    }
+}
+
 } // namespace
+
+void MainWindow::fitCaptions()
+{
+    constexpr int gap = 4;
+    const auto right = [](QWidget *frame) { return frame->width() - twips(120); };
+    fitRow({m_amountEdit, m_periodOptions[0], m_periodOptions[1]}, right(m_amountFrame), gap);
+    fitRow({m_priceEdit, m_packOptions[0], m_packOptions[1]}, right(m_priceFrame), gap);
+    fitRow({m_metersBox, m_timeUnitList, m_soundEffectsBox}, right(m_optionsFrame), gap);
+    // The modifier boxes stand in a column; the key and its description follow its widest.
+    int column = 0;
+    for (QCheckBox *b : {m_altBox, m_ctrlBox, m_shiftBox}) {
+        fitRow({b}, right(m_hotKeyFrame), gap);
+        column = std::max(column, b->geometry().right() + 1);
+    }
+    // The Edit button ends where designed; a longer caption takes its room from the vice list.
+    // It is measured by its caption, as the design's narrow button already is in English.
+    const QRect edit = designed(m_editButton);
+    const int editWidth = std::max(edit.width(), m_editButton->fontMetrics().horizontalAdvance(
+                                                     QString(m_editButton->text()).remove(u'&')) + 12);
+    const int shift = editWidth - edit.width();
+    const QRect list = designed(m_viceList);
+    m_viceList->setGeometry(list.adjusted(0, 0, -shift, 0));
+    for (QWidget *b : {static_cast<QWidget *>(m_widthButton), static_cast<QWidget *>(m_heightButton)})
+        b->setGeometry(designed(b).translated(-shift, 0));
+    m_editButton->setGeometry(edit.adjusted(-shift, 0, 0, 0));
+
+    QRect key = designed(m_hotKeyEdit);
+    key.moveLeft(std::max(key.x(), column + gap));
+    m_hotKeyEdit->setGeometry(key);
+    fitRow({m_hotKeyEdit, m_hotKeyDescription}, right(m_hotKeyFrame), gap);
+    if (m_hotKeyEdit->x() < key.x())
+        m_hotKeyEdit->move(key.topLeft());
+}
 
 void MainWindow::buildControls()
 {
     QWidget *c = m_content;
-    m_viceListLabel = place(label(c, QStringLiteral("Choose Vice:"), true, false), 360, 240, 1455, 195);
+    m_viceListLabel = place(label(c, tr("Choose Vice:"), true, false), 360, 240, 1455, 195);
     m_viceListLabel->adjustSize();
     m_viceList = place(new QComboBox(c), 360, 480, 1935, 315);
-    m_viceList->setToolTip(QStringLiteral("Select vice to be displayed"));
+    m_viceList->setToolTip(tr("Select vice to be displayed"));
     m_widthButton = place(new QToolButton(c), 2400, 480, 300, 300);
     m_widthButton->setProperty("tag", QStringLiteral("0"));
-    m_widthButton->setToolTip(QStringLiteral("Click to enter quit details"));
+    m_widthButton->setToolTip(tr("Click to enter quit details"));
     m_heightButton = place(new QToolButton(c), 2760, 480, 300, 300);
     m_heightButton->setProperty("tag", QStringLiteral("1"));
-    m_heightButton->setToolTip(QStringLiteral("Click to enter quit details"));
-    m_editButton = place(new QPushButton(QStringLiteral("Edit..."), c), 3120, 480, 735, 300);
+    m_heightButton->setToolTip(tr("Click to enter quit details"));
+    m_editButton = place(new QPushButton(tr("Edit..."), c), 3120, 480, 735, 300);
     m_editButton->setEnabled(false);
 
-    m_timeHeading = place(label(c, QStringLiteral("Time Passed"), true, false), 360, 960, 1230, 195);
+    m_timeHeading = place(label(c, tr("Time Passed"), true, false), 360, 960, 1230, 195);
     m_timeResult = place(label(c, QString(), false, true), 360, 1200, 3300, 555);
     m_timeCounter = place(new OdometerWidget(c), 360, 1200, 1350, 555);
-    m_unitsHeading = place(label(c, QStringLiteral("Cigarettes not smoked"), true, false), 360, 1920, 2205, 195);
+    const QString unitsHeading = UnitsNotConsumedCaption(QStringLiteral("Cigarettes"), QStringLiteral("smoked"));
+    m_unitsHeading = place(label(c, unitsHeading, true, false), 360, 1920, 2205, 195);
     m_unitsResult = place(label(c, QString(), false, true), 360, 2160, 3300, 675);
     m_unitsCounter = place(new OdometerWidget(c), 360, 2160, 1350, 555);
-    m_moneyHeading = place(label(c, QStringLiteral("Money saved"), true, false), 360, 3000, 1275, 195);
+    m_moneyHeading = place(label(c, tr("Money saved"), true, false), 360, 3000, 1275, 195);
     m_moneyResult = place(label(c, QString(), false, true), 360, 3240, 3300, 555);
     m_currencySymbol = place(new QLabel(QStringLiteral("$"), c), 360, 3240, 285, 435);
     m_currencySymbol->setFont(programFont(15.75));
@@ -93,67 +180,69 @@ void MainWindow::buildControls()
     m_currencySymbol->setBackgroundRole(QPalette::Base);
     m_currencySymbol->setForegroundRole(QPalette::Text);
     m_moneyCounter = place(new OdometerWidget(c), 720, 3240, 1350, 555);
-    m_milestonesHeading = place(label(c, QStringLiteral("Last milestones"), true, false), 360, 4320, 1530, 195);
+    m_milestonesHeading = place(label(c, tr("Last milestones"), true, false), 360, 4320, 1530, 195);
     m_lastMilestones = place(label(c, QString(), false, true), 360, 4560, 3300, 1995);
     for (QLabel *l : {m_timeHeading, m_unitsHeading, m_moneyHeading, m_milestonesHeading})
         l->setMinimumWidth(twips(3300));
 
-    m_quitFrame = place(frame(c, QStringLiteral("Quit Info")), 4320, 480, 3855, 1215);
+    m_quitFrame = place(frame(c, tr("Quit Info")), 4320, 480, 3855, 1215);
     m_quitDateEdit = place(plain(new QDateEdit(m_quitFrame)), 120, 480, 1575, 375);
     m_quitDateEdit->setCalendarPopup(true);
     m_quitDateEdit->setDisplayFormat(ShortDateFormat());
     m_quitDateEdit->setMinimumDate(QDate(1900, 1, 1));
-    m_quitDateEdit->setToolTip(QStringLiteral("Enter your quit date"));
+    m_quitDateEdit->setToolTip(tr("Enter your quit date"));
     new TypedSeparators(m_quitDateEdit);
     m_quitTimeEdit = place(plain(new QTimeEdit(m_quitFrame)), 2040, 480, 1575, 375);
     m_quitTimeEdit->setDisplayFormat(LongTimeFormat());
-    m_quitTimeEdit->setToolTip(QStringLiteral("Enter your quit time"));
+    m_quitTimeEdit->setToolTip(tr("Enter your quit time"));
     new TypedSeparators(m_quitTimeEdit);
 
-    m_amountFrame = place(frame(c, QStringLiteral("Cigarettes smoked")), 4320, 1920, 3855, 855);
+    const QString amountCaption = UnitsConsumedCaption(QStringLiteral("Cigarettes"), QStringLiteral("smoked"));
+    m_amountFrame = place(frame(c, amountCaption), 4320, 1920, 3855, 855);
     m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);
     new TypingLimit(m_amountEdit, 3);
-    m_amountEdit->setToolTip(QStringLiteral("Enter number"));
-    QRadioButton *perDay = place(plain(new QRadioButton(QStringLiteral("per month"), m_amountFrame)), 840, 360, 1335, 255);
+    m_amountEdit->setToolTip(tr("Enter number"));
+    QRadioButton *perDay = place(plain(new QRadioButton(m_amountFrame)), 840, 360, 1335, 255);
     perDay->setChecked(true);
     perDay->setProperty("tag", QStringLiteral("30"));
-    perDay->setToolTip(QStringLiteral("Number is total for each day"));
-    QRadioButton *perWeek = place(plain(new QRadioButton(QStringLiteral("per month"), m_amountFrame)), 2280, 360, 1335, 255);
+    perDay->setToolTip(tr("Number is total for each day"));
+    QRadioButton *perWeek = place(plain(new QRadioButton(m_amountFrame)), 2280, 360, 1335, 255);
     perWeek->setProperty("tag", QStringLiteral("30"));
-    perWeek->setToolTip(QStringLiteral("Number is total for week"));
+    perWeek->setToolTip(tr("Number is total for week"));
     m_periodOptions = {perDay, perWeek};
 
-    m_priceFrame = place(frame(c, QStringLiteral("Price per pack")), 4320, 3000, 3855, 855);
+    m_priceFrame = place(frame(c, PriceCaption(QStringLiteral("pack"))), 4320, 3000, 3855, 855);
     m_priceEdit = place(plain(new QLineEdit(QStringLiteral("$2.70"), m_priceFrame)), 120, 360, 1455, 285);
     new TypingLimit(m_priceEdit, 8);
-    m_priceEdit->setToolTip(QStringLiteral("Enter price"));
+    m_priceEdit->setToolTip(tr("Enter price"));
     QRadioButton *packOf20 = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
     packOf20->setChecked(true);
     QRadioButton *packOf25 = place(plain(new QRadioButton(QStringLiteral("25"), m_priceFrame)), 2880, 360, 735, 255);
     m_packOptions = {packOf20, packOf25};
 
-    m_slippageFrame = place(frame(c, QStringLiteral("Slippage")), 4320, 4320, 3855, 855);
+    m_slippageFrame = place(frame(c, tr("Slippage")), 4320, 4320, 3855, 855);
     m_slippageEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_slippageFrame)), 120, 360, 735, 285);
     new TypingLimit(m_slippageEdit, 3);
-    m_slippageEdit->setToolTip(QStringLiteral("Enter number"));
-    m_slippageLabel = place(plain(label(m_slippageFrame, QStringLiteral("additional cigarettes smoked"), false, true)),
+    m_slippageEdit->setToolTip(tr("Enter number"));
+    m_slippageLabel = place(plain(label(m_slippageFrame, tr("additional cigarettes smoked"), false, true)),
                             960, 360, 2820, 390);
 
-    m_optionsFrame = place(frame(c, QStringLiteral("Options")), 4320, 5280, 3855, 975);
-    m_metersBox = place(plain(new WrapCheckBox(QStringLiteral("Show Meters"), m_optionsFrame)), 240, 240, 975, 615);
+    m_optionsFrame = place(frame(c, tr("Options")), 4320, 5280, 3855, 975);
+    m_metersBox = place(plain(new WrapCheckBox(tr("Show Meters"), m_optionsFrame)), 240, 240, 975, 615);
     m_metersBox->setChecked(true);
     m_timeUnitList = place(plain(new QComboBox(m_optionsFrame)), 1320, 360, 1095, 315);
     for (int unit = 0; unit <= 6; ++unit)
-        m_timeUnitList->addItem(TimeUnitName(unit));
+        m_timeUnitList->addItem(ShownTimeUnitName(unit));
     m_timeUnitList->setCurrentIndex(-1);
-    m_soundEffectsBox = place(plain(new WrapCheckBox(MeterEngine::kSoundsPaused, m_optionsFrame)), 2640, 240, 1095, 615);
+    m_soundEffectsBox =
+        place(plain(new WrapCheckBox(tr("Sound Effects (paused)"), m_optionsFrame)), 2640, 240, 1095, 615);
     m_soundEffectsBox->setChecked(true);
 
-    m_hotKeyFrame = place(frame(c, QStringLiteral("Hotpaste Key")), 4320, 6360, 3855, 1335);
-    const QString modifierTip = QStringLiteral("Check if modifier key needs to be pressed");
-    m_altBox = place(plain(new QCheckBox(QStringLiteral("Alt"), m_hotKeyFrame)), 240, 240, 615, 255);
-    m_ctrlBox = place(plain(new QCheckBox(QStringLiteral("Ctrl"), m_hotKeyFrame)), 240, 480, 615, 255);
-    m_shiftBox = place(plain(new QCheckBox(QStringLiteral("Shift"), m_hotKeyFrame)), 240, 720, 735, 255);
+    m_hotKeyFrame = place(frame(c, tr("Hotpaste Key")), 4320, 6360, 3855, 1335);
+    const QString modifierTip = tr("Check if modifier key needs to be pressed");
+    m_altBox = place(plain(new QCheckBox(tr("Alt"), m_hotKeyFrame)), 240, 240, 615, 255);
+    m_ctrlBox = place(plain(new QCheckBox(tr("Ctrl"), m_hotKeyFrame)), 240, 480, 615, 255);
+    m_shiftBox = place(plain(new QCheckBox(tr("Shift"), m_hotKeyFrame)), 240, 720, 735, 255);
     for (QCheckBox *b : {m_altBox, m_ctrlBox, m_shiftBox})
         b->setToolTip(modifierTip);
     m_hotKeyEdit = place(plain(new QLineEdit(m_hotKeyFrame)), 1200, 360, 855, 375);
@@ -161,22 +250,22 @@ void MainWindow::buildControls()
     m_hotKeyEdit->setMaxLength(20);
     // Only the key's name shows: no paste or input method puts text there.
     m_hotKeyEdit->setReadOnly(true);
-    m_hotKeyEdit->setToolTip(QStringLiteral(
+    m_hotKeyEdit->setToolTip(tr(
         "Enter the key to be used to insert your quit stats into your word processor or e-mail program"));
     m_hotKeyDescription = place(plain(label(m_hotKeyFrame, QString(), false, true)), 2280, 360, 1335, 735);
 
     // Names for assistive technology: the caption or tooltip a sighted user reads.
     const std::pair<QWidget *, QString> names[] = {
-        {m_viceList, QStringLiteral("Choose Vice")},
-        {m_widthButton, QStringLiteral("Show or hide quit details")},
-        {m_heightButton, QStringLiteral("Show or hide milestones and options")},
-        {m_quitDateEdit, QStringLiteral("Quit date")},
-        {m_quitTimeEdit, QStringLiteral("Quit time")},
+        {m_viceList, tr("Choose Vice")},
+        {m_widthButton, tr("Show or hide quit details")},
+        {m_heightButton, tr("Show or hide milestones and options")},
+        {m_quitDateEdit, tr("Quit date")},
+        {m_quitTimeEdit, tr("Quit time")},
         {m_amountEdit, m_amountFrame->title()},
         {m_priceEdit, m_priceFrame->title()},
-        {m_slippageEdit, QStringLiteral("Slippage")},
-        {m_timeUnitList, QStringLiteral("Show time as")},
-        {m_hotKeyEdit, QStringLiteral("Hotpaste key")},
+        {m_slippageEdit, tr("Slippage")},
+        {m_timeUnitList, tr("Show time as")},
+        {m_hotKeyEdit, tr("Hotpaste key")},
     };
     for (const auto &[w, name] : names)
         w->setAccessibleName(name);
@@ -184,7 +273,7 @@ void MainWindow::buildControls()
     // comes from the label naming it. The vice list has its caption above it; the time-unit list,
     // designed without one, gets a label of its own that never shows.
     m_viceListLabel->setBuddy(m_viceList);
-    auto *timeUnitName = label(m_optionsFrame, QStringLiteral("Show time as"), false, false);
+    auto *timeUnitName = label(m_optionsFrame, tr("Show time as"), false, false);
     timeUnitName->setObjectName(QStringLiteral("timeUnitListName"));
     timeUnitName->setBuddy(m_timeUnitList);
     timeUnitName->hide();
@@ -220,4 +309,5 @@ void MainWindow::buildControls()
                         m_hotKeyEdit};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    fitCaptions();
 }

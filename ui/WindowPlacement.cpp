@@ -6,14 +6,16 @@
 #include "ui/Twips.h"
 #include "ui/skin/WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
 
-const QString kViewTip = QStringLiteral("Click to view quit details.");
-const QString kEnterTip = QStringLiteral("Click to enter quit details.");
-const QString kHideTip = QStringLiteral("Click to hide quit details.");
+// The fold buttons' tooltips, in the user's language when shown.
+QString viewTip() { return QCoreApplication::translate("MainWindow", "Click to view quit details."); }
+QString enterTip() { return QCoreApplication::translate("MainWindow", "Click to enter quit details."); }
+QString hideTip() { return QCoreApplication::translate("MainWindow", "Click to hide quit details."); }
 
 // The fold buttons' arrows: right and left for the width, down and up for the height.
 constexpr int kArrowRight = 0, kArrowDown = 1, kArrowLeft = 2, kArrowUp = 3;
@@ -51,9 +53,9 @@ void WindowPlacement::toggleWidth()
     m_wide = !m_wide;
     m_frame.setOuterSize(foldSize(m_wide, m_tall));
     if (m_wide)
-        m_window.showFoldButton(MainWindow::FoldButton::Width, kArrowLeft, kHideTip);
+        m_window.showFoldButton(MainWindow::FoldButton::Width, kArrowLeft, hideTip());
     else
-        m_window.showFoldButton(MainWindow::FoldButton::Width, kArrowRight, kEnterTip);
+        m_window.showFoldButton(MainWindow::FoldButton::Width, kArrowRight, enterTip());
     keepOnScreen();
 }
 
@@ -62,9 +64,9 @@ void WindowPlacement::toggleHeight()
     m_tall = !m_tall;
     m_frame.setOuterSize(foldSize(m_wide, m_tall));
     if (m_tall)
-        m_window.showFoldButton(MainWindow::FoldButton::Height, kArrowUp, kHideTip);
+        m_window.showFoldButton(MainWindow::FoldButton::Height, kArrowUp, hideTip());
     else
-        m_window.showFoldButton(MainWindow::FoldButton::Height, kArrowDown, kViewTip);
+        m_window.showFoldButton(MainWindow::FoldButton::Height, kArrowDown, viewTip());
     keepOnScreen();
 }
 
@@ -72,9 +74,9 @@ void WindowPlacement::applyFoldState()
 {
     m_frame.setOuterSize(foldSize(m_wide, m_tall));
     m_window.showFoldButton(MainWindow::FoldButton::Width, m_wide ? kArrowLeft : kArrowRight,
-                            m_wide ? kHideTip : kViewTip);
+                            m_wide ? hideTip() : viewTip());
     m_window.showFoldButton(MainWindow::FoldButton::Height, m_tall ? kArrowUp : kArrowDown,
-                            m_tall ? kHideTip : kViewTip);
+                            m_tall ? hideTip() : viewTip());
     keepOnScreen();
 }
 

@@ -3,11 +3,30 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 QRect WrapCheckBox::textRect() const
 {
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
     const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
     return rect().adjusted(indicator + spacing, 0, 0, 0);
+}
+
+QSize WrapCheckBox::minimumSizeHint() const
+{
+    const int textLeft = textRect().left();
+    int longest = 0;
+    for (const QString &word : text().split(u' ', Qt::SkipEmptyParts))
+        longest = std::max(longest, fontMetrics().horizontalAdvance(QString(word).remove(u'&')));
+    return QSize(textLeft + longest + 1, heightForWidth(textLeft + longest + 1));
+}
+
+int WrapCheckBox::heightForWidth(int width) const
+{
+    const int textWidth = std::max(1, width - textRect().left());
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000),
+                                                    Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    return std::max(needed.height(), style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this));
 }
 
 bool WrapCheckBox::hitButton(const QPoint &pos) const

@@ -11,6 +11,11 @@ class WrapCheckBox : public QCheckBox
 public:
     using QCheckBox::QCheckBox;
 
+    // As wide as its longest word needs, as tall as its caption wraps to at a width.
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;

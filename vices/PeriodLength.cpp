@@ -2,9 +2,11 @@
 
 #include "vices/ViceCatalogue.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,15 +102,23 @@ std::optional<double> ReadPeriodLength(const QString &text)
 QString DescribePeriodLength(double days)
 {
     const QLocale locale;
-    auto amount = [&locale](double n, const char *singular, const char *plural) {
+    // A fraction takes the word a few take ("1.5 days").
+    auto amount = [&locale](double n, bool hours) {
         const double shown = std::round(n * 100) / 100;
-        return locale.toString(shown, 'g', QLocale::FloatingPointShortest) + u' '
-            + QLatin1String(shown == 1 ? singular : plural);
+        const int count = shown == std::round(shown) ? int(std::min(shown, 1e9)) : 2;
+        const QString number = locale.toString(shown, 'g', QLocale::FloatingPointShortest);
+        const QString words =
+            hours ? QCoreApplication::translate("PeriodLength", "%1 hours", "A period's length", count)
+                  : QCoreApplication::translate("PeriodLength", "%1 days", "A period's length", count);
+        // English, the source, has no plural forms of its own to look up.
+        if (shown == 1 && words == (hours ? QLatin1String("%1 hours") : QLatin1String("%1 days")))
+            return number + (hours ? QStringLiteral(" hour") : QStringLiteral(" day"));
+        return words.arg(number);
     };
     const double hours = days * 24;
     if (days < 1 && std::abs(hours - std::round(hours)) < 1e-9)
-        return amount(std::round(hours), "hour", "hours");
-    return amount(days, "day", "days");
+        return amount(std::round(hours), true);
+    return amount(days, false);
 }
 
 std::array<std::optional<double>, 2> PeriodOptionLengths(const ViceDefinition &vice)

@@ -1,8 +1,65 @@
 #include "vices/ViceCaptions.h"
 
+#include "vices/ViceCatalogue.h"
+
+#include <QCoreApplication>
+
 QString DoubleAmpersands(QString text)
 {
     return text.replace(u'&', QStringLiteral("&&"));
+}
+
+// The user's own words set in a sentence of the user's language; the comments tell translators
+// what fills each place.
+QString UnitsConsumedCaption(const QString &vice, const QString &verb)
+{
+    return ShownViceText(vice + u' ' + verb,
+                         QCoreApplication::translate("ViceCaptions", "%1 %2", "Units, verb: \"Cigars smoked\"")
+                             .arg(vice, verb));
+}
+
+QString UnitsNotConsumedCaption(const QString &vice, const QString &verb)
+{
+    return ShownViceText(vice + QStringLiteral(" not ") + verb,
+                         QCoreApplication::translate("ViceCaptions", "%1 not %2", "Units, verb: \"Cigars not smoked\"")
+                             .arg(vice, verb));
+}
+
+QString UnitsRemainingCaption(const QString &vice)
+{
+    return ShownViceText(vice + QStringLiteral(" remaining"),
+                         QCoreApplication::translate("ViceCaptions", "%1 remaining", "Units: \"Cigars remaining\"")
+                             .arg(vice));
+}
+
+QString SlippageCaption(const QString &vice, const QString &verb)
+{
+    // A switch in the words of each language: German keeps its nouns' capitals mid-sentence.
+    const bool lower = QCoreApplication::translate("ViceCaptions", "OWN_WORDS_IN_LOWER_CASE",
+                                                   "Translate as \"no\" where the user's own words (nouns) keep "
+                                                   "their capitals mid-sentence, else as \"yes\"")
+        != QLatin1String("no");
+    const QString typed = vice + u' ' + verb;
+    const QString words = lower ? typed.toLower() : typed;
+    return ShownViceText(QStringLiteral("Additional ") + typed.toLower(),
+                         QCoreApplication::translate("ViceCaptions", "Additional %1",
+                                                     "Units and verb in lower case: \"Additional cigars smoked\"")
+                             .arg(words));
+}
+
+QString PriceCaption(const QString &container)
+{
+    return ShownViceText(QStringLiteral("Price per ") + container,
+                         QCoreApplication::translate("ViceCaptions", "Price per %1", "What one buys: \"Price per box\"")
+                             .arg(container));
+}
+
+QString ViceWindowCaption(const QString &listText, bool custom)
+{
+    if (custom)
+        return QCoreApplication::translate("ViceCaptions", "%1 Stubwatch", "The custom vice's name").arg(listText);
+    return ShownViceText(QStringLiteral("No ") + listText + QStringLiteral(" Stubwatch"),
+                         QCoreApplication::translate("ViceCaptions", "No %1 Stubwatch", "A vice's name").arg(listText));
 }
 
 ViceCaptions UpdateViceCaptions(const ViceCaptionInputs &in, OleDate now, OleDate &quitMoment,
@@ -13,13 +70,14 @@ ViceCaptions UpdateViceCaptions(const ViceCaptionInputs &in, OleDate now, OleDat
     countingDown = quitMoment >= now;
     ViceCaptions c;
     if (countingDown) {
-        c.timeHeading = unitWord + QStringLiteral(" remaining");
-        c.unitsHeading = DoubleAmpersands(in.vice + QStringLiteral(" remaining"));
-        c.moneyHeading = QStringLiteral("Cost");
+        c.timeHeading = ShownViceText(unitWord + QStringLiteral(" remaining"),
+                                      UnitsRemainingCaption(unitWord));
+        c.unitsHeading = DoubleAmpersands(UnitsRemainingCaption(in.vice));
+        c.moneyHeading = ShownViceText(QStringLiteral("Cost"), QStringLiteral("Cost"));
     } else {
-        c.timeHeading = unitWord + QStringLiteral(" passed");
-        c.unitsHeading = DoubleAmpersands(in.vice + QStringLiteral(" not ") + in.verb);
-        c.moneyHeading = QStringLiteral("Saved");
+        c.timeHeading = ShownViceText(unitWord + QStringLiteral(" passed"), unitWord + QStringLiteral(" passed"));
+        c.unitsHeading = DoubleAmpersands(UnitsNotConsumedCaption(in.vice, in.verb));
+        c.moneyHeading = ShownViceText(QStringLiteral("Saved"), QStringLiteral("Saved"));
     }
     return c;
 }

@@ -40,5 +40,17 @@ ViceDefinition DefinitionOf(const VicePreset &preset);
 // Earlier names under which a settings file may still name the custom vice.
 bool IsEarlierCustomViceName(const QString &name);
 
+// What the user sees of the vices' words. A built-in vice's texts, and those made of the custom
+// vice's default words, are said whole as the language's speakers say them; any other text (the
+// user's own words) shows as `otherwise` has it. What is stored and compared stays the English.
+QString ShownViceText(const QString &english, const QString &otherwise);
+// The vice list's entry for a stored vice name.
+QString ShownViceName(const QString &listText);
+// A period option's caption as shown, and back to the caption it shows (itself if no known one).
+QString ShownPeriodCaption(const QString &caption);
+QString StoredPeriodCaption(const QString &shown);
+// The time-unit list's entries, by index (0 years ... 6 seconds).
+QString ShownTimeUnitName(int unit);
+
 // The current vice: the last vice applied. Every caption reads these.
 using CurrentVice = ViceDefinition;

@@ -5,6 +5,8 @@
 #include "settings/ProgramSettings.h"
 #include "vices/ViceCaptions.h"
 
+#include <QCoreApplication>
+
 ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, MeterState &state, const Clock &clock)
     : m_settings(settings), m_view(view), m_state(state), m_clock(clock)
 {
@@ -30,9 +32,9 @@ void ViceSwitcher::ApplyVicePreset(int index)
     m_viceName = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
 
     const QString vice = m_current.vice, verb = m_current.verb;
-    m_view.setUnitsFrameCaption(DoubleAmpersands(vice + u' ' + verb));
-    m_view.setUnitsHeading(DoubleAmpersands(vice + QStringLiteral(" not ") + verb));
-    m_view.setSlippageCaption(QStringLiteral("Additional ") + DoubleAmpersands((vice + u' ' + verb).toLower()));
+    m_view.setUnitsFrameCaption(DoubleAmpersands(UnitsConsumedCaption(vice, verb)));
+    m_view.setUnitsHeading(DoubleAmpersands(UnitsNotConsumedCaption(vice, verb)));
+    m_view.setSlippageCaption(DoubleAmpersands(SlippageCaption(vice, verb)));
 
     m_view.setPeriodCaption(0, m_current.firstPeriod);
     m_view.setPeriodCaption(1, m_current.secondPeriod);
@@ -42,7 +44,7 @@ void ViceSwitcher::ApplyVicePreset(int index)
             m_view.setPeriodTag(which, PeriodLengthText(*lengths[which]));
     }
 
-    m_view.setPriceFrameCaption(QStringLiteral("Price per ") + DoubleAmpersands(m_current.container));
+    m_view.setPriceFrameCaption(DoubleAmpersands(PriceCaption(m_current.container)));
     m_view.setPackCaption(0, m_current.firstPackSize);
     m_view.setPackCaption(1, m_current.secondPackSize);
 
@@ -64,13 +66,8 @@ bool ViceSwitcher::SwitchVice(bool startingUp)
         ApplyVicePreset(index);
         LoadViceSettings(text);
     }
-    if (index == kCustomViceIndex) {
-        m_view.setWindowCaption(text + QStringLiteral(" Stubwatch"));
-        m_view.setEditButtonAvailable(true);
-    } else {
-        m_view.setWindowCaption(QStringLiteral("No ") + text + QStringLiteral(" Stubwatch"));
-        m_view.setEditButtonAvailable(false);
-    }
+    m_view.setWindowCaption(ViceWindowCaption(text, index == kCustomViceIndex));
+    m_view.setEditButtonAvailable(index == kCustomViceIndex);
     return !startingUp;
 }
 
@@ -162,8 +159,17 @@ QString CustomViceEditorLogic::periodNote(const QString &period) const
     if (PeriodLengthInDays(period))
         return QString();
     const std::optional<double> days = countedLength(period);
-    return QStringLiteral("Unknown period: counts as %1")
-        .arg(days ? DescribePeriodLength(*days) : QStringLiteral("nothing"));
+    if (!days)
+        return QCoreApplication::translate("ViceCaptions", "Unknown period: counts as nothing");
+    return QCoreApplication::translate("ViceCaptions", "Unknown period: counts as %1", "A length (\"2 days\")")
+        .arg(DescribePeriodLength(*days));
+}
+
+QString CustomViceEditorLogic::quantityLabel(const QString &container)
+{
+    return QCoreApplication::translate("ViceCaptions", "Quantity per %1",
+                                       "The editor's label: the user's own word for what one buys")
+        .arg(container);
 }
 
 void CustomViceEditorLogic::ok(const CustomViceFields &f)

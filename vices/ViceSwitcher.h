@@ -109,7 +109,7 @@ public:
     // window shows them, so that OK without an edit changes no figure.
     CustomViceFields open();
     void ok(const CustomViceFields &fields);
-    static QString quantityLabel(const QString &container) { return QStringLiteral("Quantity per ") + container; }
+    static QString quantityLabel(const QString &container);
     // What the editor says under a typed period: empty for one the program understands, else
     // the length the amount goes on counting with.
     QString periodNote(const QString &period) const;

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // The custom vice current over a settings file in a temporary folder, and a main window to own the
@@ -271,7 +274,17 @@ private Q_SLOTS:
             auto *w = child<QWidget>(d, name);
             QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), name);
         }
-        QCOMPARE(child<QPushButton>(d, "okButton")->geometry(), QRect(40, 248, 65, 25));
+        // The buttons stand where designed (65 wide at 40 and 120), each widened to its caption
+        // about their common centre.
+        const QRect ok = child<QPushButton>(d, "okButton")->geometry();
+        const QRect cancel = child<QPushButton>(d, "cancelButton")->geometry();
+        QCOMPARE(ok.y(), 248);
+        QCOMPARE(ok.height(), 25);
+        QCOMPARE(cancel.y(), 248);
+        QVERIFY(ok.width() >= std::max(65, child<QPushButton>(d, "okButton")->sizeHint().width()));
+        QVERIFY(cancel.width() >= std::max(65, child<QPushButton>(d, "cancelButton")->sizeHint().width()));
+        QVERIFY(ok.right() < cancel.left());
+        QVERIFY(std::abs((ok.left() + cancel.right()) / 2 - (40 + 184) / 2) <= 1);
         QCOMPARE(box(d, "containerField")->geometry(), QRect(72, 0, 81, 19));
         auto *label = child<QLabel>(d, "quantityLabel");
         QVERIFY(label->geometry().right() < box(d, "packSizeField")->geometry().left());

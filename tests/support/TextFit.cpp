@@ -1,8 +1,13 @@
 #include "support/TextFit.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
 #include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +26,38 @@ QString describe(const QWidget *w)
     return name + QStringLiteral(" \"") + textOf(w) + u'"';
 }
 
+// A check box or option button draws its caption on one line beside its mark, centred in its
+// height: it needs the style's width, and the height of the taller of the two.
+bool isMarkButton(const QWidget *w)
+{
+    return qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w);
+}
+
+QSize neededSize(const QWidget *w)
+{
+    // A caption that wraps (a label's, a wrapping check box's): the longest word, and the height of
+    // the lines at the width it has.
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if ((label && label->wordWrap()) || (!label && w->hasHeightForWidth()))
+        return QSize(w->minimumSizeHint().width(), w->heightForWidth(w->width()));
+    if (isMarkButton(w)) {
+        const int mark = w->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w);
+        return QSize(w->sizeHint().width(), std::max(mark, w->fontMetrics().height()));
+    }
+    return w->sizeHint();
+}
+
+// Where a control's caption can show, in the window: a mark button's the line its caption takes.
+QRect textBox(const QWidget *w, const QWidget &window)
+{
+    QRect box(w->mapTo(&window, QPoint(0, 0)), w->size());
+    if (isMarkButton(w) && !w->hasHeightForWidth()) {
+        const int spare = std::max(0, w->height() - neededSize(w).height());
+        box.adjust(0, spare / 2, 0, -(spare - spare / 2));
+    }
+    return box;
+}
+
 QString sizeText(const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
 } // namespace
@@ -34,21 +71,17 @@ QStringList CutTexts(const QWidget &window)
     }
     QStringList problems;
     for (const QWidget *w : shown) {
-        QSize needed = w->sizeHint();
-        const auto *label = qobject_cast<const QLabel *>(w);
-        if (label && label->wordWrap()) {
-            needed = QSize(label->minimumSizeHint().width(), label->heightForWidth(w->width()));
-        }
+        const QSize needed = neededSize(w);
         if (needed.width() > w->width() || needed.height() > w->height())
             problems.append(describe(w) + QStringLiteral(" needs ") + sizeText(needed) + QStringLiteral(", has ")
                             + sizeText(w->size()));
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QRect a(shown[i]->mapTo(&window, QPoint(0, 0)), shown[i]->size());
+        const QRect a = textBox(shown[i], window);
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             if (shown[i]->isAncestorOf(shown[j]) || shown[j]->isAncestorOf(shown[i]))
                 continue;
-            const QRect b(shown[j]->mapTo(&window, QPoint(0, 0)), shown[j]->size());
+            const QRect b = textBox(shown[j], window);
             if (a.intersects(b))
                 problems.append(describe(shown[i]) + QStringLiteral(" overlaps ") + describe(shown[j]));
         }

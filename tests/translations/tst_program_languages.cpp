@@ -10,6 +10,9 @@
 #include "ui/CustomizeDialog.h"
 #include "ui/HealthTimelineWindow.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -67,26 +70,6 @@ QStringList cutTextsOf(QWidget &window)
     if (!QTest::qWaitForWindowExposed(&window))
         return {QStringLiteral("%1 not shown").arg(window.objectName())};
     return CutTexts(window);
-}
-
-// The cut texts beyond those of English: the caption editor keeps its fixed design size, where
-// even the English buttons are narrower than the style's least button width; a translation may
-// be cut there only as much as English is.
-QStringList beyondEnglish(const QStringList &cut, const QStringList &englishCut)
-{
-    static const QRegularExpression form(QStringLiteral("^(\\S+) \".*\" (needs \\d+x\\d+, has \\d+x\\d+)$"));
-    QStringList english;
-    for (const QString &c : englishCut) {
-        const QRegularExpressionMatch m = form.match(c);
-        english.append(m.hasMatch() ? m.captured(1) + u' ' + m.captured(2) : c);
-    }
-    QStringList beyond;
-    for (const QString &c : cut) {
-        const QRegularExpressionMatch m = form.match(c);
-        if (!m.hasMatch() || !english.contains(m.captured(1) + u' ' + m.captured(2)))
-            beyond.append(c);
-    }
-    return beyond;
 }
 
 } // namespace
@@ -192,6 +175,31 @@ private Q_SLOTS:
         QCOMPARE(french.file.text(), german);
     }
 
+    // The editor's periods show in the user's language and are stored in English, which every
+    // language reads back for the period's length.
+    void editorStoresTheEnglishPeriod()
+    {
+        Translations::Install(QStringLiteral("de"));
+        EditorRig editor;
+        CustomizeDialog dialog(editor.logic, &editor.owner);
+        auto *periods = named<QComboBox>(dialog, "periodList");
+        QCOMPARE(periods->currentText(), QStringLiteral("pro Tag"));
+        periods->setCurrentIndex(periods->findText(QStringLiteral("pro Woche")));
+        QVERIFY(!named<QLabel>(dialog, "periodNote")->isVisibleTo(&dialog));
+        QTest::mouseClick(named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QCOMPARE(editor.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperDay"), QString()),
+                 QStringLiteral("per week"));
+        QCOMPARE(editor.view.periodTag(0), QStringLiteral("7"));
+
+        CustomizeDialog again(editor.logic, &editor.owner);
+        QCOMPARE(named<QComboBox>(again, "periodList")->currentText(), QStringLiteral("pro Woche"));
+        // Words of the user's own are theirs in any language.
+        named<QComboBox>(again, "periodList")->setEditText(QStringLiteral("per fortnight"));
+        QTest::mouseClick(named<QPushButton>(again, "okButton"), Qt::LeftButton);
+        QCOMPARE(editor.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperDay"), QString()),
+                 QStringLiteral("per fortnight"));
+    }
+
     // Each window at its size, in every language, with every caption whole.
     void nothingIsCut_data()
     {
@@ -215,14 +223,9 @@ private Q_SLOTS:
         cut = cutTextsOf(timeline);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
-        Translations::Install(QStringLiteral("en"));
-        EditorRig englishEditor;
-        CustomizeDialog englishDialog(englishEditor.logic, &englishEditor.owner);
-        const QStringList englishCut = cutTextsOf(englishDialog);
-        Translations::Install(language);
         EditorRig editor;
         CustomizeDialog dialog(editor.logic, &editor.owner);
-        cut = beyondEnglish(cutTextsOf(dialog), englishCut);
+        cut = cutTextsOf(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         if (language != u"en")
             QVERIFY(about.windowTitle() != QStringLiteral("About Stubwatch Ridovoz"));

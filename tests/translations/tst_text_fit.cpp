@@ -4,8 +4,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 class TestTextFit : public QObject
 {
@@ -47,6 +50,25 @@ private Q_SLOTS:
         QCOMPARE(problems.size(), 2);
         QVERIFY2(problems[0].startsWith(u"order \"Schwarzwälder") || problems[1].startsWith(u"order \"Schwarzwälder"),
                  qPrintable(problems.join(u'\n')));
+    }
+
+    // A check box draws its caption on one line beside its mark: a column of them as tall as
+    // their text fits, one too narrow for its caption does not.
+    void checkBoxesAtTheirTextHeight()
+    {
+        QWidget w;
+        auto *first = new QCheckBox(QStringLiteral("Alt"), &w);
+        auto *second = new QCheckBox(QStringLiteral("Umschalt"), &w);
+        second->setObjectName(QStringLiteral("second"));
+        const int line = std::max(first->fontMetrics().height(), first->style()->pixelMetric(QStyle::PM_IndicatorHeight));
+        first->setGeometry(0, 0, first->sizeHint().width(), line + 2);
+        second->setGeometry(0, line, first->sizeHint().width(), line + 2);
+        w.resize(300, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList problems = CutTexts(w);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems[0].startsWith(u"second \"Umschalt\" needs"), qPrintable(problems.join(u'\n')));
     }
 
     void anOverlapIsFound()
