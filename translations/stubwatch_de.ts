@@ -848,11 +848,11 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
     <message>
         <source>Sound Effects (paused)</source>
-        <translation>Soundeffekte (pausiert)</translation>
+        <translation>Klänge (pausiert)</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation>Soundeffekte</translation>
+        <translation>Klänge</translation>
     </message>
     <message>
         <source>Choose Vice:</source>

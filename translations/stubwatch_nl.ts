@@ -848,11 +848,11 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
     <message>
         <source>Sound Effects (paused)</source>
-        <translation>Geluidseffecten (gepauzeerd)</translation>
+        <translation>Geluid (pauze)</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation>Geluidseffecten</translation>
+        <translation>Geluid</translation>
     </message>
     <message>
         <source>Choose Vice:</source>

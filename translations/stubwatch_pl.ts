@@ -857,11 +857,11 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
     <message>
         <source>Sound Effects (paused)</source>
-        <translation>Efekty dźwiękowe (wstrzymane)</translation>
+        <translation>Dźwięki (pauza)</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation>Efekty dźwiękowe</translation>
+        <translation>Dźwięki</translation>
     </message>
     <message>
         <source>Choose Vice:</source>

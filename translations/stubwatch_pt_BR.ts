@@ -848,11 +848,11 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
     <message>
         <source>Sound Effects (paused)</source>
-        <translation>Efeitos sonoros (pausados)</translation>
+        <translation>Sons (em pausa)</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation>Efeitos sonoros</translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Choose Vice:</source>

@@ -56,6 +56,14 @@ QStringList cutInWindow(const QWidget &window)
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
             text = button->text();
         }
+        // A caption within a frame is clipped at the frame's edge.
+        const QWidget *parent = w->parentWidget();
+        if (!text.isEmpty() && parent && parent != &window && qobject_cast<const QGroupBox *>(parent)
+            && !parent->rect().contains(w->geometry()))
+            cut.append(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 crosses its frame's edge (%7 wide)")
+                           .arg(w->objectName(), text)
+                           .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                           .arg(parent->width()));
         const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
         if (!text.isEmpty() && at.intersects(shown) && !shown.contains(at))
             cut.append(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 crosses the window's edge")
