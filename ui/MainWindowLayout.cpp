@@ -74,6 +74,9 @@ QRect designed(QWidget *w)
 // designed height, anything else's size hint; never less than designed.
 int neededWidth(QWidget *w, const QRect &design)
 {
+    // A list shows its longest entry whole.
+    if (qobject_cast<QComboBox *>(w))
+        return std::max(design.width(), w->sizeHint().width());
     // Inputs keep their designed width: only captions grow.
     if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w))
         return design.width();
@@ -120,6 +123,14 @@ void MainWindow::fitCaptions()
     fitRow({m_amountEdit, m_periodOptions[0], m_periodOptions[1]}, right(m_amountFrame), gap);
     fitRow({m_priceEdit, m_packOptions[0], m_packOptions[1]}, right(m_priceFrame), gap);
     fitRow({m_metersBox, m_timeUnitList, m_soundEffectsBox}, right(m_optionsFrame), gap);
+    // The time-unit list widens for its longest entry only as far as the sound box leaves room.
+    const int overflow = m_soundEffectsBox->geometry().right() + 1 - right(m_optionsFrame);
+    const int spare = m_timeUnitList->width() - designed(m_timeUnitList).width();
+    if (overflow > 0 && spare > 0) {
+        const int take = std::min(overflow, spare);
+        m_timeUnitList->resize(m_timeUnitList->width() - take, m_timeUnitList->height());
+        m_soundEffectsBox->move(m_soundEffectsBox->x() - take, m_soundEffectsBox->y());
+    }
     // The modifier boxes stand in a column; the key and its description follow its widest.
     int column = 0;
     for (QCheckBox *b : {m_altBox, m_ctrlBox, m_shiftBox}) {

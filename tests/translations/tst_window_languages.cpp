@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -51,6 +53,17 @@ QStringList cutInWindow(const QWidget &window)
                                .arg(w->objectName(), text)
                                .arg(needed)
                                .arg(box->width()));
+        } else if (const auto *list = qobject_cast<const QComboBox *>(w)) {
+            // The chosen entry shows whole.
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QSize text(list->fontMetrics().horizontalAdvance(list->currentText()), list->fontMetrics().height());
+            const int needed = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width();
+            if (needed > list->width())
+                cut.append(QStringLiteral("%1 \"%2\" needs %3 wide, has %4")
+                               .arg(w->objectName(), list->currentText())
+                               .arg(needed)
+                               .arg(list->width()));
         } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
             text = label->text();
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
