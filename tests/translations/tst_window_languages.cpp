@@ -246,6 +246,7 @@ private Q_SLOTS:
         QCOMPARE(r.w().periodTag(0), QStringLiteral("1"));
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentText(), QStringLiteral("Monate"));
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Vergangene Monate"));
+        QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Strg - Q"));
 
         vices->setCurrentIndex(vices->findText(QStringLiteral("Bier")));
         QCOMPARE(r.w().windowTitle(), QStringLiteral("Stubwatch ohne Bier"));
