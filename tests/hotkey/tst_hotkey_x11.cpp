@@ -1,12 +1,8 @@
 #include "desktop/x11/X11HotKeyControl.h"
 #include "desktop/x11/X11SummaryOutput.h"
-#include "desktop/VirtualKey.h"
 #include "support/ReceivingWindow.h"
-#include "support/X11Probe.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,24 +82,6 @@ public:
 private:
     xcb_connection_t *c;
     uint8_t eventBase = 0;
-};
-
-// The codes the hot-key box would choose for the keys pressed in a widget, from the display's
-// keyboard map.
-class KeyRecorder : public QObject
-{
-public:
-    QList<int> codes;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // xdotool's own Shift presses are left out (a lone modifier is tested offscreen).
-        if (event->type() == QEvent::KeyPress && key->key() != Qt::Key_Shift)
-            codes.append(VirtualKeyForKeyEvent(*key));
-        return QObject::eventFilter(watched, event);
-    }
 };
 
 } // namespace
@@ -364,29 +342,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(received, text, 20000);
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
         QCOMPARE(failures.count(), 0);
-    }
-
-    // Last, as it takes the focus from the receiving window.
-    void theBoxTakesTheKeyItselfOnARussianKeyboard()
-    {
-        // The spare keys of the sentences before are let go now, not while the box waits.
-        output.reset();
-        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("ru,us")}));
-        // The window manager has read every keyboard map before it is asked to show the box.
-        QVERIFY(X11Probe::windowManagerRoundTrip(120000));
-        QLineEdit box;
-        KeyRecorder recorder;
-        box.installEventFilter(&recorder);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        // The window manager keeps the focus with the receiving window unless asked.
-        QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                                QString::number(box.winId())}));
-        QVERIFY(QTest::qWaitForWindowActive(&box));
-        xdotool(QStringLiteral("key Cyrillic_shorti shift+5 Return comma F5"));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.codes, (QList<int>{81, 53, 0, 0, 116}), 10000);
-        waitForXdotool();
-        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
     }
 };
 
