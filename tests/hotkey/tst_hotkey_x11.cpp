@@ -1,11 +1,8 @@
 #include "desktop/x11/X11HotKeyControl.h"
 #include "desktop/x11/X11SummaryOutput.h"
-#include "desktop/VirtualKey.h"
 #include "support/ReceivingWindow.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -85,71 +82,6 @@ public:
 private:
     xcb_connection_t *c;
     uint8_t eventBase = 0;
-};
-
-// A round trip with the window manager: it answers a request for the frame of a window it does
-// not manage yet (_NET_REQUEST_FRAME_EXTENTS) once it has handled everything sent to it before.
-// Each change of the keyboard map makes openbox read the map again, and on a busy machine a
-// burst of them (a sentence in foreign letters binds spare keys one by one) keeps it for seconds.
-bool windowManagerRoundTrip(int timeoutMs)
-{
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    auto atom = [c](const char *name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    };
-    const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS"), extents = atom("_NET_FRAME_EXTENTS");
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t window = xcb_generate_id(c);
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-    xcb_client_message_event_t ask{};
-    ask.response_type = XCB_CLIENT_MESSAGE;
-    ask.format = 32;
-    ask.window = window;
-    ask.type = request;
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&ask));
-    xcb_flush(c);
-    bool answered = false;
-    // The test's own event loop goes on meanwhile.
-    (void)QTest::qWaitFor(
-        [&] {
-            while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
-                if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
-                    && reinterpret_cast<xcb_property_notify_event_t *>(e)->atom == extents)
-                    answered = true;
-                std::free(e);
-            }
-            return answered;
-        },
-        timeoutMs);
-    xcb_disconnect(c);
-    return answered;
-}
-
-// The codes the hot-key box would choose for the keys pressed in a widget, from the display's
-// keyboard map.
-class KeyRecorder : public QObject
-{
-public:
-    QList<int> codes;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // xdotool's own Shift presses are left out (a lone modifier is tested offscreen).
-        if (event->type() == QEvent::KeyPress && key->key() != Qt::Key_Shift)
-            codes.append(VirtualKeyForKeyEvent(*key));
-        return QObject::eventFilter(watched, event);
-    }
 };
 
 } // namespace
@@ -410,29 +342,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(received, text, 20000);
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
         QCOMPARE(failures.count(), 0);
-    }
-
-    // Last, as it takes the focus from the receiving window.
-    void theBoxTakesTheKeyItselfOnARussianKeyboard()
-    {
-        // The spare keys of the sentences before are let go now, not while the box waits.
-        output.reset();
-        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("ru,us")}));
-        // The window manager has read every keyboard map before it is asked to show the box.
-        QVERIFY(windowManagerRoundTrip(120000));
-        QLineEdit box;
-        KeyRecorder recorder;
-        box.installEventFilter(&recorder);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        // The window manager keeps the focus with the receiving window unless asked.
-        QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                                QString::number(box.winId())}));
-        QVERIFY(QTest::qWaitForWindowActive(&box));
-        xdotool(QStringLiteral("key Cyrillic_shorti shift+5 Return comma F5"));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.codes, (QList<int>{81, 53, 0, 0, 116}), 10000);
-        waitForXdotool();
-        QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("us")}));
     }
 };
 

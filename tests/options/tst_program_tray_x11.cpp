@@ -4,6 +4,7 @@
 #include "ui/Program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
@@ -41,10 +42,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(icon.toolTip() != first, 5000);
         QVERIFY(icon.toolTip().contains(QStringLiteral("$")));
 
-        const QPoint c = icon.geometry().center();
+        // Clicked where the X server has the icon's window now: the tray host lays its icons out
+        // anew as they dock, and the place Qt last heard of may be behind.
+        QWidget *iconWindow = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QSystemTrayIconSys"))
+                iconWindow = w;
+        QVERIFY(iconWindow);
+        const QSize size = icon.geometry().size();
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(c.x()),
-                                    QString::number(c.y()), QStringLiteral("click"), QStringLiteral("1")}),
+                                   {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                    QString::number(iconWindow->winId()), QString::number(size.width() / 2),
+                                    QString::number(size.height() / 2), QStringLiteral("click"), QStringLiteral("1")}),
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), 10000);
         QCOMPARE(named<QAction>(program.optionsMenu(), "showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));

@@ -2,6 +2,7 @@
 // being typed into, nor a GotFocus on the way back.
 
 #include "support/ProgramRig.h"
+#include "support/X11Probe.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -33,7 +34,7 @@ private Q_SLOTS:
         r.program->visibility().show(); // as the tray icon's click brings it back
         QTRY_VERIFY_WITH_TIMEOUT(r.w().isActiveWindow(), 10000);
         QVERIFY(price->hasFocus());
-        QTest::qWait(50);
+        QVERIFY(X11Probe::everythingArrived(r.w())); // a late focus event would have come by now
         QCOMPARE(price->text(), QStringLiteral("2.7"));
         QVERIFY(!price->hasSelectedText());
 

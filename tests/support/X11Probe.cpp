@@ -1,5 +1,10 @@
 #include "support/X11Probe.h"
 
+#include "support/EventMarker.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -7,6 +12,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 
 namespace X11Probe {
@@ -96,6 +107,120 @@ QList<quintptr> managedWindows()
     for (const QString &id : text.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
         out << id.trimmed().toULongLong(nullptr, 16);
     return out;
+}
+
+// The window manager answers a request for the frame of a window it does
+// not manage yet (_NET_REQUEST_FRAME_EXTENTS) once it has handled everything sent to it before.
+// Each change of the keyboard map makes openbox read the map again, and on a busy machine a
+// burst of them (a sentence in foreign letters binds spare keys one by one) keeps it for seconds.
+bool windowManagerRoundTrip(int timeoutMs)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    auto atom = [c](const char *name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    };
+    const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS"), extents = atom("_NET_FRAME_EXTENTS");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = window;
+    ask.type = request;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&ask));
+    xcb_flush(c);
+    bool answered = false;
+    // The test's own event loop goes on meanwhile.
+    (void)QTest::qWaitFor(
+        [&] {
+            while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                    && reinterpret_cast<xcb_property_notify_event_t *>(e)->atom == extents)
+                    answered = true;
+                std::free(e);
+            }
+            return answered;
+        },
+        timeoutMs);
+    xcb_disconnect(c);
+    return answered;
+}
+
+namespace {
+
+// Catches the client message sent to a window of this program, once the X server delivers it.
+class ClientMessageCatcher : public QAbstractNativeEventFilter
+{
+public:
+    ClientMessageCatcher(xcb_window_t window, xcb_atom_t type)
+        : m_window(window)
+        , m_type(type)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ClientMessageCatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool caught = false;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *e = static_cast<const xcb_generic_event_t *>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *m = static_cast<const xcb_client_message_event_t *>(message);
+        if (m->window != m_window || m->type != m_type)
+            return false;
+        caught = true;
+        return true;
+    }
+
+private:
+    xcb_window_t m_window;
+    xcb_atom_t m_type;
+};
+
+} // namespace
+
+bool everythingArrived(const QWidget &window, int timeoutMs)
+{
+    if (!windowManagerRoundTrip(timeoutMs))
+        return false;
+    // The X server sends a client its events in the order it made them: a message sent to the
+    // window now comes after everything the window manager's requests made for it.
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    static const char name[] = "STUBWATCH_TEST_MARKER";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> type(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(sizeof name - 1), name), nullptr), &std::free);
+    if (!type) {
+        xcb_disconnect(c);
+        return false;
+    }
+    ClientMessageCatcher catcher(xcb_window_t(window.winId()), type->atom);
+    xcb_client_message_event_t marker{};
+    marker.response_type = XCB_CLIENT_MESSAGE;
+    marker.format = 32;
+    marker.window = xcb_window_t(window.winId());
+    marker.type = type->atom;
+    xcb_send_event(c, 0, marker.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&marker));
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+    return QTest::qWaitFor([&catcher] { return catcher.caught; }, timeoutMs) && ProcessEventsUpToMarker(timeoutMs);
 }
 
 bool xdotool(const QStringList &args)

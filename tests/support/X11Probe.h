@@ -31,6 +31,14 @@ bool viewable(quintptr windowId);
 // The windows the window manager manages now (_NET_CLIENT_LIST of the root window).
 QList<quintptr> managedWindows();
 
+// A round trip with the window manager: true once it has handled everything sent to it before.
+bool windowManagerRoundTrip(int timeoutMs = 20000);
+// A round trip through the window manager and the X server to this program's window: once true,
+// whatever the window manager did to the window before the call has reached it as X events and
+// been handled, and so have the events those posted. A test that checks that nothing came of
+// something waits for this first.
+bool everythingArrived(const QWidget &window, int timeoutMs = 20000);
+
 bool xdotool(const QStringList &args);
 bool movePointer(const QPoint &global);
 bool click(const QPoint &global, int button = 1);

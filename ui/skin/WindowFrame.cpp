@@ -1,5 +1,6 @@
 #include "ui/skin/WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
@@ -10,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 
 WindowFrame::WindowFrame(QWidget *window, Buttons buttons)
@@ -19,6 +22,7 @@ WindowFrame::WindowFrame(QWidget *window, Buttons buttons)
     m_desktopFlags = window->windowFlags() & ~(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     m_ownMargins = window->contentsMargins();
+    QCoreApplication::instance()->installNativeEventFilter(this);
 
     if (!window->layout()) {
         // Controls at fixed places move into a client area, keeping their coordinates there.
@@ -243,12 +247,16 @@ void WindowFrame::fitSize()
     const QMargins frame = isSkinned() ? QMargins() : desktopFrame();
     // The window manager tells its frame only some time after the window is mapped; until then
     // the standard frame stands in, and the window looks again a little later.
-    if (!isSkinned() && frame.isNull() && m_window->isVisible() && m_framePolls < kMaxFramePolls) {
+    m_awaitingFrame = !isSkinned() && frame.isNull() && m_window->isVisible();
+    if (m_awaitingFrame && m_framePolls < kMaxFramePolls) {
         ++m_framePolls;
         QTimer::singleShot(100, this, &WindowFrame::fitSize);
     }
     if (m_corner && !frame.isNull()) {
-        m_window->move(*m_corner);
+        // Placed by the client area, from the frame just read: a move by the outer corner counts
+        // the frame Qt last saw with a move of the window, which the window manager's move for the
+        // new frame may not have brought yet; the window would then seem there already and stay.
+        m_window->setGeometry(QRect(*m_corner + QPoint(frame.left(), frame.top()), m_window->size()));
         m_corner.reset();
     }
     if (!m_outer.isValid())
@@ -287,6 +295,20 @@ void WindowFrame::centreOnOwner()
         placed.moveTop(std::clamp(placed.top(), avail.top(), std::max(avail.top(), avail.bottom() - placed.height() + 1)));
     }
     m_window->move(placed.topLeft());
+}
+
+// A busy window manager may frame the window only after the polls have given up; on X11 it says so
+// with _NET_FRAME_EXTENTS, a property of the window, and the window looks again then.
+bool WindowFrame::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (!m_awaitingFrame || eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+        && static_cast<const xcb_property_notify_event_t *>(message)->window == m_window->internalWinId())
+        // Qt learns the new frame from this very event, once the filter has let it through.
+        QMetaObject::invokeMethod(this, &WindowFrame::fitSize, Qt::QueuedConnection);
+    return false;
 }
 
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #include "desktop/skin/SkinFile.h"
 #include "ui/skin/TitleBar.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -20,7 +21,7 @@ class QShortcut;
 // layout simply starting below the title bar; a window whose controls sit at fixed places has
 // them moved into a client area below the title bar, so their coordinates stay those of the
 // client area. Created and owned by the window (a child object); the Skinner makes them.
-class WindowFrame : public QObject
+class WindowFrame : public QObject, private QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -86,6 +87,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     Qt::WindowFlags wantedFlags() const;
     void applyFlags();
     void layOut();
@@ -107,5 +109,6 @@ private:
     bool m_fitting = false;
     static constexpr int kMaxFramePolls = 30;
     int m_framePolls = 0;
+    bool m_awaitingFrame = false; // visible without the skin, and the desktop's frame not known yet
     std::optional<QPoint> m_corner; // where the outer corner goes once the desktop's frame is known
 };
