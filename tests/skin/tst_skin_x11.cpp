@@ -107,7 +107,8 @@ private Q_SLOTS:
         QList<int> extents;
         QTRY_VERIFY_WITH_TIMEOUT((extents = frameExtents(id()), extents.size() == 4 && extents.at(2) > 0), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().size(), QSize(569, 537), 10000);
-        QCOMPARE(window.frameGeometry().topLeft(), corner);
+        // The window manager's move for its new frame may come a little after the frame's size.
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().topLeft(), corner, 10000);
         QCOMPARE(window.size(), QSize(569 - extents.at(0) - extents.at(1), 537 - extents.at(2) - extents.at(3)));
         QVERIFY(above());
     }

@@ -1,5 +1,6 @@
 #include "ui/skin/WindowFrame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -115,8 +117,11 @@ void WindowFrame::moveOuterTo(const QPoint &corner)
         // frame of before, which the move allows for.
         m_window->move(corner + (m_window->pos() - m_window->geometry().topLeft()));
         m_corner.reset();
+        if (m_framelessCorner)
+            m_framelessCorner = corner;
         return;
     }
+    m_framelessCorner.reset();
     m_window->move(corner);
     if (desktopFrame().isNull())
         m_corner = corner;
@@ -191,6 +196,8 @@ void WindowFrame::applyFlags()
         // A new desktop frame is known only later; the corner is put back then.
         if (!isSkinned())
             m_corner = corner;
+        else
+            awaitFrameRemoved(corner);
         return;
     }
     // A window's frame cannot change while it is mapped through the widget: it is hidden by the
@@ -297,17 +304,58 @@ void WindowFrame::centreOnOwner()
     m_window->move(placed.topLeft());
 }
 
+// The window put back in its skin is moved to its corner before the window manager has taken its
+// frame away; a window manager that keeps the client area in place when it does, or that read the
+// move against the frame it still had, leaves the window where its client area was. Once it has
+// said the frame is gone, the corner is asked for again.
+void WindowFrame::awaitFrameRemoved(const QPoint &corner)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    if (m_frameExtentsAtom == 0) {
+        static const char name[] = "_NET_FRAME_EXTENTS";
+        xcb_connection_t *c = x11->connection();
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, false, sizeof name - 1, name);
+        if (xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr)) {
+            m_frameExtentsAtom = reply->atom;
+            free(reply);
+        }
+    }
+    m_framelessCorner = corner;
+}
+
+void WindowFrame::placeFramelessCorner()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!m_framelessCorner || !isSkinned() || !x11 || !x11->connection() || !m_window->isVisible())
+        return;
+    // Straight to the X server: Qt's idea of where the window is may be the one it is correcting.
+    const uint32_t place[] = {uint32_t(m_framelessCorner->x()), uint32_t(m_framelessCorner->y())};
+    xcb_configure_window(x11->connection(), m_window->internalWinId(),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(x11->connection());
+    m_framelessCorner.reset();
+}
+
 // A busy window manager may frame the window only after the polls have given up; on X11 it says so
-// with _NET_FRAME_EXTENTS, a property of the window, and the window looks again then.
+// with _NET_FRAME_EXTENTS, a property of the window, and the window looks again then. The same
+// property says when the frame has gone again for a window back in its skin.
 bool WindowFrame::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (!m_awaitingFrame || eventType != "xcb_generic_event_t")
+    if ((!m_awaitingFrame && !m_framelessCorner) || eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
-        && static_cast<const xcb_property_notify_event_t *>(message)->window == m_window->internalWinId())
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+    if (notify->window != m_window->internalWinId())
+        return false;
+    if (m_awaitingFrame)
         // Qt learns the new frame from this very event, once the filter has let it through.
         QMetaObject::invokeMethod(this, &WindowFrame::fitSize, Qt::QueuedConnection);
+    else if (notify->atom == m_frameExtentsAtom)
+        QMetaObject::invokeMethod(this, &WindowFrame::placeFramelessCorner, Qt::QueuedConnection);
     return false;
 }
 

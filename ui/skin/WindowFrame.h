@@ -94,6 +94,8 @@ private:
     void fitSize();
     void centreOnOwner();
     void unminimise();
+    void awaitFrameRemoved(const QPoint &corner);
+    void placeFramelessCorner();
     QMargins desktopFrame() const;
 
     QWidget *m_window;
@@ -111,4 +113,6 @@ private:
     int m_framePolls = 0;
     bool m_awaitingFrame = false; // visible without the skin, and the desktop's frame not known yet
     std::optional<QPoint> m_corner; // where the outer corner goes once the desktop's frame is known
+    std::optional<QPoint> m_framelessCorner; // where it goes once the desktop's frame has gone
+    uint32_t m_frameExtentsAtom = 0;
 };
