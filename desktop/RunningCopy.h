@@ -19,8 +19,9 @@ class RunningCopy : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString kServiceName = QStringLiteral("com.stubwatch.stubwatch");
-    static inline const QString kObjectPath = QStringLiteral("/com/stubwatch/stubwatch");
+    // The program's id (STUBWATCH_APP_ID, the AppStream id), and its object path after it.
+    static inline const QString kServiceName = QStringLiteral(STUBWATCH_APP_ID);
+    static inline const QString kObjectPath = u'/' + QString(kServiceName).replace(u'.', u'/');
     static inline const QString kInterface = QStringLiteral("org.freedesktop.Application");
 
     enum class Claim {

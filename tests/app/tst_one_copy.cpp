@@ -21,7 +21,7 @@ using namespace ProgramProcess;
 
 namespace {
 
-const QString kServiceName = QStringLiteral("com.stubwatch.stubwatch");
+const QString kServiceName = QStringLiteral(STUBWATCH_APP_ID);
 const QString kTitle = QStringLiteral("No Smoking Stubwatch");
 const QByteArray kKnownUser = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n";
 
