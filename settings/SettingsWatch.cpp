@@ -52,13 +52,19 @@ void SettingsWatch::watchFile()
         m_watcher.addPath(m_path);
 }
 
-void SettingsWatch::look()
+bool SettingsWatch::lookNow()
 {
     watchFile();
     const std::optional<QByteArray> now = bytesOf(m_path);
     const bool outside = now && *now != m_known;
     if (outside)
         m_known = *now;
+    return outside;
+}
+
+void SettingsWatch::look()
+{
+    const bool outside = lookNow();
     Q_EMIT checked(outside);
     if (outside)
         Q_EMIT changedOutside();
