@@ -7,11 +7,12 @@
 
 namespace {
 
-// The file's bytes, or nothing when it is missing, unreadable or too large to be ours.
+// The file's bytes, or nothing when it is missing, unreadable, too large to be ours or no regular
+// file (opening a FIFO would wait for a writer).
 std::optional<QByteArray> bytesOf(const QString &path)
 {
     QFile file(path);
-    if (file.size() > DurableFile::kMaxSize || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || file.size() > DurableFile::kMaxSize || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }
