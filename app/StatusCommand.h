@@ -14,6 +14,8 @@ struct CommandOutput
     int exitCode = ExitCode::kDone;
     QString text;
     QString error;
+    // Bytes for stdout as they are, after text (--export -).
+    QByteArray data;
 };
 
 // The figures of a vice as --status prints them, from the settings file at settingsPath as it is
@@ -26,7 +28,8 @@ CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, St
 CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format);
 
 // --export: the quit attempts from the settings file at settingsPath into file, CSV when its name
-// ends in .csv and JSON otherwise; the settings file only read.
+// ends in .csv and JSON otherwise, or into the output's data for "-"; the settings file only read.
+// An existing file that is not a regular one (a device, a pipe) is never replaced.
 CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, const QString &file);
 
 // --status (once, or with --follow a line every interval until the process is ended) and

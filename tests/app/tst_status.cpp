@@ -5,12 +5,15 @@
 #include "support/ManualClock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,6 +191,9 @@ private Q_SLOTS:
                                  << QStringLiteral("There is no settings file at ");
         QTest::newRow("a folder") << QByteArray(kSmoking) << QStringLiteral(".") << QString() << 1
                                   << QStringLiteral(" is a folder, not a settings file.");
+        // Opening a FIFO would wait for a writer that never comes.
+        QTest::newRow("a FIFO") << QByteArray(kSmoking) << QStringLiteral("fifo") << QString() << 1
+                                << QStringLiteral("fifo is not a regular file");
     }
 
     void mistakes()
@@ -198,6 +204,7 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, error);
         const StatusFile file(ini);
+        QCOMPARE(::mkfifo(qPrintable(file.filePath(QStringLiteral("fifo"))), 0600), 0);
         const ManualClock clock(kNow);
         const CommandOutput out = ComputeStatus(file.filePath(fileName), vice, StatusFormat::Text, clock);
         QCOMPARE(out.exitCode, exitCode);
@@ -265,6 +272,22 @@ private Q_SLOTS:
         const CommandOutput nowhere = ExportAttempts(file.path(), QString(), file.filePath(QStringLiteral("no/such/dir.json")));
         QCOMPARE(nowhere.exitCode, 1);
         QVERIFY2(nowhere.error.contains(QStringLiteral("could not be written")), qPrintable(nowhere.error));
+
+        // Something that is not a regular file is never replaced: a FIFO stays one.
+        const QString fifo = file.filePath(QStringLiteral("fifo.json"));
+        QCOMPARE(::mkfifo(qPrintable(fifo), 0600), 0);
+        const CommandOutput intoFifo = ExportAttempts(file.path(), QString(), fifo);
+        QCOMPARE(intoFifo.exitCode, 1);
+        QVERIFY2(intoFifo.error.contains(QStringLiteral("is not a regular file")), qPrintable(intoFifo.error));
+        struct stat st;
+        QCOMPARE(::stat(qPrintable(fifo), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+
+        // "-" is standard output: the same bytes, for a pipe.
+        const CommandOutput toStdout = ExportAttempts(file.path(), QString(), QStringLiteral("-"));
+        QCOMPARE(toStdout.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(toStdout.data).object().value(u"vices").toArray().size(), 2);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("-")));
     }
 };
 
