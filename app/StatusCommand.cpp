@@ -308,6 +308,12 @@ QString statusJson(const StatusFigures &f)
     return jsonLine(o);
 }
 
+// Text as Pango markup shows it as it is: "M&Ms", the custom vice's "<tm>".
+QString markupEscaped(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+}
+
 QString statusLine(const StatusFigures &f, StatusFormat format, bool following)
 {
     switch (format) {
@@ -316,11 +322,12 @@ QString statusLine(const StatusFigures &f, StatusFormat format, bool following)
     case StatusFormat::Json:
         return statusJson(f);
     case StatusFormat::Waybar:
-        return jsonLine({{QStringLiteral("text"), f.tooltip},
-                         {QStringLiteral("tooltip"), f.sentence},
+        // waybar shows text, tooltip and alt as Pango markup; the class names a style.
+        return jsonLine({{QStringLiteral("text"), markupEscaped(f.tooltip)},
+                         {QStringLiteral("tooltip"), markupEscaped(f.sentence)},
                          {QStringLiteral("class"), f.countingDown ? QStringLiteral("counting-down")
                                                                   : QStringLiteral("counting-up")},
-                         {QStringLiteral("alt"), f.vice}});
+                         {QStringLiteral("alt"), markupEscaped(f.vice)}});
     case StatusFormat::I3blocks:
         // full_text, then short_text for a narrow bar; a persistent block takes each line whole.
         return following ? f.tooltip : f.tooltip + u'\n' + f.shortTimeText;

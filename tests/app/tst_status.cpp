@@ -167,6 +167,37 @@ private Q_SLOTS:
         QCOMPARE(up.value(u"text").toString(), QStringLiteral("1w 2d 4h. 183. $91.50"));
     }
 
+    // waybar reads its text, tooltip and alt as Pango markup: the vices' own "&", "<" and ">"
+    // come escaped, and the class stays plain.
+    void waybarMarkup_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("M&Ms") << QByteArray("[stubwatch]\ngCurrentPoison=M&Ms\n[M&Ms]\nDTPicker1=2024-03-09\n"
+                                            "DTPicker2=12:00:00\nCigarettes=5\nPricePerPack=$1.00\n")
+                              << QStringLiteral("M&amp;Ms") << QStringLiteral("1 day. 5 m&amp;ms not eaten. $0.25 saved.");
+        QTest::newRow("a custom vice") << QByteArray("[stubwatch]\ngCurrentPoison=Custom\n[Duri-r-ezare <tm>]\n"
+                                                     "gCurrentvice=A & <B>\ngCurrentverb=had\ngCurrentperDay=per day\n"
+                                                     "gCurrentcontainer=box\ngCurrentpackof20=1\n"
+                                                     "gCurrentPricePerPack=$2.00\nDTPicker1=2024-03-09\n"
+                                                     "DTPicker2=12:00:00\nCigarettes=3\n")
+                                       << QStringLiteral("Duri-r-ezare &lt;tm&gt;")
+                                       << QStringLiteral("1 day. 3 a &amp; &lt;b&gt; not had. $6.00 saved.");
+    }
+    void waybarMarkup()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, alt);
+        QFETCH(QString, tooltip);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        const QJsonObject o = parsed(statusOf(ini, QString(), StatusFormat::Waybar).text);
+        QCOMPARE(o.value(u"alt").toString(), alt);
+        QCOMPARE(o.value(u"tooltip").toString(), tooltip);
+        QCOMPARE(o.value(u"class").toString(), QStringLiteral("counting-up"));
+        QVERIFY(!o.value(u"text").toString().contains(u'<'));
+    }
+
     // Polybar would read a percent sign as the start of a format tag.
     void polybarKeepsPercentSigns()
     {
