@@ -3,6 +3,7 @@
 // server and the bus.
 
 #include "ProgramProcess.h"
+#include "support/FakeNotificationServer.h"
 
 #include <xcb/xcb.h>
 
@@ -361,6 +362,64 @@ private Q_SLOTS:
         QCOMPARE(nameOwner(), kept->processId());
         QCOMPARE(running(), 1);
         QVERIFY(endWith(*kept, SIGTERM));
+    }
+
+    // A copy that runs but does not answer (stopped here) holds a later start a few seconds at
+    // most. That start ends with 1 and says why where its user looks, as a start from the menu has
+    // no terminal: in a notification, or in a message box on a desktop without notifications.
+    void aCopyThatDoesNotAnswer_data()
+    {
+        QTest::addColumn<bool>("notifications");
+        QTest::newRow("notification") << true;
+        QTest::newRow("message box") << false;
+    }
+    void aCopyThatDoesNotAnswer()
+    {
+        QFETCH(bool, notifications);
+        const QString title = QStringLiteral("Stubwatch does not answer");
+        FakeNotificationServer notices;
+        if (notifications)
+            QVERIFY(notices.start());
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(!writeSettings(home.path(), kKnownUser + "gCurrentVisible=False\n").isEmpty());
+        QProcess first;
+        start(first, home.path());
+        QVERIFY2(first.waitForStarted(10000), qPrintable(first.errorString()));
+        QVERIFY(waitFor([&] { return nameOwner() == first.processId() && windowShown(first.processId()); }, 20000));
+        const auto pid = pid_t(first.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        struct Resume
+        {
+            pid_t pid;
+            ~Resume() { ::kill(pid, SIGCONT); }
+        } resume{pid};
+
+        QProcess second;
+        second.setProcessEnvironment(programEnvironment(home.path()));
+        second.start(kBinary, {});
+        QVERIFY2(second.waitForStarted(10000), qPrintable(second.errorString()));
+        if (!notifications) {
+            QString box;
+            QVERIFY(waitFor([&] {
+                box = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                               QString::number(second.processId()), QStringLiteral("--name"), u'^' + title + u'$'})
+                          .section(u'\n', 0, 0);
+                return !box.isEmpty();
+            }, 30000));
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), box, QStringLiteral("key"),
+                     QStringLiteral("Return")});
+        }
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("did not answer")));
+        if (notifications) {
+            QCOMPARE(notices.received().size(), 1);
+            QCOMPARE(notices.received().constFirst().summary, title);
+        }
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QVERIFY(endWith(first, SIGTERM));
     }
 
     // Without a session bus nothing tells whether another copy runs: the program runs as ever and
