@@ -115,5 +115,6 @@ extern "C" Q_DECL_EXPORT int RunStubwatchProgram(int argc, char **argv, bool atL
     });
 
     program.startUp(atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
+    EndLaunch(startToken, program.window().isVisible() ? &program.window() : nullptr);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "ProgramProcess.h"
 #include "support/FakeNotificationServer.h"
+#include "support/FakeStatusNotifierWatcher.h"
 
 #include <xcb/xcb.h>
 
@@ -235,6 +236,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("before");
         QTest::newRow("in the tray from the start") << QByteArray("gCurrentVisible=False\n") << "tray";
+        // A desktop's StatusNotifier tray (KDE's, GNOME's with AppIndicator): no window maps at all.
+        QTest::newRow("in a StatusNotifier tray") << QByteArray("gCurrentVisible=False\n") << "sni";
         QTest::newRow("minimised to the tray")
             << QByteArray("gCurrentVisible=True\ngMaxed=False\ngMaxedUpDown=True\n") << "minimised";
         QTest::newRow("behind another window") << QByteArray("gCurrentVisible=True\n") << "behind";
@@ -250,13 +253,30 @@ private Q_SLOTS:
         RootWatch root;
         QVERIFY(root.ok());
 
+        // The first start's own startup notification ends too, also when it maps no window.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        const QString firstId = QStringLiteral("stubwatch-test-first-%1_TIME%2").arg(tag).arg(root.serverTime());
         QProcess first;
-        start(first, home.path());
+        QProcessEnvironment firstLaunch = programEnvironment(home.path());
+        firstLaunch.insert(QStringLiteral("DESKTOP_STARTUP_ID"), firstId);
+        first.setProcessEnvironment(firstLaunch);
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        FakeStatusNotifierWatcher watcher;
+        const bool sni = before == QLatin1String("sni");
+        if (sni)
+            QVERIFY(watcher.start());
+        first.start(kBinary, {});
         QVERIFY2(first.waitForStarted(10000), qPrintable(first.errorString()));
-        QVERIFY(waitFor([&] { return nameOwner() == first.processId() && windowShown(first.processId()); }, 20000));
+        QVERIFY(waitFor([&] {
+            return nameOwner() == first.processId()
+                && (sni ? watcher.registeredItems() > 0 : windowShown(first.processId()));
+        }, 20000));
+        QVERIFY(waitFor([&] { return root.messages().contains(QStringLiteral("remove: ID=") + firstId); }, 20000));
         QString size;
         AnotherProgram another;
-        if (before == QLatin1String("tray")) {
+        if (sni) {
+            QVERIFY(!windowShown(first.processId()));
+        } else if (before == QLatin1String("tray")) {
             QVERIFY(mainWindow(first.processId()).isEmpty());
         } else {
             QVERIFY(waitFor([&] { return !mainWindow(first.processId()).isEmpty(); }, 20000));
@@ -271,9 +291,7 @@ private Q_SLOTS:
             }
         }
 
-        const QString startupId = QStringLiteral("stubwatch-test-%1_TIME%2")
-                                      .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))
-                                      .arg(root.serverTime());
+        const QString startupId = QStringLiteral("stubwatch-test-%1_TIME%2").arg(tag).arg(root.serverTime());
         QProcessEnvironment launch;
         launch.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
         const Ended second = startAndWait(home.path(), {}, launch);
