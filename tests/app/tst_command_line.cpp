@@ -40,14 +40,15 @@ QProcessEnvironment terminal(const QString &configHome = QString(), const QStrin
 
 // The program run as a terminal runs it; with runAs, through that command (another user's).
 Run run(const QStringList &arguments, const QString &configHome = QString(),
-        const QString &locale = QStringLiteral("C.UTF-8"), const QStringList &runAs = {})
+        const QString &locale = QStringLiteral("C.UTF-8"), const QStringList &runAs = {},
+        const QString &binary = kBinary)
 {
     QProcess p;
     p.setProcessEnvironment(terminal(configHome, locale));
     if (runAs.isEmpty())
-        p.start(kBinary, arguments);
+        p.start(binary, arguments);
     else
-        p.start(runAs.constFirst(), runAs.mid(1) + QStringList{kBinary} + arguments);
+        p.start(runAs.constFirst(), runAs.mid(1) + QStringList{binary} + arguments);
     Run r;
     if (!p.waitForFinished(20000)) {
         p.kill();
@@ -320,23 +321,30 @@ private Q_SLOTS:
         const ConfigHome home(smokingSince(QStringLiteral("2024-03-01")));
         const QString settingsFolder = QFileInfo(home.file()).path();
         QStringList runAs;
+        // A copy of the launcher where nobody may run it: the build may be in a folder of root's.
+        QTemporaryDir programFolder;
+        QString binary = kBinary;
         if (::geteuid() == 0) {
             runAs = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                      QStringLiteral("--clear-groups")};
+            binary = programFolder.filePath(QStringLiteral("stubwatch"));
+            QVERIFY(QFile::copy(kBinary, binary));
+            QVERIFY(QFile::setPermissions(programFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                     | QFile::ReadOther | QFile::ExeOther));
             // nobody may pass through the temporary folder, and then only as the row says.
             QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                            | QFile::ExeOther));
             const QFileDevice::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
             QVERIFY(QFile::setPermissions(settingsFolder, folder ? owner : owner | QFile::ExeOther));
             QVERIFY(QFile::setPermissions(home.file(), QFile::ReadOwner | QFile::WriteOwner));
-            const Run probe = run({QStringLiteral("--version")}, QString(), QStringLiteral("C.UTF-8"), runAs);
+            const Run probe = run({QStringLiteral("--version")}, QString(), QStringLiteral("C.UTF-8"), runAs, binary);
             if (probe.exitCode != 0)
                 QSKIP(qPrintable(QStringLiteral("the program cannot be run as nobody through setpriv here: %1")
                                      .arg(probe.err.trimmed())));
         } else {
             QVERIFY(QFile::setPermissions(folder ? settingsFolder : home.file(), QFileDevice::Permissions()));
         }
-        const Run r = run({QStringLiteral("--status")}, home.path(), QStringLiteral("C.UTF-8"), runAs);
+        const Run r = run({QStringLiteral("--status")}, home.path(), QStringLiteral("C.UTF-8"), runAs, binary);
         QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(home.file(), QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(r.exitCode, 1);
