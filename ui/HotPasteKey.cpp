@@ -21,8 +21,12 @@ HotPasteKey::HotPasteKey(HotKeyBox &box, HotPasteView &view, HotKeyControl *cont
         connect(m_control, &HotKeyControl::deliveryChanged, this, &HotPasteKey::showTip);
         connect(m_control, &HotKeyControl::heldKeyChanged, this, &HotPasteKey::showHeldKey);
     }
-    if (m_output)
+    if (m_output) {
         connect(m_output, &SummaryOutput::failed, this, &HotPasteKey::tell);
+        // The tray's message, else a box: a press that typed nothing must never go untold.
+        connect(m_output, &SummaryOutput::noticeNotShown, this,
+                [this](const QString &title, const QString &body) { m_notice.tell(title, body, false); });
+    }
 }
 
 void HotPasteKey::start(const QString &toldUnavailable)

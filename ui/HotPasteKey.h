@@ -30,7 +30,8 @@ public:
 
 // The hotpaste key at work: the combination of the hot-key box reaches the system-wide control at
 // every change, a press of it hands the sentence to the output (TypeSummary), and a failure of
-// either is told in the error box. Nothing is claimed before start(). Where the desktop decides
+// either is told in the error box. A notice of the output's that the desktop's notifications did
+// not show is told by the tray's message, or without a tray in a box. Nothing is claimed before start(). Where the desktop decides
 // the key (a portal), the key box and its description show the key the desktop holds.
 //
 // That the key cannot be had in this kind of session at all is told once, not at every start:

@@ -40,10 +40,9 @@ const QString ClipboardSummaryOutput::kNoClipboard =
     QStringLiteral("This desktop session gives Stubwatch no clipboard, so your figures could not be copied.");
 const QString ClipboardSummaryOutput::kSource = QStringLiteral("Clipboard");
 
-ClipboardSummaryOutput::ClipboardSummaryOutput(DesktopNotifier *notifier, TrayMessage trayMessage, QObject *parent)
+ClipboardSummaryOutput::ClipboardSummaryOutput(DesktopNotifier *notifier, QObject *parent)
     : SummaryOutput(parent)
     , m_notifier(notifier)
-    , m_trayMessage(std::move(trayMessage))
 {
     m_focusWait.setSingleShot(true);
     m_focusWait.setInterval(3s); // the first window of a run may take a second to appear
@@ -87,8 +86,13 @@ void ClipboardSummaryOutput::copy()
         Q_EMIT failed({HotKeyError::What::Delivery, CurrentSessionKind(), kNoClipboard, kSource});
         return;
     }
-    if (m_notifier)
-        m_notifier->notify(kCopiedTitle, m_copiedBody);
-    else if (m_trayMessage)
-        m_trayMessage(kCopiedTitle, m_copiedBody);
+    const QString title = kCopiedTitle, body = m_copiedBody;
+    if (!m_notifier) {
+        Q_EMIT noticeNotShown(title, body);
+        return;
+    }
+    m_notifier->tryNotify(title, body, [self = QPointer<ClipboardSummaryOutput>(this), title, body] {
+        if (self)
+            Q_EMIT self->noticeNotShown(title, body);
+    });
 }

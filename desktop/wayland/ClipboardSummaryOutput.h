@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 class DesktopNotifier;
@@ -27,16 +26,15 @@ class QWindow;
 // some compositors accept and others ignore without telling us.
 //
 // A session without a seat has no clipboard at all: that is told through failed() and no
-// notification is shown.
+// notification is shown. A copy made is told by the notification service, or, where none shows
+// it, through noticeNotShown() for the program to tell another way.
 class ClipboardSummaryOutput : public SummaryOutput
 {
     Q_OBJECT
 
 public:
-    // Shows a message in the tray: the stand-in when there is no notification service object.
-    using TrayMessage = std::function<void(const QString &title, const QString &body)>;
-
-    ClipboardSummaryOutput(DesktopNotifier *notifier, TrayMessage trayMessage, QObject *parent = nullptr);
+    // Without a notifier every notice goes to noticeNotShown().
+    explicit ClipboardSummaryOutput(DesktopNotifier *notifier, QObject *parent = nullptr);
     ~ClipboardSummaryOutput() override;
 
     void deliver(const QString &sentence) override;
@@ -57,7 +55,6 @@ private:
     void copy();
 
     QPointer<DesktopNotifier> m_notifier;
-    TrayMessage m_trayMessage;
     QString m_copiedBody = kCopiedBody;
     QString m_pending;
     std::unique_ptr<QWindow> m_focusWindow;

@@ -164,7 +164,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(boundKeys(), QList<int>{keyCode("Ctrl+Alt+Q")}, 20000);
 
         FreedesktopNotifier notifier;
-        ClipboardSummaryOutput output(&notifier, {});
+        ClipboardSummaryOutput output(&notifier);
         QSignalSpy failures(&output, &SummaryOutput::failed);
         connect(control.get(), &HotKeyControl::keyPressed, &output, [&] { output.deliver(kSentence); });
         QVERIFY(press("ctrl+alt+q"));

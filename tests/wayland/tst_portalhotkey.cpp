@@ -21,7 +21,15 @@ class RecordingNotifier : public DesktopNotifier
 {
 public:
     QStringList shown;
-    void notify(const QString &title, const QString &body) override { shown << title + u'|' + body; }
+    bool shows = true; // false: no service runs, or it refuses the notice
+    void notify(const QString &title, const QString &body) override { tryNotify(title, body, {}); }
+    void tryNotify(const QString &title, const QString &body, std::function<void()> notShown) override
+    {
+        if (shows)
+            shown << title + u'|' + body;
+        else if (notShown)
+            QMetaObject::invokeMethod(this, std::move(notShown), Qt::QueuedConnection);
+    }
 };
 } // namespace
 
@@ -481,17 +489,26 @@ private Q_SLOTS:
     }
 
     // A press puts the sentence on the clipboard and says so: by the notification service when
-    // there is one, else by the tray's message.
+    // it shows the notice, else through noticeNotShown, for the program to tell another way.
+    void aPressCopiesTheSentenceAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("notifierGiven");
+        QTest::newRow("no notification service object") << false;
+        QTest::newRow("a service that does not show it") << true;
+    }
     void aPressCopiesTheSentenceAndSaysSo()
     {
+        QFETCH(bool, notifierGiven);
         QVERIFY(portal->start());
         bindDefault();
         RecordingNotifier notifier;
-        QStringList trayMessages;
-        const auto trayMessage = [&](const QString &title, const QString &body) { trayMessages << title + u'|' + body; };
-        ClipboardSummaryOutput byNotifier(&notifier, trayMessage);
-        ClipboardSummaryOutput byTray(nullptr, trayMessage);
+        RecordingNotifier notShowing;
+        notShowing.shows = false;
+        ClipboardSummaryOutput byNotifier(&notifier);
+        ClipboardSummaryOutput otherwise(notifierGiven ? &notShowing : nullptr);
         QSignalSpy failures(&byNotifier, &SummaryOutput::failed);
+        QSignalSpy untold(&byNotifier, &SummaryOutput::noticeNotShown);
+        QSignalSpy toldOtherwise(&otherwise, &SummaryOutput::noticeNotShown);
         const QString sentence = QStringLiteral("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not "
                                                 "smoked. (€9.23) saved {+^%~[]}.");
         auto connection = connect(control.get(), &HotKeyControl::keyPressed, &byNotifier,
@@ -502,13 +519,15 @@ private Q_SLOTS:
         QCOMPARE(notifier.shown.at(0),
                  ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kCopiedBody);
         QVERIFY(notifier.shown.at(0).contains(QStringLiteral("Ctrl+V")));
-        QVERIFY(trayMessages.isEmpty());
+        QVERIFY(FakeDesktopPortal::roundTrip());
+        QVERIFY(untold.isEmpty());
         QVERIFY(failures.isEmpty());
 
         disconnect(connection);
-        connect(control.get(), &HotKeyControl::keyPressed, &byTray, [&] { byTray.deliver(QStringLiteral("x.")); });
+        connect(control.get(), &HotKeyControl::keyPressed, &otherwise, [&] { otherwise.deliver(QStringLiteral("x.")); });
         portal->activate();
-        QTRY_COMPARE(trayMessages.size(), 1);
+        QTRY_COMPARE(toldOtherwise.size(), 1);
+        QCOMPARE(toldOtherwise.at(0), (QVariantList{ClipboardSummaryOutput::kCopiedTitle, ClipboardSummaryOutput::kCopiedBody}));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x."));
         QCOMPARE(notifier.shown.size(), 1);
     }

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY2(errors.contains("seat"), errors.constData());
 
         RecordingNotifier notifier;
-        ClipboardSummaryOutput output(&notifier, {});
+        ClipboardSummaryOutput output(&notifier);
         QSignalSpy failures(&output, &SummaryOutput::failed);
         output.setFocusWait(std::chrono::milliseconds(300));
         output.deliver(kSentence);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTRY_COMPARE(control.delivery(), HotKeyDelivery::Copied);
 
         RecordingNotifier notifier;
-        ClipboardSummaryOutput output(&notifier, {});
+        ClipboardSummaryOutput output(&notifier);
         // Long enough that a copy made without the focus would fail the focus check below.
         output.setFocusWait(std::chrono::seconds(60));
         QSignalSpy failures(&output, &SummaryOutput::failed);
