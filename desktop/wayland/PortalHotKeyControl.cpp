@@ -407,9 +407,12 @@ void PortalHotKeyControl::bind()
 void PortalHotKeyControl::onBound(const QString &trigger, const QString &heldBefore, const QString &asked)
 {
     settle(trigger);
+    // A first binding's key is the combination, or one the user just chose in the desktop's dialog.
+    if (heldBefore.isEmpty())
+        return;
     // Where the desktop's words name no key of ours, a trigger it did not change is one it kept.
     const std::optional<HotKey> held = HeldKeyOfTrigger(trigger).key;
-    const bool taken = held ? *held == hotKey() : heldBefore.isEmpty() || trigger != heldBefore;
+    const bool taken = held ? *held == hotKey() : trigger != heldBefore;
     if (taken || m_toldNotTaken)
         return;
     m_toldNotTaken = true;

@@ -286,6 +286,20 @@ private Q_SLOTS:
         QTRY_COMPARE(presses->size(), 1);
     }
 
+    // A desktop whose dialog lets the user pick another key (GNOME): the key chosen there at the
+    // first binding is the user's own choice, not a combination the desktop refused.
+    void aKeyChosenInTheDesktopsDialogIsNoFailure()
+    {
+        portal->chosenInDialog = QStringLiteral("Ctrl+Alt+W");
+        QVERIFY(portal->start());
+        bindDefault();
+        QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), HotKey{87, true, true, false}}));
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+        QVERIFY(errors->isEmpty());
+    }
+
     void aChangedCombinationIsBoundAgainInTheSameSession()
     {
         QVERIFY(portal->start());
