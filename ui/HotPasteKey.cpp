@@ -29,9 +29,10 @@ HotPasteKey::HotPasteKey(HotKeyBox &box, HotPasteView &view, HotKeyControl *cont
     }
 }
 
-void HotPasteKey::start(const QString &toldUnavailable)
+void HotPasteKey::start(const QString &toldUnavailable, bool toldNotHeld)
 {
     m_toldUnavailable = toldUnavailable;
+    m_toldNotHeld = toldNotHeld;
     if (!m_control)
         return;
     showTip();
@@ -65,6 +66,10 @@ void HotPasteKey::tell(const HotKeyError &error)
         if (error.session == m_toldUnavailable)
             return;
         m_toldUnavailable = error.session;
+    } else if (error.what == HotKeyError::What::NoKeyHeld) {
+        if (m_toldNotHeld)
+            return;
+        m_toldNotHeld = true;
     }
     // Later, from the event loop: the error may come from inside a setter of the control, whose
     // caller expects it back at once.
@@ -89,6 +94,8 @@ void HotPasteKey::showHeldKey()
         m_box.showStoredKey();
         return;
     }
+    // A key held again is no longer missing; taken away once more, that is told again.
+    m_toldNotHeld = false;
     const QString name = held->key ? KeyName(held->key->key) : QString();
     // Words that name no key of the box are shown as the desktop says them.
     if (name.isEmpty())

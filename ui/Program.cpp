@@ -353,7 +353,7 @@ void Program::startTrayAndKey()
 {
     m_animation.chooseSpeed(m_options.iconSpeed);
     tick();
-    m_hotPaste.start(m_options.hotKeyUnavailableTold);
+    m_hotPaste.start(m_options.hotKeyUnavailableTold, m_options.hotKeyNotHeldTold);
     if (m_tray) {
         m_trayHooked = m_tray->addIcon(m_trayTip);
         m_trayAdded = true;
@@ -414,6 +414,7 @@ ProgramOptions Program::optionsToSave() const
     ProgramOptions o = m_options;
     o.setHotKey(m_hotKeyBox.hotKey());
     o.hotKeyUnavailableTold = m_hotPaste.toldUnavailable();
+    o.hotKeyNotHeldTold = m_hotPaste.toldNotHeld();
     o.iconSpeed = m_animation.speed();
     o.soundEffects = m_state.soundsOn;
     o.viceName = m_vices.viceName();

@@ -98,6 +98,10 @@ const QString PortalHotKeyControl::kDeclined = QStringLiteral(
     "You declined the hotpaste key in the desktop's dialog. Choose the key again to be asked once more.");
 const QString PortalHotKeyControl::kNoAnswer = QStringLiteral(
     "The desktop's portal did not answer, so the hotpaste key is not working for now.");
+const QString PortalHotKeyControl::kNoKeyHeld = QStringLiteral(
+    "The desktop keeps Stubwatch's hotpaste shortcut without a key, so no key gives your figures for now. Give it "
+    "a key in the desktop's own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, "
+    "\"stubwatch\"), or choose another combination in Stubwatch's window.");
 const QString PortalHotKeyControl::kSessionEnded = QStringLiteral(
     "The desktop ended the hotpaste key's global shortcut. Choose the key again to claim it once more.");
 const QString PortalHotKeyControl::kSource = QStringLiteral("Desktop portal (global shortcuts)");
@@ -353,12 +357,19 @@ void PortalHotKeyControl::list()
 void PortalHotKeyControl::settleOrBind(const QVariant &listed)
 {
     const std::optional<QString> trigger = ourTrigger(listed);
-    if (trigger && !trigger->isEmpty() && !m_changedWhileOpening) {
-        qCDebug(lcPortal) << "the desktop holds the hotpaste key already as" << *trigger;
-        settle(*trigger);
+    if (!trigger || m_changedWhileOpening) {
+        bind();
         return;
     }
-    bind();
+    if (trigger->isEmpty()) {
+        // Binding again would not give it one: Plasma 5.27 opens its system settings at every
+        // BindShortcuts instead. A combination changed in the window is bound.
+        qCDebug(lcPortal) << "the desktop lists the hotpaste shortcut without a key";
+        fail(HotKeyError::What::NoKeyHeld, kNoKeyHeld);
+        return;
+    }
+    qCDebug(lcPortal) << "the desktop holds the hotpaste key already as" << *trigger;
+    settle(*trigger);
 }
 
 void PortalHotKeyControl::bind()

@@ -239,6 +239,41 @@ private Q_SLOTS:
         QVERIFY(errors->isEmpty());
     }
 
+    // A shortcut the desktop lists without a key (the user took it away in the desktop's
+    // settings) is not bound again at start either, where Plasma 5.27 would open its system
+    // settings each time: that it holds no key is told, a combination changed in the window is
+    // bound, and a key given in the desktop's settings works.
+    void aShortcutListedWithoutAKeyIsNotBoundAtStart_data()
+    {
+        QTest::addColumn<bool>("bindsAtCreation");
+        QTest::newRow("Plasma 5.27, listed without a trigger") << true;
+        QTest::newRow("listed without a trigger") << false;
+    }
+    void aShortcutListedWithoutAKeyIsNotBoundAtStart()
+    {
+        QFETCH(bool, bindsAtCreation);
+        portal->bindsAtCreation = bindsAtCreation;
+        portal->keptTriggers.insert(PortalHotKeyControl::kSessionToken, QString());
+        QVERIFY(portal->start());
+        for (int start = 1; start <= 2; ++start) {
+            makeControl();
+            control->setEnabled(true);
+            QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoKeyHeld});
+            QCOMPARE(errors->at(0).at(0).value<HotKeyError>().what, HotKeyError::What::NoKeyHeld);
+            QCOMPARE(portal->sessionsCreated, start);
+            QVERIFY(portal->boundTriggers.isEmpty());
+            QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+            QCOMPARE(control->heldKey(), std::nullopt);
+        }
+        control->setHotKey({116, true, true, false});
+        QTRY_COMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+F5")});
+        portal->changeTrigger(QStringLiteral("Ctrl+Alt+W"));
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), HotKey{87, true, true, false}}));
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+    }
+
     // The user's key lives at the desktop under the session's token: at the next start it is
     // found there again, and a key changed in the desktop's settings shows at once.
     void theDesktopsChoiceOutlivesTheSession()
