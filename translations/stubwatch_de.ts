@@ -395,8 +395,8 @@
         <translation>5 bis 10 Jahre</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Ihr Risiko für Krebs in Mund, Rachen und Kehlkopf halbiert sich, und Ihr Schlaganfallrisiko sinkt.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Ihr zusätzliches Risiko für Krebs in Mund, Rachen und Kehlkopf halbiert sich, und Ihr Schlaganfallrisiko sinkt.</translation>
     </message>
     <message>
         <source>10 years</source>

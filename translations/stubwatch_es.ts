@@ -395,8 +395,8 @@
         <translation>5 a 10 años</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Tu riesgo de cáncer de boca, garganta y laringe se reduce a la mitad, y tu riesgo de ictus disminuye.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Tu riesgo adicional de cáncer de boca, garganta y laringe se reduce a la mitad, y tu riesgo de ictus disminuye.</translation>
     </message>
     <message>
         <source>10 years</source>

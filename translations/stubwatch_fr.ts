@@ -395,8 +395,8 @@
         <translation>5 à 10 ans</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Votre risque de cancer de la bouche, de la gorge et du larynx est réduit de moitié, et votre risque d’AVC diminue.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Votre risque supplémentaire de cancer de la bouche, de la gorge et du larynx est réduit de moitié, et votre risque d’AVC diminue.</translation>
     </message>
     <message>
         <source>10 years</source>

@@ -395,8 +395,8 @@
         <translation>da 5 a 10 anni</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Il rischio di tumori della bocca, della gola e della laringe si dimezza, e il rischio di ictus diminuisce.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Il rischio aggiuntivo di tumori della bocca, della gola e della laringe si dimezza, e il rischio di ictus diminuisce.</translation>
     </message>
     <message>
         <source>10 years</source>

@@ -395,8 +395,8 @@
         <translation>5 tot 10 jaar</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Je risico op kanker van mond, keel en strottenhoofd wordt gehalveerd, en je risico op een beroerte neemt af.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Je extra risico op kanker van mond, keel en strottenhoofd wordt gehalveerd, en je risico op een beroerte neemt af.</translation>
     </message>
     <message>
         <source>10 years</source>

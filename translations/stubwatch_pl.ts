@@ -402,8 +402,8 @@
         <translation>od 5 do 10 lat</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Ryzyko nowotworów jamy ustnej, gardła i krtani spada o połowę, a ryzyko udaru maleje.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Dodatkowe ryzyko nowotworów jamy ustnej, gardła i krtani spada o połowę, a ryzyko udaru maleje.</translation>
     </message>
     <message>
         <source>10 years</source>

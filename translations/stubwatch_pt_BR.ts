@@ -395,8 +395,8 @@
         <translation>5 a 10 anos</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Seu risco de câncer de boca, garganta e laringe cai pela metade, e seu risco de AVC diminui.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Seu risco adicional de câncer de boca, garganta e laringe cai pela metade, e seu risco de AVC diminui.</translation>
     </message>
     <message>
         <source>10 years</source>
