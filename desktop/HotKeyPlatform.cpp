@@ -81,7 +81,7 @@ HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier)
         // A press in Stubwatch's own window is copied, not typed into the program's own inputs.
         auto *typed = new X11SummaryOutput(QByteArray(), parent);
         auto *copied = new ClipboardSummaryOutput(notifier, parent);
-        copied->setCopiedBody(ClipboardSummaryOutput::kOwnWindowBody);
+        copied->setForOwnWindow(true);
         typed->setOwnWindowOutput(copied);
         return {new X11HotKeyControl(QByteArray(), parent), typed};
     }

@@ -31,13 +31,21 @@ protected:
 };
 } // namespace
 
-const QString ClipboardSummaryOutput::kCopiedTitle = QStringLiteral("Your figures are on the clipboard");
-const QString ClipboardSummaryOutput::kCopiedBody = QStringLiteral("Paste them with Ctrl+V.");
-const QString ClipboardSummaryOutput::kOwnWindowBody =
-    QStringLiteral("Stubwatch's own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V "
-                   "where you want them.");
-const QString ClipboardSummaryOutput::kNoClipboard =
-    QStringLiteral("This desktop session gives Stubwatch no clipboard, so your figures could not be copied.");
+QString ClipboardSummaryOutput::copiedTitle() { return tr("Your figures are on the clipboard"); }
+
+QString ClipboardSummaryOutput::copiedBody() { return tr("Paste them with Ctrl+V."); }
+
+QString ClipboardSummaryOutput::ownWindowBody()
+{
+    return tr("Stubwatch's own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where "
+              "you want them.");
+}
+
+QString ClipboardSummaryOutput::noClipboardText()
+{
+    return tr("This desktop session gives Stubwatch no clipboard, so your figures could not be copied.");
+}
+
 const QString ClipboardSummaryOutput::kSource = QStringLiteral("Clipboard");
 
 ClipboardSummaryOutput::ClipboardSummaryOutput(DesktopNotifier *notifier, QObject *parent)
@@ -83,10 +91,10 @@ void ClipboardSummaryOutput::copy()
         m_focusWindow->hide();
     // Read back: Qt's Wayland clipboard holds nothing when the compositor offers no seat.
     if (clipboard->text(QClipboard::Clipboard) != sentence) {
-        Q_EMIT failed({HotKeyError::What::Delivery, CurrentSessionKind(), kNoClipboard, kSource});
+        Q_EMIT failed({HotKeyError::What::Delivery, CurrentSessionKind(), noClipboardText(), kSource});
         return;
     }
-    const QString title = kCopiedTitle, body = m_copiedBody;
+    const QString title = copiedTitle(), body = m_forOwnWindow ? ownWindowBody() : copiedBody();
     if (!m_notifier) {
         Q_EMIT noticeNotShown(title, body);
         return;

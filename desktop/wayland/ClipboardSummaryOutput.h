@@ -41,21 +41,22 @@ public:
 
     // How long a copy waits for the focus before it is made without it.
     void setFocusWait(std::chrono::milliseconds wait) { m_focusWait.setInterval(wait); }
-    // What the notice says beside its title; kCopiedBody unless told otherwise.
-    void setCopiedBody(const QString &body) { m_copiedBody = body; }
+    // The notice says that the key was pressed in Stubwatch's own window, where nothing is typed
+    // (ownWindowBody() beside its title, not copiedBody()).
+    void setForOwnWindow(bool on) { m_forOwnWindow = on; }
 
-    static const QString kCopiedTitle;
-    static const QString kCopiedBody;
-    // The notice when the key was pressed in Stubwatch's own window, where nothing is typed.
-    static const QString kOwnWindowBody;
-    static const QString kNoClipboard;
+    // The texts, in the user's language.
+    static QString copiedTitle();
+    static QString copiedBody();
+    static QString ownWindowBody();
+    static QString noClipboardText();
     static const QString kSource;
 
 private:
     void copy();
 
     QPointer<DesktopNotifier> m_notifier;
-    QString m_copiedBody = kCopiedBody;
+    bool m_forOwnWindow = false;
     QString m_pending;
     std::unique_ptr<QWindow> m_focusWindow;
     QTimer m_focusWait;

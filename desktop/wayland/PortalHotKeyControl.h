@@ -55,13 +55,13 @@ public:
     // The token of the portal session, the same at every start.
     static const QString kSessionToken;
 
-    // What error() says (its detail) and where it says it comes from.
-    static const QString kNoPortal;
-    static const QString kNoGlobalShortcuts;
-    static const QString kDeclined;
-    static const QString kNoAnswer;
-    static const QString kNoKeyHeld;
-    static const QString kSessionEnded;
+    // What error() says (its detail, in the user's language) and where it says it comes from.
+    static QString noPortalText();
+    static QString noGlobalShortcutsText();
+    static QString declinedText();
+    static QString noAnswerText();
+    static QString noKeyHeldText();
+    static QString sessionEndedText();
     static const QString kSource;
     // A changed combination the desktop did not take: "The desktop keeps %1 ... %2" with the
     // desktop's words for the key it holds and the combination asked for.

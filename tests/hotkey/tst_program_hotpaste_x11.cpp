@@ -215,13 +215,13 @@ private Q_SLOTS:
         const QString before = input->text();
 
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}), 0);
-        const QString notice = ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kOwnWindowBody;
+        const QString notice = ClipboardSummaryOutput::copiedTitle() + u'|' + ClipboardSummaryOutput::ownWindowBody();
         // Beside the milestones of the first tick.
         const auto told = [&] {
             QStringList all = (notificationsShow ? notifier.shown : QStringList()) + errorBoxes();
             for (const FakeTrayService::Message &m : trayService.messages)
                 all << m.title + u'|' + m.text;
-            return all.filter(ClipboardSummaryOutput::kCopiedTitle);
+            return all.filter(ClipboardSummaryOutput::copiedTitle());
         };
         QTRY_COMPARE_WITH_TIMEOUT(told(), QStringList{notice}, 15000);
         QCOMPARE(QGuiApplication::clipboard()->text(),

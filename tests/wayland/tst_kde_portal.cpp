@@ -169,7 +169,7 @@ private Q_SLOTS:
         connect(control.get(), &HotKeyControl::keyPressed, &output, [&] { output.deliver(kSentence); });
         QVERIFY(press("ctrl+alt+q"));
         QTRY_COMPARE_WITH_TIMEOUT(presses->size(), 1, 20000);
-        const QString shown = ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kCopiedBody;
+        const QString shown = ClipboardSummaryOutput::copiedTitle() + u'|' + ClipboardSummaryOutput::copiedBody();
         QTRY_VERIFY_WITH_TIMEOUT(shownNotifications().contains(shown), 20000);
         QVERIFY(failures.isEmpty());
         const std::optional<QByteArray> pasted = run(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});

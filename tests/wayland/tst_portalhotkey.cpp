@@ -258,7 +258,7 @@ private Q_SLOTS:
         for (int start = 1; start <= 2; ++start) {
             makeControl();
             control->setEnabled(true);
-            QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoKeyHeld});
+            QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noKeyHeldText()});
             QCOMPARE(errors->at(0).at(0).value<HotKeyError>().what, HotKeyError::What::NoKeyHeld);
             QCOMPARE(portal->sessionsCreated, start);
             QVERIFY(portal->boundTriggers.isEmpty());
@@ -382,15 +382,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("portalRuns");
         QTest::addColumn<QString>("told");
         QTest::addColumn<What>("what");
-        QTest::newRow("no portal") << 0 << false << PortalHotKeyControl::kNoPortal << What::NoKeyInSession;
+        QTest::newRow("no portal") << 0 << false << PortalHotKeyControl::noPortalText() << What::NoKeyInSession;
         QTest::newRow("no global shortcuts") << int(FakeDesktopPortal::Mode::NoShortcuts) << true
-                                             << PortalHotKeyControl::kNoGlobalShortcuts << What::NoKeyInSession;
-        QTest::newRow("user declines") << int(FakeDesktopPortal::Mode::Decline) << true << PortalHotKeyControl::kDeclined
+                                             << PortalHotKeyControl::noGlobalShortcutsText() << What::NoKeyInSession;
+        QTest::newRow("user declines") << int(FakeDesktopPortal::Mode::Decline) << true << PortalHotKeyControl::declinedText()
                                        << What::Claim;
-        QTest::newRow("no reply") << int(FakeDesktopPortal::Mode::NeverReply) << true << PortalHotKeyControl::kNoAnswer
+        QTest::newRow("no reply") << int(FakeDesktopPortal::Mode::NeverReply) << true << PortalHotKeyControl::noAnswerText()
                                   << What::Claim;
         QTest::newRow("no response") << int(FakeDesktopPortal::Mode::NeverRespond) << true
-                                     << PortalHotKeyControl::kNoAnswer << What::Claim;
+                                     << PortalHotKeyControl::noAnswerText() << What::Claim;
     }
 
     void failuresAreToldOnce()
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(portal->start());
         makeControl({300ms, 300ms});
         control->setEnabled(true);
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoAnswer});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noAnswerText()});
         QCOMPARE(portal->requests.size(), 1);
         QTRY_COMPARE(portal->closedRequests, portal->requests);
     }
@@ -506,7 +506,7 @@ private Q_SLOTS:
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         // The user acts while there is no portal: told why the key does nothing now.
         control->setHotKey({116, true, true, false});
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoPortal});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noPortalText()});
         portal = std::make_unique<FakeDesktopPortal>();
         QVERIFY(portal->start());
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
@@ -518,7 +518,7 @@ private Q_SLOTS:
     {
         makeControl();
         control->setEnabled(true);
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoPortal});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noPortalText()});
         QVERIFY(portal->start());
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
@@ -529,7 +529,7 @@ private Q_SLOTS:
         QVERIFY(portal->start());
         bindDefault();
         portal->endSession(portal->liveSessions.value(0));
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kSessionEnded});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::sessionEndedText()});
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         // Choosing the key again claims it in a new session.
         control->setHotKey({116, true, true, false});
@@ -566,7 +566,7 @@ private Q_SLOTS:
         QTRY_COMPARE(notifier.shown.size(), 1);
         QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
         QCOMPARE(notifier.shown.at(0),
-                 ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kCopiedBody);
+                 ClipboardSummaryOutput::copiedTitle() + u'|' + ClipboardSummaryOutput::copiedBody());
         QVERIFY(notifier.shown.at(0).contains(QStringLiteral("Ctrl+V")));
         QVERIFY(FakeDesktopPortal::roundTrip());
         QVERIFY(untold.isEmpty());
@@ -576,7 +576,7 @@ private Q_SLOTS:
         connect(control.get(), &HotKeyControl::keyPressed, &otherwise, [&] { otherwise.deliver(QStringLiteral("x.")); });
         portal->activate();
         QTRY_COMPARE(toldOtherwise.size(), 1);
-        QCOMPARE(toldOtherwise.at(0), (QVariantList{ClipboardSummaryOutput::kCopiedTitle, ClipboardSummaryOutput::kCopiedBody}));
+        QCOMPARE(toldOtherwise.at(0), (QVariantList{ClipboardSummaryOutput::copiedTitle(), ClipboardSummaryOutput::copiedBody()}));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x."));
         QCOMPARE(notifier.shown.size(), 1);
     }
@@ -587,15 +587,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("tip");
         QTest::newRow("typed") << int(HotKeyDelivery::Typed) << QString()
-                               << "Pressing the key types your figures into the program you are writing in.";
+                               << "Pressing the key types your figures into the program you are writing in. "
+                                  "Pressed in Stubwatch's own window, it copies them instead.";
         QTest::newRow("copied") << int(HotKeyDelivery::Copied) << QString()
                                 << "Pressing the key copies your figures; paste them with Ctrl+V into the "
                                    "program you are writing in.";
         QTest::newRow("unavailable") << int(HotKeyDelivery::Unavailable) << QString()
                                      << "The hotpaste key is not available in this session.";
-        QTest::newRow("unavailable, why") << int(HotKeyDelivery::Unavailable) << PortalHotKeyControl::kNoPortal
+        QTest::newRow("unavailable, why") << int(HotKeyDelivery::Unavailable) << PortalHotKeyControl::noPortalText()
                                           << "The hotpaste key is not available in this session. "
-                                                 + PortalHotKeyControl::kNoPortal;
+                                                 + PortalHotKeyControl::noPortalText();
     }
 
     void theTipSaysHowTheKeyWorks()
