@@ -22,6 +22,7 @@
     KEY(hotKeyShift,        "CkShift",                bool,                  kDefaultHotKey.shift,           CheckState(),          3)  \
     KEY(hotKeyCode,         "VBHotKey1",              int,                   kDefaultHotKey.key,             WholeNumberIn(0, 255), 4)  \
     KEY(hotKeyUnavailableTold, "HotKeyUnavailableTold", QString,             QString(),                      HeldText(),            14) \
+    KEY(hotKeyNotHeldTold,  "HotKeyNotHeldTold",      bool,                  false,                          Truth(),               14) \
     KEY(viceName,           "gCurrentPoison",         QString,               QStringLiteral("Smoking"),      HeldText(),            7)  \
     KEY(windowTop,          "gCurrentTop",            std::optional<double>, std::nullopt,                   Position(),            8)  \
     KEY(windowLeft,         "gCurrentLeft",           std::optional<double>, std::nullopt,                   Position(),            9)  \

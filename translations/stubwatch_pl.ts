@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Twoje liczby są w schowku</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Wklej je skrótem Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>Klawiaturę miało okno samego Stubwatch, więc nic w nim nie wpisano. Wklej liczby skrótem Ctrl+V tam, gdzie chcesz je mieć.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Ta sesja pulpitu nie daje programowi Stubwatch schowka, więc nie udało się skopiować Twoich liczb.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -402,8 +421,8 @@
         <translation>od 5 do 10 lat</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Ryzyko nowotworów jamy ustnej, gardła i krtani spada o połowę, a ryzyko udaru maleje.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Dodatkowe ryzyko nowotworów jamy ustnej, gardła i krtani spada o połowę, a ryzyko udaru maleje.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -783,16 +802,16 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
 <context>
     <name>HotKeyDeliveryTip</name>
     <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Naciśnięcie klawisza wpisuje Twoje liczby do programu, w którym piszesz.</translation>
-    </message>
-    <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Naciśnięcie klawisza kopiuje Twoje liczby; wklej je skrótem Ctrl+V do programu, w którym piszesz.</translation>
     </message>
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>Klawisz hotpaste jest niedostępny w tej sesji.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Naciśnięcie klawisza wpisuje Twoje liczby do programu, w którym piszesz. Naciśnięty w oknie samego Stubwatch, zamiast tego je kopiuje.</translation>
     </message>
 </context>
 <context>
@@ -1079,10 +1098,65 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Wpisz swoje liczby od rzucenia</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>W tej sesji Wayland nie działa portal pulpitu, a bez niego żaden program nie może tu mieć klawisza działającego w całym systemie.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>Portal pulpitu nie oferuje globalnych skrótów, więc klawisz hotpaste nie może działać w tej sesji Wayland.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Odrzucono klawisz hotpaste w oknie dialogowym pulpitu. Wybierz klawisz ponownie, aby pytanie pojawiło się jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>Portal pulpitu nie odpowiedział, więc klawisz hotpaste na razie nie działa.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>Pulpit przechowuje skrót hotpaste programu Stubwatch bez klawisza, więc na razie żaden klawisz nie podaje Twoich liczb. Przypisz mu klawisz we własnych ustawieniach skrótów klawiszowych pulpitu (w Plasmie: Ustawienia systemowe, Skróty, „stubwatch”) albo wybierz inną kombinację w oknie Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>Pulpit zakończył globalny skrót klawisza hotpaste. Wybierz klawisz ponownie, aby znów go zająć.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>Pulpit zachowuje %1 jako klawisz hotpaste i nie przyjął %2. Klawisz zmienia się we własnych ustawieniach skrótów klawiszowych pulpitu.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>Pulpit nie przyjął %1 jako klawisza hotpaste: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>Pulpit nie przyjął %1 jako klawisza hotpaste.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Zacznij od nowa...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>Stubwatch nie może zapisać swoich ustawień</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Twoje zmiany są zachowane, dopóki Stubwatch działa, ale nie udało się ich zapisać w %1: %2. Stubwatch spróbuje ponownie przy następnym zapisie.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>Stubwatch zakończył działanie bez zapisania Twoich ostatnich zmian w %1: %2.</translation>
     </message>
 </context>
 <context>

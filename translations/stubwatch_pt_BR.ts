@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Seus números estão na área de transferência</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Cole-os com Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>A própria janela do Stubwatch estava com o teclado, então nada foi digitado nela. Cole seus números com Ctrl+V onde quiser.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Esta sessão da área de trabalho não dá ao Stubwatch uma área de transferência, então seus números não puderam ser copiados.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -395,8 +414,8 @@
         <translation>5 a 10 anos</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Seu risco de câncer de boca, garganta e laringe cai pela metade, e seu risco de AVC diminui.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Seu risco adicional de câncer de boca, garganta e laringe cai pela metade, e seu risco de AVC diminui.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -774,16 +793,16 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
 <context>
     <name>HotKeyDeliveryTip</name>
     <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Pressionar a tecla digita seus números no programa em que você está escrevendo.</translation>
-    </message>
-    <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Pressionar a tecla copia seus números; cole-os com Ctrl+V no programa em que você está escrevendo.</translation>
     </message>
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>A tecla hotpaste não está disponível nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Pressionar a tecla digita seus números no programa em que você está escrevendo. Pressionada na própria janela do Stubwatch, ela os copia em vez disso.</translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1087,65 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Digitar seus números desde que você parou</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>Nenhum portal da área de trabalho está em execução nesta sessão Wayland, e sem ele nenhum programa pode ter aqui uma tecla para todo o sistema.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>O portal da área de trabalho não oferece atalhos globais, então a tecla hotpaste não pode funcionar nesta sessão Wayland.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Você recusou a tecla hotpaste na caixa de diálogo da área de trabalho. Escolha a tecla de novo para que a pergunta seja feita mais uma vez.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>O portal da área de trabalho não respondeu, então a tecla hotpaste não está funcionando por enquanto.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>A área de trabalho mantém o atalho hotpaste do Stubwatch sem tecla, então por enquanto nenhuma tecla dá seus números. Atribua uma tecla a ele nas configurações de atalhos de teclado da própria área de trabalho (no Plasma: Configurações do sistema, Atalhos, &quot;stubwatch&quot;), ou escolha outra combinação na janela do Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>A área de trabalho encerrou o atalho global da tecla hotpaste. Escolha a tecla de novo para reivindicá-la mais uma vez.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>A área de trabalho mantém %1 como tecla hotpaste e não aceitou %2. A tecla é alterada nas configurações de atalhos de teclado da própria área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>A área de trabalho não aceitou %1 como tecla hotpaste: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>A área de trabalho não aceitou %1 como tecla hotpaste.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Recomeçar...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>O Stubwatch não consegue salvar suas configurações</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Suas alterações são mantidas enquanto o Stubwatch está em execução, mas não puderam ser salvas em %1: %2. O Stubwatch tentará de novo no próximo salvamento.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>O Stubwatch foi encerrado sem salvar suas últimas alterações em %1: %2.</translation>
     </message>
 </context>
 <context>
