@@ -1,5 +1,7 @@
 #include "settings/HistoryExport.h"
 
+#include "settings/IniText.h"
+#include "settings/ProgramSettings.h"
 #include "settings/ValueForms.h"
 
 #include <QCoreApplication>
@@ -321,4 +323,61 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
     }
     r.document = std::move(doc);
     return r;
+}
+
+const QStringList &TravellingProgramKeys()
+{
+    static const QStringList keys{
+        QLatin1String(ProgramKey::iconSpeed),  QLatin1String(ProgramKey::soundEffects),
+        QLatin1String(ProgramKey::hotKeyAlt),  QLatin1String(ProgramKey::hotKeyCtrl),
+        QLatin1String(ProgramKey::hotKeyShift), QLatin1String(ProgramKey::hotKeyCode),
+        QLatin1String(ProgramKey::milestoneNotifications), QLatin1String(ProgramKey::skin),
+        QLatin1String(ProgramKey::showMeters), QLatin1String(ProgramKey::language),
+    };
+    return keys;
+}
+
+SettingsFile::KeyValues StoredSectionValues(const QByteArray &text, const QString &section)
+{
+    SettingsFile::KeyValues values;
+    IniText::LineReader reader(text);
+    IniText::Line line;
+    bool inSection = false;
+    while (reader.next(line)) {
+        const QString name =
+            QString::fromUtf8(text.constData() + line.nameBegin, line.nameEnd - line.nameBegin);
+        if (line.kind == IniText::LineKind::Section) {
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+        } else if (inSection && line.kind == IniText::LineKind::Key) {
+            const bool seen = std::any_of(values.cbegin(), values.cend(), [&name](const auto &kv) {
+                return kv.first.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (!seen)
+                values.append({name, IniText::readValue(text, section, name).value_or(QString())});
+        }
+    }
+    return values;
+}
+
+void AddStoredSettings(DataDocument &document, const QByteArray &text, const QStringList &vices)
+{
+    for (const QString &vice : vices) {
+        const SettingsFile::KeyValues values = StoredSectionValues(text, vice);
+        if (values.isEmpty())
+            continue;
+        auto kept = std::find_if(document.vices.begin(), document.vices.end(),
+                                 [&vice](const ViceData &v) { return v.vice == vice; });
+        if (kept == document.vices.end())
+            kept = document.vices.insert(document.vices.end(), ViceData{vice, {}, {}});
+        QJsonObject details;
+        for (const auto &[key, value] : values)
+            details.insert(key, value);
+        kept->quitDetails = details;
+    }
+    QJsonObject options;
+    for (const QString &key : TravellingProgramKeys()) {
+        if (const std::optional<QString> value = IniText::readValue(text, kProgramSection, key))
+            options.insert(key, *value);
+    }
+    document.options = options;
 }

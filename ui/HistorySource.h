@@ -4,10 +4,21 @@
 #include "ui/HistoryChart.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 struct DataDocument;
+
+// What an import did besides adding the attempts, for the user to read: the vices (as the vice
+// list shows them) and the options (as the window and menus name them).
+struct ImportReport
+{
+    QStringList quitDetailsTaken; // the file's quit details now in force
+    QStringList quitDetailsKept;  // different ones set here, kept
+    QStringList optionsTaken;
+    QStringList optionsKept;      // set here, and different from the file's
+};
 
 // What the History window needs from the rest of the program besides the attempts kept: the vice
 // it shows, its attempt under way, how times and units read, the colours of the skin, and the
@@ -30,5 +41,5 @@ public:
     // The data file going out: the history is in; the owner adds its quit details and options.
     virtual void completeExport(DataDocument &) const {}
     // A data file's history has come in; the rest of it is the owner's to take or leave.
-    virtual void imported(const DataDocument &) {}
+    virtual ImportReport imported(const DataDocument &) { return {}; }
 };

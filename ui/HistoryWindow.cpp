@@ -454,12 +454,21 @@ void HistoryWindow::importJson()
         tell(title, tr("The settings file cannot be written. Nothing was imported."), true);
         return;
     }
-    m_source.imported(*reading.document);
+    const ImportReport report = m_source.imported(*reading.document);
     reload();
-    tell(title,
-         tr("Attempts imported: %1. Already kept, and left as they were: %2.")
-             .arg(FormatGrouped(merged.added), FormatGrouped(merged.alreadyKept)),
-         false);
+    QStringList told{tr("Attempts imported: %1. Already kept, and left as they were: %2.")
+                         .arg(FormatGrouped(merged.added), FormatGrouped(merged.alreadyKept))};
+    const QLocale locale;
+    if (!report.quitDetailsTaken.isEmpty())
+        told.append(tr("Quit details taken from the file: %1.").arg(locale.createSeparatedList(report.quitDetailsTaken)));
+    if (!report.quitDetailsKept.isEmpty())
+        told.append(tr("Quit details kept as they were set here: %1. The file's attempts came in all the same.")
+                        .arg(locale.createSeparatedList(report.quitDetailsKept)));
+    if (!report.optionsTaken.isEmpty())
+        told.append(tr("Options taken from the file: %1.").arg(locale.createSeparatedList(report.optionsTaken)));
+    if (!report.optionsKept.isEmpty())
+        told.append(tr("Options kept as they were set here: %1.").arg(locale.createSeparatedList(report.optionsKept)));
+    tell(title, told.join(u'\n'), false);
 }
 
 void HistoryWindow::tell(const QString &title, const QString &text, bool warning)

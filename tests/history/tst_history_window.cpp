@@ -59,7 +59,11 @@ public:
     QString unitsHeading() const override { return QStringLiteral("Cigarettes Not Smoked"); }
     HistoryColours colours() const override { return {Qt::white, Qt::black, Qt::red}; }
     void completeExport(DataDocument &doc) const override { doc.options.insert(QStringLiteral("Skin"), QStringLiteral("x")); }
-    void imported(const DataDocument &doc) override { importedOptions = doc.options; }
+    ImportReport imported(const DataDocument &doc) override
+    {
+        importedOptions = doc.options;
+        return {};
+    }
 
     QString viceShown = QStringLiteral("Smoking");
     OleDate quitMoment;

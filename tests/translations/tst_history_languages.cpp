@@ -39,7 +39,7 @@ public:
     QString unitsHeading() const override { return QStringLiteral("Cigarettes Not Smoked"); }
     HistoryColours colours() const override { return {Qt::white, Qt::black, Qt::red}; }
     void completeExport(DataDocument &) const override {}
-    void imported(const DataDocument &) override {}
+    ImportReport imported(const DataDocument &) override { return {}; }
 
     OleDate quitMoment;
 
