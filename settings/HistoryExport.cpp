@@ -38,6 +38,24 @@ QString plainNumber(double value, int decimals)
 
 QString optionalNumber(const std::optional<double> &value) { return value ? NumberText(*value) : QString(); }
 
+// A text of the file as the settings file keeps its values: one line of plain text, no control
+// characters, no longer than a value reads. A note is the one longer text; it is cleaned instead.
+bool isPlainLine(const QString &text)
+{
+    return text.size() <= IniText::kMaxValueLength
+           && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// The first text of values that is not a plain line, if any.
+std::optional<QString> unplainValue(const QJsonObject &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!isPlainLine(it.key()) || (it.value().isString() && !isPlainLine(it.value().toString())))
+            return it.key();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const QStringList &HistoryCsvColumns()
@@ -194,6 +212,16 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
             return std::nullopt;
         }
     }
+    for (const QString &f : {Field::name, Field::start, Field::end, Field::amount, Field::period, Field::price,
+                             Field::currency, Field::currencySymbol, Field::packSize, Field::slippage, Field::ended}) {
+        if (!isPlainLine(o.value(f).toString())) {
+            why = QCoreApplication::translate("HistoryExport", "has a \"%1\" with control characters or more than %2 "
+                                                               "characters")
+                      .arg(f)
+                      .arg(IniText::kMaxValueLength);
+            return std::nullopt;
+        }
+    }
     const std::optional<LocalMoment> start = LocalMoment::fromIsoText(o.value(Field::start).toString());
     const std::optional<LocalMoment> end = LocalMoment::fromIsoText(o.value(Field::end).toString());
     if (!start || !end) {
@@ -239,7 +267,8 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
     if (o.contains(Field::money))
         a.moneySaved = o.value(Field::money).toDouble();
     a.ending = *ending;
-    a.note = o.value(Field::note).toString();
+    // As a typed note is kept: plain text, line breaks as "\n", no longer than a note may be.
+    a.note = CleanNote(o.value(Field::note).toString());
     return a;
 }
 
@@ -296,6 +325,13 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
     }
     DataDocument doc;
     doc.options = root.value(Field::options).toObject();
+    if (const std::optional<QString> key = unplainValue(doc.options)) {
+        r.detail = QCoreApplication::translate("HistoryExport",
+                                               "the option \"%1\" has control characters or more than %2 characters")
+                       .arg(*key)
+                       .arg(IniText::kMaxValueLength);
+        return r;
+    }
     const QJsonArray vices = root.value(Field::vices).toArray();
     for (qsizetype i = 0; i < vices.size(); ++i) {
         const QJsonObject vo = vices.at(i).toObject();
@@ -308,7 +344,22 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
                            .arg(Field::vices);
             return r;
         }
+        if (!isPlainLine(vice)) {
+            r.detail = QCoreApplication::translate("HistoryExport", "the name of entry %1 of \"%2\" has control "
+                                                                    "characters or more than %3 characters")
+                           .arg(i + 1)
+                           .arg(Field::vices)
+                           .arg(IniText::kMaxValueLength);
+            return r;
+        }
         ViceData data{vice, vo.value(Field::quitDetails).toObject(), {}};
+        if (const std::optional<QString> key = unplainValue(data.quitDetails)) {
+            r.detail = QCoreApplication::translate("HistoryExport", "the quit details of %1 have a \"%2\" with control "
+                                                                    "characters or more than %3 characters")
+                           .arg(vice, *key)
+                           .arg(IniText::kMaxValueLength);
+            return r;
+        }
         const QJsonArray history = vo.value(Field::history).toArray();
         for (qsizetype j = 0; j < history.size(); ++j) {
             QString why;
