@@ -34,7 +34,8 @@ public:
     virtual std::optional<Attempt> currentAttempt() const = 0;
     // The unit lengths are told in (the meters' time unit, 0 years ... 6 seconds).
     virtual int timeUnit() const = 0;
-    // The heading of the units column and figure ("Cigarettes not smoked").
+    // The heading of the units column and figure, as plain text: the units not consumed
+    // ("Cigarettes not smoked"), also while the quit moment is still ahead.
     virtual QString unitsHeading() const = 0;
     virtual HistoryColours colours() const = 0;
 

@@ -122,6 +122,7 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
     row(tr("Attempts:"), m_count);
     row(tr("Time free in all:"), m_totalTime);
     m_totalUnitsHeading = row(QString(), m_totalUnits);
+    m_totalUnitsHeading->setObjectName(QStringLiteral("totalUnitsHeading"));
     row(tr("Saved in all:"), m_totalMoney);
 
     m_chart = new HistoryChart(this);
@@ -225,12 +226,9 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::showAttempts(const QString &selectedId)
 {
-    const QString vice = m_source.vice();
-    const QString unitsHeading = m_source.unitsHeading();
-    m_viceHeading->setText(vice);
-    m_totalUnitsHeading->setText(tr("%1, in all:").arg(unitsHeading));
+    m_viceHeading->setText(m_source.vice());
     m_list->setHorizontalHeaderLabels({tr("Start"), tr("End"), tr("Length"),
-                                       unitsHeading, tr("Money saved"), tr("Note")});
+                                       m_source.unitsHeading(), tr("Money saved"), tr("Note")});
     const int unit = m_source.timeUnit();
     m_list->clearContents();
     m_list->setRowCount(int(m_attempts.size()));
@@ -261,6 +259,13 @@ void HistoryWindow::showAttempts(const QString &selectedId)
 
 void HistoryWindow::showFigures()
 {
+    // The heading follows the vice's words as the figures follow the present.
+    const QString unitsHeading = m_source.unitsHeading();
+    if (QTableWidgetItem *heading = m_list->horizontalHeaderItem(UnitsColumn); heading && heading->text() != unitsHeading)
+        heading->setText(unitsHeading);
+    const QString totalHeading = tr("%1, in all:").arg(QString(unitsHeading).replace(u'&', QLatin1String("&&")));
+    if (m_totalUnitsHeading->text() != totalHeading)
+        m_totalUnitsHeading->setText(totalHeading);
     const int unit = m_source.timeUnit();
     const AttemptFigures f = FiguresOf(m_attempts, m_current);
 

@@ -10,6 +10,7 @@
 #include "settings/ViceSettings.h"
 #include "ui/OptionsMenu.h"
 #include "ui/StartAgainDialog.h"
+#include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QAction>
@@ -149,7 +150,12 @@ std::optional<Attempt> Program::currentAttempt() const
 
 int Program::timeUnit() const { return m_state.timeUnit; }
 
-QString Program::unitsHeading() const { return m_state.unitsHeading; }
+QString Program::unitsHeading() const
+{
+    // What the attempts saved, whichever way the meters count now.
+    const CurrentVice &v = m_vices.currentVice();
+    return UnitsNotConsumedCaption(v.vice, v.verb);
+}
 
 HistoryColours Program::colours() const
 {

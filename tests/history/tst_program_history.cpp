@@ -150,6 +150,25 @@ private Q_SLOTS:
         QTRY_VERIFY(!r.program->history().window());
     }
 
+    // The units column and figure are those not consumed, also while the meters count down: a
+    // quit moment ahead, or a vice chosen for the first time, quit this very moment.
+    void unitsHeadingIsWhatWasSaved()
+    {
+        ProgramRig r(QByteArray(kQuitEarlier).replace("DTPicker1=2003-07-01", "DTPicker1=2003-08-01"));
+        r.entry("historyEntry")->trigger();
+        HistoryWindow *window = r.program->history().window();
+        QCOMPARE(r.program->state().unitsHeading, QStringLiteral("Cigarettes remaining"));
+        QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("Cigarettes not smoked, in all:"));
+        QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
+                 QStringLiteral("Cigarettes not smoked"));
+
+        r.find<QComboBox>("viceList")->setCurrentIndex(5); // M&Ms
+        QCOMPARE(r.program->state().unitsHeading, QStringLiteral("M&&Ms remaining"));
+        QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("M&&Ms not eaten, in all:"));
+        QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
+                 QStringLiteral("M&Ms not eaten"));
+    }
+
     // OK keeps the attempt that ended, with its note, and starts the new one: the quit moment,
     // a slippage of 0, saved. The window shows it at once.
     void startAgain()
