@@ -356,6 +356,7 @@ void HistoryWindow::editNote()
     layout->addWidget(label);
     layout->addWidget(edit, 1);
     layout->addWidget(buttons);
+    dress(&dialog);
     if (dialog.exec() != QDialog::Accepted || edit->note() == a.note)
         return;
     if (!m_history.setNote(a.id, edit->note()))
@@ -376,6 +377,7 @@ void HistoryWindow::deleteAttempt()
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("confirmDelete"));
     ask.setDefaultButton(QMessageBox::No);
+    dress(&ask);
     if (ask.exec() != QMessageBox::Yes)
         return;
     if (!m_history.remove(a.id))
@@ -481,5 +483,12 @@ void HistoryWindow::tell(const QString &title, const QString &text, bool warning
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("historyMessage"));
     box.setTextFormat(Qt::PlainText);
+    dress(&box);
     box.exec();
+}
+
+void HistoryWindow::dress(QWidget *dialog) const
+{
+    if (m_dressDialog)
+        m_dressDialog(dialog);
 }

@@ -30,6 +30,9 @@ public:
     // chosen, empty for none. The desktop's file dialog unless replaced.
     using FileQuestion = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     void setFileQuestions(FileQuestion save, FileQuestion open);
+    // Dresses each of its own dialogs (the note, the delete question, the messages) before it
+    // shows, as the window itself is dressed.
+    void setDialogDresser(std::function<void(QWidget *)> dress) { m_dressDialog = std::move(dress); }
 
 public Q_SLOTS:
     // Reads the attempts kept again and shows them: the vice changed, or an attempt was kept.
@@ -52,11 +55,13 @@ private:
     void importJson();
     bool writeFile(const QString &path, const QByteArray &bytes);
     void tell(const QString &title, const QString &text, bool warning);
+    void dress(QWidget *dialog) const;
 
     AttemptHistory &m_history;
     HistorySource &m_source;
     FileQuestion m_askSave;
     FileQuestion m_askOpen;
+    std::function<void(QWidget *)> m_dressDialog;
     QList<Attempt> m_attempts; // oldest first, as kept
     std::optional<Attempt> m_current;
 

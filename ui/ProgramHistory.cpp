@@ -66,6 +66,7 @@ void Program::wireHistory()
 {
     m_historyEntry.setWindowDresser(
         [this](QWidget *w) { m_skinner.addWindow(w, TitleBar::MinimiseButton | TitleBar::CloseButton); });
+    m_historyEntry.setDialogDresser([this](QWidget *w) { m_skinner.addWindow(w, TitleBar::CloseButton); });
     m_startAgain->setObjectName(QStringLiteral("startAgainEntry"));
     connect(m_startAgain, &QAction::triggered, this, &Program::startAgain);
     m_menu->addProgramEntry(m_startAgain);

@@ -9,6 +9,7 @@
 #include "ui/HistoryWindow.h"
 #include "ui/NoteEdit.h"
 #include "ui/StartAgainDialog.h"
+#include "ui/skin/WindowFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,6 +168,29 @@ private Q_SLOTS:
         QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("M&&Ms not eaten, in all:"));
         QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
                  QStringLiteral("M&Ms not eaten"));
+    }
+
+    // The window's own dialogs wear the skin, as the window does.
+    void historyDialogsAreSkinned()
+    {
+        ProgramRig r(kQuitEarlier);
+        Attempt earlier = CountAttempt(SmokingDetails(), LocalMoment::at(at(2003, 5, 1)),
+                                       LocalMoment::at(at(2003, 6, 1)), AttemptEnding::DateTyped);
+        QVERIFY(r.program->attempts().add(earlier));
+        HistoryWindow &window = openHistory(r, r.dir.filePath(QStringLiteral("no such file.json")));
+        named<QTableWidget>(window, "attempts")->selectRow(0);
+        QStringList skinned;
+        for (const char *button : {"editNote", "delete", "import"}) {
+            whenModal([&r, &skinned](QWidget &w) {
+                const WindowFrame *frame = r.program->skinner().frameOf(&w);
+                if (frame && frame->isSkinned() && frame->titleBar()->isVisible())
+                    skinned.append(w.objectName());
+                qobject_cast<QDialog *>(&w)->reject();
+            });
+            click(window, button);
+        }
+        QCOMPARE(skinned, QStringList({"noteDialog", "confirmDelete", "historyMessage"}));
+        QCOMPARE(r.program->attempts().attempts().size(), 1);
     }
 
     // OK keeps the attempt that ended, with its note, and starts the new one: the quit moment,
