@@ -23,14 +23,21 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 enum Column { StartColumn, EndColumn, LengthColumn, UnitsColumn, MoneyColumn, NoteColumn, ColumnCount };
+
+// The rows the list shows at the default size, and the least of a note's column, in characters.
+constexpr int kRowsShown = 6;
+constexpr int kNoteChars = 16;
 
 // A length without moments of its own (a total, an average): calendar years and months do not
 // apply, so weeks are the largest unit.
@@ -138,9 +145,10 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
     m_list->setShowGrid(false);
     QHeaderView *header = m_list->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = StartColumn; c < NoteColumn; ++c)
-        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setWordWrap(false);
+    m_list->viewport()->installEventFilter(this);
 
     m_editNote = new QPushButton(tr("Edit &Note..."), this);
     m_editNote->setObjectName(QStringLiteral("editNote"));
@@ -184,13 +192,88 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
     layout->addWidget(m_viceHeading);
     layout->addLayout(figures);
     layout->addWidget(m_chart);
+    // The list takes what height there is; the chart reads at its own.
     layout->addWidget(m_list, 1);
     layout->addLayout(recordButtons);
     layout->addWidget(buttons);
 
     m_editNote->setEnabled(false);
     m_delete->setEnabled(false);
-    resize(760, 560);
+    resize(760, 600); // until the attempts are shown: then defaultSize()
+}
+
+void HistoryWindow::setVisible(bool visible)
+{
+    // Sized to its attempts before it first shows, so that it opens centred at that size.
+    if (visible && !m_sized) {
+        m_sized = true;
+        m_attempts = m_history.attemptsOf(m_source.vice());
+        showAttempts(QString());
+        m_current = m_source.currentAttempt();
+        showFigures();
+        resize(defaultSize());
+    }
+    QDialog::setVisible(visible);
+}
+
+bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+
+// What a column needs to show its heading and every cell whole.
+int contentWidth(QTableWidget *list, int column)
+{
+    list->resizeColumnToContents(column);
+    return list->horizontalHeader()->sectionSize(column);
+}
+
+int noteLeast(QTableWidget *list)
+{
+    return std::min(contentWidth(list, NoteColumn), kNoteChars * list->fontMetrics().averageCharWidth());
+}
+
+} // namespace
+
+void HistoryWindow::fitColumns()
+{
+    // A scroll bar that comes or goes as the columns change resizes the list once more.
+    if (std::exchange(m_fitting, true))
+        return;
+    QHeaderView *header = m_list->horizontalHeader();
+    int whole = 0;
+    for (int c : {StartColumn, EndColumn, UnitsColumn, MoneyColumn}) {
+        const int w = contentWidth(m_list, c);
+        header->resizeSection(c, w);
+        whole += w;
+    }
+    const int available = m_list->viewport()->width();
+    const int length = std::clamp(available - whole - noteLeast(m_list), header->sectionSizeHint(LengthColumn),
+                                  contentWidth(m_list, LengthColumn));
+    header->resizeSection(LengthColumn, length);
+    header->resizeSection(NoteColumn, std::max(noteLeast(m_list), available - whole - length));
+    m_fitting = false;
+}
+
+QSize HistoryWindow::defaultSize()
+{
+    layout()->activate();
+    int columns = noteLeast(m_list);
+    for (int c = StartColumn; c < NoteColumn; ++c)
+        columns += contentWidth(m_list, c);
+    const int listWidth = columns + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
+    const int listHeight = m_list->horizontalHeader()->sizeHint().height()
+                           + kRowsShown * m_list->verticalHeader()->defaultSectionSize() + 2 * m_list->frameWidth();
+    QSize wanted(width() + std::max(0, listWidth - m_list->width()),
+                 height() + std::max(0, listHeight - m_list->height()));
+    // Room for the desktop's frame and panels around it.
+    if (const QScreen *s = screen())
+        wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(32, 48));
+    return wanted.expandedTo(size().boundedTo(wanted));
 }
 
 void HistoryWindow::setFileQuestions(FileQuestion save, FileQuestion open)
@@ -242,7 +325,9 @@ void HistoryWindow::showAttempts(const QString &selectedId)
         QTableWidgetItem *end = cell(GeneralDate(a.end.local));
         end->setToolTip(a.end.isoText());
         m_list->setItem(row, EndColumn, end);
-        m_list->setItem(row, LengthColumn, cell(attemptLength(a, unit)));
+        QTableWidgetItem *length = cell(attemptLength(a, unit));
+        length->setToolTip(length->text()); // whole, when the column has to cut it short
+        m_list->setItem(row, LengthColumn, length);
         m_list->setItem(row, UnitsColumn, cell(FormatGrouped(a.unitsNotConsumed)));
         m_list->setItem(row, MoneyColumn, cell(a.moneySaved ? moneyText(*a.moneySaved, a.details.currency) : QString()));
         QString shownNote = a.note;
@@ -255,6 +340,7 @@ void HistoryWindow::showAttempts(const QString &selectedId)
     }
     if (!selectedAttempt())
         m_list->clearSelection();
+    fitColumns();
 }
 
 void HistoryWindow::showFigures()

@@ -41,12 +41,20 @@ public Q_SLOTS:
     // Brings the attempt under way and the figures up to the present; returns at once while hidden.
     void refresh();
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showAttempts(const QString &selectedId);
     void showFigures();
+    // The columns share the list's width: each whole while they fit, the length and the note
+    // giving way (cut short, whole in their tooltips) when they do not.
+    void fitColumns();
+    // As large as shows every column whole and several rows, as far as the screen has room.
+    QSize defaultSize();
     const Attempt *selectedAttempt() const;
     void editNote();
     void deleteAttempt();
@@ -64,6 +72,8 @@ private:
     std::function<void(QWidget *)> m_dressDialog;
     QList<Attempt> m_attempts; // oldest first, as kept
     std::optional<Attempt> m_current;
+    bool m_sized = false;
+    bool m_fitting = false;
 
     QLabel *m_viceHeading;
     QLabel *m_currentAttempt;

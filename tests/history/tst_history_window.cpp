@@ -18,6 +18,9 @@
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
@@ -195,6 +198,41 @@ private Q_SLOTS:
         rig.window.reload();
         QCOMPARE(named<HistoryChart>(rig.window, "chart")->accessibleDescription(),
                  QStringLiteral("1 attempt. Length: 4 weeks and 2 days. Current attempt: Starts in 3 hours."));
+    }
+
+    // Opened, it shows every column and several rows, lengths in months and all: whole where
+    // the screen has room, each column in sight where it has not.
+    void defaultSizeShowsEveryColumn()
+    {
+        WindowRig rig;
+        rig.source.unit = TimeUnit::Months;
+        for (int i = 0; i < 4; ++i) {
+            Attempt a = attempt(QStringLiteral("Smoking"), at(2020, 1 + i, 1, 8).addSeconds(3723),
+                                at(2021, 3 + i, 25, 19).addSeconds(i * 47), QStringLiteral("A long week"));
+            QVERIFY(rig.history.add(a));
+        }
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        QTableWidget *list = rig.list();
+        QCOMPARE(list->rowCount(), 7);
+        QVERIFY2(rig.cell(6, 2).contains(QStringLiteral("month")), qPrintable(rig.cell(6, 2)));
+        const QHeaderView *header = list->horizontalHeader();
+        QVERIFY2(header->length() <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list->viewport()->width())));
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            for (int column : {0, 1, 3, 4})
+                QVERIFY(metrics.horizontalAdvance(rig.cell(row, column)) < header->sectionSize(column));
+            QCOMPARE(list->item(row, 2)->toolTip(), rig.cell(row, 2));
+        }
+        // On a screen with room, the lengths are whole too.
+        if (rig.window.screen()->availableGeometry().width() >= 1000)
+            QVERIFY(metrics.horizontalAdvance(rig.cell(6, 2)) < header->sectionSize(2));
+        QVERIFY(header->sectionSize(5) >= 8 * metrics.averageCharWidth());
+        // More than three rows in sight.
+        QVERIFY2(list->viewport()->height() >= 4 * list->rowHeight(0),
+                 qPrintable(QStringLiteral("%1 rows of %2").arg(list->viewport()->height()).arg(list->rowHeight(0))));
     }
 
     void deleteAsksFirst()
