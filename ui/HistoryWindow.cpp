@@ -199,19 +199,20 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
 
     m_editNote->setEnabled(false);
     m_delete->setEnabled(false);
-    resize(760, 600); // until the attempts are shown: then defaultSize()
 }
 
 void HistoryWindow::setVisible(bool visible)
 {
-    // Sized to its attempts before it first shows, so that it opens centred at that size.
+    // Sized to its attempts before it first shows, so that it opens centred at that size; a size
+    // its owner gave stays.
     if (visible && !m_sized) {
         m_sized = true;
         m_attempts = m_history.attemptsOf(m_source.vice());
         showAttempts(QString());
         m_current = m_source.currentAttempt();
         showFigures();
-        resize(defaultSize());
+        if (!testAttribute(Qt::WA_Resized))
+            resize(defaultSize());
     }
     QDialog::setVisible(visible);
 }
@@ -268,12 +269,13 @@ QSize HistoryWindow::defaultSize()
     const int listWidth = columns + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
     const int listHeight = m_list->horizontalHeader()->sizeHint().height()
                            + kRowsShown * m_list->verticalHeader()->defaultSectionSize() + 2 * m_list->frameWidth();
-    QSize wanted(width() + std::max(0, listWidth - m_list->width()),
-                 height() + std::max(0, listHeight - m_list->height()));
+    QSize wanted = QSize(width() + std::max(0, listWidth - m_list->width()),
+                         height() + std::max(0, listHeight - m_list->height()))
+                       .expandedTo(QSize(760, 600));
     // Room for the desktop's frame and panels around it.
     if (const QScreen *s = screen())
         wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(32, 48));
-    return wanted.expandedTo(size().boundedTo(wanted));
+    return wanted;
 }
 
 void HistoryWindow::setFileQuestions(FileQuestion save, FileQuestion open)
@@ -363,8 +365,16 @@ void HistoryWindow::showFigures()
     else
         current = tr("None");
     m_currentAttempt->setText(current);
-    // The current attempt as the line above says it, not in other words for the same length.
-    const QString longest = f.longestIsCurrent && f.currentHasBegun ? current : durationText(f.longestSeconds, unit);
+    // The longest in the words its own line says it in: the current attempt's above, a kept
+    // one's in the list (calendar months and all), not in other words for the same length.
+    QString longest = durationText(f.longestSeconds, unit);
+    if (f.longestIsCurrent && f.currentHasBegun) {
+        longest = current;
+    } else if (const auto kept = std::find_if(m_attempts.cbegin(), m_attempts.cend(),
+                                              [&f](const Attempt &a) { return a.seconds() == f.longestSeconds; });
+               kept != m_attempts.cend()) {
+        longest = attemptLength(*kept, unit);
+    }
     m_longest->setText(f.longestIsCurrent ? tr("%1 (the current attempt)").arg(longest) : longest);
     m_average->setText(durationText(f.averageSeconds, unit));
     m_count->setText(FormatGrouped(f.attempts));
@@ -390,10 +400,9 @@ void HistoryWindow::showFigures()
     if (f.attempts == 0)
         description = tr("No attempts yet.");
     else if (f.attempts == 1 && f.currentHasBegun)
-        description = tr("1 attempt, the current one, marked. Length: %1. Current attempt: %2.")
-                          .arg(durationText(f.longestSeconds, unit), current);
+        description = tr("1 attempt, the current one, marked. Length: %1. Current attempt: %2.").arg(longest, current);
     else if (f.attempts == 1)
-        description = tr("1 attempt. Length: %1. Current attempt: %2.").arg(durationText(f.longestSeconds, unit), current);
+        description = tr("1 attempt. Length: %1. Current attempt: %2.").arg(longest, current);
     // Said of two attempts or more only, so that the English words need no plural forms of their own.
     else if (f.currentHasBegun)
         description = tr("%Ln attempts, oldest first, the current one last and marked. Longest: %1. Average: %2. "

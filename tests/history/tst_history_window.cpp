@@ -235,6 +235,20 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 rows of %2").arg(list->viewport()->height()).arg(list->rowHeight(0))));
     }
 
+    // The longest attempt kept is told in the words of its own line, calendar months and all.
+    void longestInTheWordsOfItsRow()
+    {
+        WindowRig rig;
+        rig.source.unit = TimeUnit::Months;
+        rig.source.viceShown = QStringLiteral("Beer");
+        rig.source.quitMoment = rig.clock.now().addSeconds(3600);
+        rig.window.show();
+        QCOMPARE(rig.cell(0, 2), QStringLiteral("1 month"));
+        QCOMPARE(rig.figure("longest"), QStringLiteral("1 month"));
+        QCOMPARE(named<HistoryChart>(rig.window, "chart")->accessibleDescription(),
+                 QStringLiteral("1 attempt. Length: 1 month. Current attempt: Starts in 1 hour."));
+    }
+
     void deleteAsksFirst()
     {
         WindowRig rig;
