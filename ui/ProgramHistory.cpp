@@ -117,7 +117,12 @@ void Program::keepAttemptEndedByTyping(const std::optional<EndedAttempt> &ended)
 void Program::startAgain()
 {
     m_alwaysOnTop.runModal([this] {
-        StartAgainDialog dialog(m_clock, m_window.get());
+        // An attempt under way ends no earlier than a second after it began, so that it is kept
+        // with its slippage; a quit moment still ahead has no attempt to end.
+        const OleDate now = m_clock.now();
+        const std::optional<OleDate> earliest =
+            m_state.quitMoment.seconds() < now.seconds() ? std::optional(m_state.quitMoment.addSeconds(1)) : std::nullopt;
+        StartAgainDialog dialog(m_clock, earliest, m_window.get());
         m_skinner.addWindow(&dialog, TitleBar::CloseButton);
         if (dialog.exec() != QDialog::Accepted || m_unloaded)
             return;

@@ -380,6 +380,15 @@ private Q_SLOTS:
         start->setDateTime(at(2024, 5, 30, 22).toDateTime());
         QCOMPARE(dialog.start(), at(2024, 5, 30, 22));
 
+        // Never before the attempt that ends began.
+        StartAgainDialog bounded(clock, at(2024, 5, 20, 9));
+        auto *boundedStart = named<QDateTimeEdit>(bounded, "start");
+        boundedStart->setDateTime(at(2024, 5, 1).toDateTime());
+        QCOMPARE(boundedStart->dateTime(), at(2024, 5, 20, 9).toDateTime());
+        QCOMPARE(bounded.start(), at(2024, 5, 20, 9));
+        boundedStart->setDateTime(at(2024, 5, 25).toDateTime());
+        QCOMPARE(bounded.start(), at(2024, 5, 25));
+
         auto *note = named<NoteEdit>(dialog, "note");
         QTest::keyClicks(note, QString(kMaxNoteLength - 2, u'a'));
         QTest::keyClicks(note, QStringLiteral("bcde")); // two characters beyond the limit

@@ -236,6 +236,36 @@ private Q_SLOTS:
         QCOMPARE(r.program->attempts().attempts().size(), 1);
     }
 
+    // A start before the attempt under way began is not to be had: at the earliest, the attempt
+    // lasted a second and is kept with its slippage. A quit moment still ahead bounds nothing.
+    void startAgainNoEarlierThanTheAttemptBegan()
+    {
+        ProgramRig r(kQuitEarlier);
+        QDateTime earliest;
+        whenModal([&earliest](QWidget &w) {
+            auto *start = named<QDateTimeEdit>(w, "start");
+            earliest = start->minimumDateTime();
+            start->setDateTime(at(2003, 6, 1).toDateTime());
+            w.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        r.entry("startAgainEntry")->trigger();
+        QCOMPARE(earliest, at(2003, 7, 1, 8, 0, 1).toDateTime());
+        const QList<Attempt> kept = r.program->attempts().attempts();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().start.local, at(2003, 7, 1, 8));
+        QCOMPARE(kept.first().end.local, at(2003, 7, 1, 8, 0, 1));
+        QCOMPARE(kept.first().details.slippageText, QStringLiteral("3"));
+        QCOMPARE(r.find<QTimeEdit>("quitTime")->time(), QTime(8, 0, 1));
+
+        ProgramRig ahead(QByteArray(kQuitEarlier).replace("DTPicker1=2003-07-01", "DTPicker1=2003-08-01"));
+        whenModal([&earliest](QWidget &w) {
+            earliest = named<QDateTimeEdit>(w, "start")->minimumDateTime();
+            qobject_cast<QDialog *>(&w)->reject();
+        });
+        ahead.entry("startAgainEntry")->trigger();
+        QVERIFY(earliest < at(2000, 1, 1).toDateTime());
+    }
+
     // Cancel changes nothing, in the program or the file; so does the window menu's entry.
     void startAgainCancelled()
     {
