@@ -18,6 +18,7 @@ struct ImportReport
     QStringList quitDetailsKept;  // different ones set here, kept
     QStringList optionsTaken;
     QStringList optionsKept;      // set here, and different from the file's
+    QStringList vicesLeftOut;     // named by the file, unknown here: nothing of theirs came in
 };
 
 // What the History window needs from the rest of the program besides the attempts kept: the vice
@@ -30,6 +31,9 @@ public:
 
     // The vice shown: its list text, as its attempts name it.
     virtual QString vice() const = 0;
+    // The list text of a vice a data file names (the same text, or one that differs in letter
+    // case only); none for a vice this program does not have.
+    virtual std::optional<QString> knownVice(const QString &name) const = 0;
     // Its attempt under way, counted from its quit moment to now; none when there is no such thing.
     virtual std::optional<Attempt> currentAttempt() const = 0;
     // The unit lengths are told in (the meters' time unit, 0 years ... 6 seconds).

@@ -551,12 +551,25 @@ void HistoryWindow::importJson()
         }
         return;
     }
-    const AttemptHistory::MergeResult merged = m_history.merge(reading.document->attempts());
+    // A vice this Stubwatch does not have could never be shown: nothing of it comes in.
+    DataDocument document;
+    document.options = reading.document->options;
+    QStringList leftOut;
+    for (ViceData v : reading.document->vices) {
+        if (const std::optional<QString> known = m_source.knownVice(v.vice)) {
+            v.vice = *known;
+            document.vices.append(v);
+        } else if (!leftOut.contains(v.vice)) {
+            leftOut.append(v.vice);
+        }
+    }
+    const AttemptHistory::MergeResult merged = m_history.merge(document.attempts());
     if (!merged.stored) {
         tell(title, tr("The settings file cannot be written. Nothing was imported."), true);
         return;
     }
-    const ImportReport report = m_source.imported(*reading.document);
+    ImportReport report = m_source.imported(document);
+    report.vicesLeftOut = leftOut;
     reload();
     QStringList told{tr("Attempts imported: %1. Already kept, and left as they were: %2.")
                          .arg(FormatGrouped(merged.added), FormatGrouped(merged.alreadyKept))};
@@ -570,6 +583,9 @@ void HistoryWindow::importJson()
         told.append(tr("Options taken from the file: %1.").arg(locale.createSeparatedList(report.optionsTaken)));
     if (!report.optionsKept.isEmpty())
         told.append(tr("Options kept as they were set here: %1.").arg(locale.createSeparatedList(report.optionsKept)));
+    if (!report.vicesLeftOut.isEmpty())
+        told.append(tr("Left out, since Stubwatch has no such vice: %1.")
+                        .arg(locale.createSeparatedList(report.vicesLeftOut)));
     tell(title, told.join(u'\n'), false);
 }
 

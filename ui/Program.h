@@ -182,6 +182,7 @@ private:
 
     // HistorySource
     QString vice() const override;
+    std::optional<QString> knownVice(const QString &name) const override;
     std::optional<Attempt> currentAttempt() const override;
     int timeUnit() const override;
     QString unitsHeading() const override;

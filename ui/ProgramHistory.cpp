@@ -148,6 +148,16 @@ void Program::startAgain()
 
 QString Program::vice() const { return m_vices.viceName(); }
 
+std::optional<QString> Program::knownVice(const QString &name) const
+{
+    const auto &list = ViceListTexts();
+    auto known = std::find(list.begin(), list.end(), name);
+    if (known == list.end())
+        known = std::find_if(list.begin(), list.end(),
+                             [&name](const QString &v) { return v.compare(name, Qt::CaseInsensitive) == 0; });
+    return known == list.end() ? std::nullopt : std::optional(*known);
+}
+
 std::optional<Attempt> Program::currentAttempt() const
 {
     return CountAttempt(currentDetails(), LocalMoment::at(m_state.quitMoment), LocalMoment::at(m_clock.now()),

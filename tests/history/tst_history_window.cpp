@@ -53,6 +53,14 @@ class FakeSource : public HistorySource
 public:
     explicit FakeSource(const Clock &clock) : m_clock(clock) {}
     QString vice() const override { return viceShown; }
+    std::optional<QString> knownVice(const QString &name) const override
+    {
+        for (const char *v : {"Smoking", "Beer"}) {
+            if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(v);
+        }
+        return std::nullopt;
+    }
     std::optional<Attempt> currentAttempt() const override
     {
         return CountAttempt(details(viceShown), {quitMoment, 3600}, {m_clock.now(), 3600}, AttemptEnding::StartedAgain);

@@ -526,6 +526,37 @@ private Q_SLOTS:
         QCOMPARE(r.read(kProgramSection, QStringLiteral("MilestoneNotifications")), QStringLiteral("False"));
     }
 
+    // A vice this Stubwatch does not have is left out whole, attempts and quit details, and the
+    // message says so; a vice's name in other letter case is the vice. Quit details the settings
+    // file could not keep are not taken.
+    void importLeavesOutUnknownVices()
+    {
+        ProgramRig r(kQuitEarlier);
+        const QString path = r.dir.filePath(QStringLiteral("data.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"Stubwatch data\", \"version\": 1, \"vices\": ["
+                "{\"vice\": \"Nonesuch\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\"}, \"history\": ["
+                "{\"start\": \"2002-01-01T00:00:00Z\", \"end\": \"2002-02-01T00:00:00Z\", \"ended\": \"date typed\"}]},"
+                "{\"vice\": \"beer\", \"history\": [{\"start\": \"2002-03-01T00:00:00Z\", "
+                "\"end\": \"2002-04-01T00:00:00Z\", \"ended\": \"date typed\"}]},"
+                "{\"vice\": \"Drinking\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\", \"Cigarettes\": 6}},"
+                "{\"vice\": \"Nobody's\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\"}}]}");
+        f.close();
+        HistoryWindow &window = openHistory(r, path);
+        QString told;
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(told, QStringLiteral("Attempts imported: 1. Already kept, and left as they were: 0.\n"
+                                      "Left out, since Stubwatch has no such vice: Nonesuch and Nobody's."));
+        QVERIFY(!r.file.text().contains("Nonesuch"));
+        QVERIFY(!r.file.text().contains("Nobody"));
+        const QList<Attempt> kept = r.program->attempts().attempts();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().details.vice, QStringLiteral("Beer"));
+        QCOMPARE(r.read(QStringLiteral("Drinking"), QStringLiteral("DTPicker1")), QStringLiteral("<none>"));
+    }
+
     // Typing still under way when another vice is chosen settles for the vice being left.
     void typingSettlesBeforeAViceSwitch()
     {

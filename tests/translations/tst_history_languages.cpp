@@ -31,6 +31,14 @@ class Source : public HistorySource
 public:
     explicit Source(const Clock &clock) : m_clock(clock) {}
     QString vice() const override { return QStringLiteral("Smoking"); }
+    std::optional<QString> knownVice(const QString &name) const override
+    {
+        for (const char *v : {"Smoking", "Beer"}) {
+            if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(v);
+        }
+        return std::nullopt;
+    }
     std::optional<Attempt> currentAttempt() const override
     {
         return CountAttempt(smoking(), {quitMoment, 0}, {m_clock.now(), 0}, AttemptEnding::StartedAgain);
