@@ -71,7 +71,11 @@ void Program::wireHistory()
     connect(m_startAgain, &QAction::triggered, this, &Program::startAgain);
     m_menu->addProgramEntry(m_startAgain);
     m_menu->addProgramEntry(m_historyEntry.entry());
-    m_skinner.addWindowMenuEntry(m_window.get(), m_startAgain);
+    // The window menu's entries each have a mnemonic; the Options menu's have none.
+    auto *windowEntry = new QAction(tr("&Start Again..."), m_window.get());
+    windowEntry->setObjectName(QStringLiteral("startAgainWindowEntry"));
+    connect(windowEntry, &QAction::triggered, this, &Program::startAgain);
+    m_skinner.addWindowMenuEntry(m_window.get(), windowEntry);
     connect(&m_skinner, &Skinner::skinChanged, &m_historyEntry, &HistoryEntry::reload);
 }
 

@@ -107,16 +107,27 @@ class TestProgramHistory : public QObject
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // The main window's own menu starts again too; another window's does not.
+    // The main window's own menu starts again too, by a key of its own as its neighbours have;
+    // another window's does not.
     void windowMenuEntry()
     {
         ProgramRig r(kQuitEarlier);
         std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
-        QVERIFY(captionsOf(*windowMenu).contains(QStringLiteral("Start Again...")));
+        QVERIFY(captionsOf(*windowMenu).contains(QStringLiteral("&Start Again...")));
+        QStringList keys;
+        for (const QString &caption : captionsOf(*windowMenu)) {
+            static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&([^&])"));
+            const QRegularExpressionMatch m = mnemonic.match(caption);
+            if (m.hasMatch()) {
+                QVERIFY2(!keys.contains(m.captured(1).toLower()), qPrintable(caption));
+                keys.append(m.captured(1).toLower());
+            }
+        }
+        QVERIFY(keys.size() >= 3);
         // Another window's menu has no such entry.
         QWidget other;
         std::unique_ptr<QMenu> otherMenu(r.program->skinner().createWindowMenu(r.program->skinner().addWindow(&other)));
-        QVERIFY(!captionsOf(*otherMenu).contains(QStringLiteral("Start Again...")));
+        QVERIFY(!captionsOf(*otherMenu).contains(QStringLiteral("&Start Again...")));
     }
 
     // The window shows the current vice's attempt under way, as the meters count it, in the
@@ -277,7 +288,7 @@ private Q_SLOTS:
         });
         std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
         for (QAction *a : windowMenu->actions()) {
-            if (a->text() == QStringLiteral("Start Again..."))
+            if (a->text() == QStringLiteral("&Start Again..."))
                 a->trigger();
         }
         QCOMPARE(r.file.text(), before);
