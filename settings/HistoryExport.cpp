@@ -38,11 +38,13 @@ QString plainNumber(double value, int decimals)
 
 QString optionalNumber(const std::optional<double> &value) { return value ? NumberText(*value) : QString(); }
 
+constexpr int kLongestText = IniText::kMaxValueLength;
+
 // A text of the file as the settings file keeps its values: one line of plain text, no control
 // characters, no longer than a value reads. A note is the one longer text; it is cleaned instead.
 bool isPlainLine(const QString &text)
 {
-    return text.size() <= IniText::kMaxValueLength
+    return text.size() <= kLongestText
            && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
@@ -215,10 +217,9 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
     for (const QString &f : {Field::name, Field::start, Field::end, Field::amount, Field::period, Field::price,
                              Field::currency, Field::currencySymbol, Field::packSize, Field::slippage, Field::ended}) {
         if (!isPlainLine(o.value(f).toString())) {
-            why = QCoreApplication::translate("HistoryExport", "has a \"%1\" with control characters or more than %2 "
-                                                               "characters")
-                      .arg(f)
-                      .arg(IniText::kMaxValueLength);
+            why = QCoreApplication::translate("HistoryExport", "has a \"%1\" with control characters or more than %Ln "
+                                                               "characters", nullptr, kLongestText)
+                      .arg(f);
             return std::nullopt;
         }
     }
@@ -327,9 +328,9 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
     doc.options = root.value(Field::options).toObject();
     if (const std::optional<QString> key = unplainValue(doc.options)) {
         r.detail = QCoreApplication::translate("HistoryExport",
-                                               "the option \"%1\" has control characters or more than %2 characters")
-                       .arg(*key)
-                       .arg(IniText::kMaxValueLength);
+                                               "the option \"%1\" has control characters or more than %Ln characters",
+                                               nullptr, kLongestText)
+                       .arg(*key);
         return r;
     }
     const QJsonArray vices = root.value(Field::vices).toArray();
@@ -346,18 +347,18 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
         }
         if (!isPlainLine(vice)) {
             r.detail = QCoreApplication::translate("HistoryExport", "the name of entry %1 of \"%2\" has control "
-                                                                    "characters or more than %3 characters")
+                                                                    "characters or more than %Ln characters",
+                                                   nullptr, kLongestText)
                            .arg(i + 1)
-                           .arg(Field::vices)
-                           .arg(IniText::kMaxValueLength);
+                           .arg(Field::vices);
             return r;
         }
         ViceData data{vice, vo.value(Field::quitDetails).toObject(), {}};
         if (const std::optional<QString> key = unplainValue(data.quitDetails)) {
             r.detail = QCoreApplication::translate("HistoryExport", "the quit details of %1 have a \"%2\" with control "
-                                                                    "characters or more than %3 characters")
-                           .arg(vice, *key)
-                           .arg(IniText::kMaxValueLength);
+                                                                    "characters or more than %Ln characters",
+                                                   nullptr, kLongestText)
+                           .arg(vice, *key);
             return r;
         }
         const QJsonArray history = vo.value(Field::history).toArray();
