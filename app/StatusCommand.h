@@ -26,7 +26,8 @@ CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, St
 CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format);
 
 // --export: the quit attempts from the settings file at settingsPath into file, CSV when its name
-// ends in .csv and JSON otherwise; the settings file only read.
+// ends in .csv and otherwise the History window's JSON document (the quit details and the options
+// that travel with the attempts); the settings file only read.
 CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, const QString &file);
 
 // --status (once, or with --follow a line every interval until the process is ended) and

@@ -133,10 +133,6 @@
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Schreibt die Versuche in Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON, und beendet sich. Liest nur die Einstellungsdatei.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>Datei</translation>
     </message>
@@ -187,6 +183,10 @@
     <message>
         <source>Try &apos;stubwatch --help&apos; for the options.</source>
         <translation>Die Optionen zeigt „stubwatch --help“.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
+        <translation>Schreibt die Versuche in Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON mit den Angaben zum Ausstieg und den Optionen, und beendet sich. Liest nur die Einstellungsdatei.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +588,34 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
         <source>in the history of %1, attempt %2 %3</source>
         <translation>im Verlauf von %1: Versuch %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>hat ein „%1“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>hat ein „%1“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>die Option „%1“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>die Option „%1“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>der Name des Eintrags %1 von „%2“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>der Name des Eintrags %1 von „%2“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>die Angaben zum Ausstieg von %1 haben ein „%2“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>die Angaben zum Ausstieg von %1 haben ein „%2“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -788,6 +816,26 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Importierte Versuche: %1. Schon vorhanden und unverändert gelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Aus der Datei übernommene Angaben zum Ausstieg: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Beibehaltene, hier festgelegte Angaben zum Ausstieg: %1. Die Versuche aus der Datei wurden trotzdem importiert.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Aus der Datei übernommene Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Beibehaltene, hier festgelegte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Ausgelassen, da Stubwatch diese Laster nicht kennt: %1.</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1194,38 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
         <translation>Stubwatch wurde beendet, ohne Ihre letzten Änderungen in %1 zu speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Symbolgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Hotpaste-Taste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Meilenstein-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Zähler anzeigen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>Neu &amp;anfangen...</translation>
     </message>
 </context>
 <context>

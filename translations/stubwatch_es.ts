@@ -133,10 +133,6 @@
         <translation>segundos</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y como JSON si no, y termina. Solo lee el archivo de configuración.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>archivo</translation>
     </message>
@@ -187,6 +183,10 @@
     <message>
         <source>Try &apos;stubwatch --help&apos; for the options.</source>
         <translation>Prueba «stubwatch --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
+        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y, si no, como JSON con los datos del abandono y las opciones, y termina. Solo lee el archivo de configuración.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +588,34 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
         <source>in the history of %1, attempt %2 %3</source>
         <translation>en el historial de %1, el intento %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>tiene un «%1» con caracteres de control o de más de %Ln carácter</numerusform>
+            <numerusform>tiene un «%1» con caracteres de control o de más de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>la opción «%1» contiene caracteres de control o más de %Ln carácter</numerusform>
+            <numerusform>la opción «%1» contiene caracteres de control o más de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>el nombre de la entrada %1 de «%2» contiene caracteres de control o más de %Ln carácter</numerusform>
+            <numerusform>el nombre de la entrada %1 de «%2» contiene caracteres de control o más de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>los datos del abandono de %1 tienen un «%2» con caracteres de control o de más de %Ln carácter</numerusform>
+            <numerusform>los datos del abandono de %1 tienen un «%2» con caracteres de control o de más de %Ln caracteres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -788,6 +816,26 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Intentos importados: %1. Ya guardados, y dejados como estaban: %2.</translation>
+    </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Datos del abandono tomados del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Datos del abandono conservados tal como los fijaste aquí: %1. Los intentos del archivo se importaron de todos modos.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opciones tomadas del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opciones conservadas tal como las fijaste aquí: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Omitidos, porque Stubwatch no conoce estos vicios: %1.</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1194,38 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
         <translation>Stubwatch terminó sin guardar tus últimos cambios en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocidad del icono</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notificaciones de hitos</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostrar contadores</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Empezar de nuevo...</translation>
     </message>
 </context>
 <context>

@@ -133,10 +133,6 @@
         <translation>secondes</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et en JSON sinon, puis se termine. Ne lit que le fichier de réglages.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>fichier</translation>
     </message>
@@ -187,6 +183,10 @@
     <message>
         <source>Try &apos;stubwatch --help&apos; for the options.</source>
         <translation>Essayez «&#xa0;stubwatch --help&#xa0;» pour voir les options.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
+        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et sinon en JSON avec les détails de l’arrêt et les options, puis se termine. Ne lit que le fichier de réglages.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +588,34 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
         <source>in the history of %1, attempt %2 %3</source>
         <translation>dans l’historique de %1, la tentative %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>a un «&#xa0;%1&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>a un «&#xa0;%1&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>l’option «&#xa0;%1&#xa0;» contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>l’option «&#xa0;%1&#xa0;» contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>le nom de l’entrée %1 de «&#xa0;%2&#xa0;» contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>le nom de l’entrée %1 de «&#xa0;%2&#xa0;» contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>les détails de l’arrêt de %1 ont un «&#xa0;%2&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>les détails de l’arrêt de %1 ont un «&#xa0;%2&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -788,6 +816,26 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Tentatives importées&#xa0;: %1. Déjà présentes, laissées telles quelles&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Détails de l’arrêt repris du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Détails de l’arrêt conservés tels qu’ils ont été réglés ici&#xa0;: %1. Les tentatives du fichier ont tout de même été importées.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Options reprises du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Options conservées telles qu’elles ont été réglées ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Laissés de côté, car Stubwatch ne connaît pas ces vices&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1194,38 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
         <translation>Stubwatch s’est terminé sans enregistrer vos dernières modifications dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Vitesse de l’icône</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Touche hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notifications des caps</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Afficher les compteurs</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Recommencer...</translation>
     </message>
 </context>
 <context>

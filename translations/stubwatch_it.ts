@@ -133,10 +133,6 @@
         <translation>secondi</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e come JSON altrimenti, e termina. Legge solo il file delle impostazioni.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>file</translation>
     </message>
@@ -187,6 +183,10 @@
     <message>
         <source>Try &apos;stubwatch --help&apos; for the options.</source>
         <translation>Prova &quot;stubwatch --help&quot; per vedere le opzioni.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
+        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e altrimenti come JSON con i dati della cessazione e le opzioni, e termina. Legge solo il file delle impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +588,34 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
         <source>in the history of %1, attempt %2 %3</source>
         <translation>nella cronologia di %1, il tentativo %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>ha un &quot;%1&quot; con caratteri di controllo o più lungo di %Ln carattere</numerusform>
+            <numerusform>ha un &quot;%1&quot; con caratteri di controllo o più lungo di %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>l’opzione &quot;%1&quot; contiene caratteri di controllo o più di %Ln carattere</numerusform>
+            <numerusform>l’opzione &quot;%1&quot; contiene caratteri di controllo o più di %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>il nome della voce %1 di &quot;%2&quot; contiene caratteri di controllo o più di %Ln carattere</numerusform>
+            <numerusform>il nome della voce %1 di &quot;%2&quot; contiene caratteri di controllo o più di %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>i dati della cessazione di %1 hanno un &quot;%2&quot; con caratteri di controllo o più lungo di %Ln carattere</numerusform>
+            <numerusform>i dati della cessazione di %1 hanno un &quot;%2&quot; con caratteri di controllo o più lungo di %Ln caratteri</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -788,6 +816,26 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Tentativi importati: %1. Già presenti, lasciati come erano: %2.</translation>
+    </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Dati della cessazione presi dal file: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Dati della cessazione mantenuti come li hai impostati qui: %1. I tentativi del file sono stati importati comunque.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opzioni prese dal file: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opzioni mantenute come le hai impostate qui: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Tralasciati, perché Stubwatch non conosce questi vizi: %1.</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1194,38 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
         <translation>Stubwatch è terminato senza salvare le tue ultime modifiche in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocità dell’icona</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tasto hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notifiche dei traguardi</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostra contatori</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Ricomincia...</translation>
     </message>
 </context>
 <context>

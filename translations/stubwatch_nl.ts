@@ -133,10 +133,6 @@
         <translation>seconden</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Schrijft de pogingen naar bestand, als CSV als de naam op .csv eindigt en anders als JSON, en stopt. Leest alleen het instellingenbestand.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>bestand</translation>
     </message>
@@ -187,6 +183,10 @@
     <message>
         <source>Try &apos;stubwatch --help&apos; for the options.</source>
         <translation>Probeer &quot;stubwatch --help&quot; voor de opties.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
+        <translation>Schrijft de pogingen naar bestand, als CSV als de naam op .csv eindigt en anders als JSON met de stopgegevens en de opties, en stopt. Leest alleen het instellingenbestand.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +588,34 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
         <source>in the history of %1, attempt %2 %3</source>
         <translation>in de geschiedenis van %1: poging %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>heeft een &quot;%1&quot; met stuurtekens of van meer dan %Ln teken</numerusform>
+            <numerusform>heeft een &quot;%1&quot; met stuurtekens of van meer dan %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>de optie &quot;%1&quot; bevat stuurtekens of meer dan %Ln teken</numerusform>
+            <numerusform>de optie &quot;%1&quot; bevat stuurtekens of meer dan %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>de naam van item %1 van &quot;%2&quot; bevat stuurtekens of meer dan %Ln teken</numerusform>
+            <numerusform>de naam van item %1 van &quot;%2&quot; bevat stuurtekens of meer dan %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>de stopgegevens van %1 hebben een &quot;%2&quot; met stuurtekens of van meer dan %Ln teken</numerusform>
+            <numerusform>de stopgegevens van %1 hebben een &quot;%2&quot; met stuurtekens of van meer dan %Ln tekens</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -788,6 +816,26 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Geïmporteerde pogingen: %1. Al aanwezig en ongewijzigd gelaten: %2.</translation>
+    </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Stopgegevens overgenomen uit het bestand: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Stopgegevens behouden zoals je ze hier hebt ingesteld: %1. De pogingen uit het bestand zijn toch geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opties overgenomen uit het bestand: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opties behouden zoals je ze hier hebt ingesteld: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Weggelaten, omdat Stubwatch deze ondeugden niet kent: %1.</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1194,38 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
         <translation>Stubwatch is gestopt zonder je laatste wijzigingen op te slaan in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Pictogramsnelheid</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Hotpaste-toets</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Mijlpaalmeldingen</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Tellers tonen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>Opnieuw &amp;beginnen...</translation>
     </message>
 </context>
 <context>

@@ -133,10 +133,6 @@
         <translation>sekundy</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Zapisuje próby do pliku (jako CSV, gdy jego nazwa kończy się na .csv, a w przeciwnym razie jako JSON) i kończy działanie. Czyta tylko plik ustawień.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>plik</translation>
     </message>
@@ -187,6 +183,10 @@
     <message>
         <source>Try &apos;stubwatch --help&apos; for the options.</source>
         <translation>Opcje pokaże „stubwatch --help”.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
+        <translation>Zapisuje próby do pliku (jako CSV, gdy jego nazwa kończy się na .csv, a w przeciwnym razie jako JSON z danymi rzucenia i opcjami) i kończy działanie. Czyta tylko plik ustawień.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +595,38 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
         <source>in the history of %1, attempt %2 %3</source>
         <translation>w historii %1 próba %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>ma pole „%1” ze znakami sterującymi lub dłuższe niż %Ln znak</numerusform>
+            <numerusform>ma pole „%1” ze znakami sterującymi lub dłuższe niż %Ln znaki</numerusform>
+            <numerusform>ma pole „%1” ze znakami sterującymi lub dłuższe niż %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>opcja „%1” zawiera znaki sterujące lub więcej niż %Ln znak</numerusform>
+            <numerusform>opcja „%1” zawiera znaki sterujące lub więcej niż %Ln znaki</numerusform>
+            <numerusform>opcja „%1” zawiera znaki sterujące lub więcej niż %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>nazwa wpisu %1 w „%2” zawiera znaki sterujące lub więcej niż %Ln znak</numerusform>
+            <numerusform>nazwa wpisu %1 w „%2” zawiera znaki sterujące lub więcej niż %Ln znaki</numerusform>
+            <numerusform>nazwa wpisu %1 w „%2” zawiera znaki sterujące lub więcej niż %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>dane rzucenia dla %1 mają pole „%2” ze znakami sterującymi lub dłuższe niż %Ln znak</numerusform>
+            <numerusform>dane rzucenia dla %1 mają pole „%2” ze znakami sterującymi lub dłuższe niż %Ln znaki</numerusform>
+            <numerusform>dane rzucenia dla %1 mają pole „%2” ze znakami sterującymi lub dłuższe niż %Ln znaków</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -797,6 +829,26 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Zaimportowane próby: %1. Już zapisane, pozostawione bez zmian: %2.</translation>
+    </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Dane rzucenia przejęte z pliku: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Dane rzucenia zachowane tak, jak ustawiono je tutaj: %1. Próby z pliku mimo to zaimportowano.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opcje przejęte z pliku: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opcje zachowane tak, jak ustawiono je tutaj: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Pominięto, bo Stubwatch nie zna takich nałogów: %1.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1209,38 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
         <translation>Stubwatch zakończył działanie bez zapisania Twoich ostatnich zmian w %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Szybkość ikony</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Dźwięki</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Klawisz hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Powiadomienia o kamieniach milowych</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skórka</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Pokaż liczniki</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Zacznij od nowa...</translation>
     </message>
 </context>
 <context>

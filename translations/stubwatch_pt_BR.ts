@@ -133,10 +133,6 @@
         <translation>segundos</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Grava as tentativas em arquivo, como CSV quando o nome termina em .csv e como JSON nos outros casos, e encerra. Lê apenas o arquivo de configurações.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>arquivo</translation>
     </message>
@@ -187,6 +183,10 @@
     <message>
         <source>Try &apos;stubwatch --help&apos; for the options.</source>
         <translation>Experimente &quot;stubwatch --help&quot; para ver as opções.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
+        <translation>Grava as tentativas em arquivo, como CSV quando o nome termina em .csv e, nos outros casos, como JSON com os dados da parada e as opções, e encerra. Lê apenas o arquivo de configurações.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +588,34 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
         <source>in the history of %1, attempt %2 %3</source>
         <translation>no histórico de %1, a tentativa %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>tem um &quot;%1&quot; com caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>tem um &quot;%1&quot; com caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>a opção &quot;%1&quot; contém caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>a opção &quot;%1&quot; contém caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>o nome da entrada %1 de &quot;%2&quot; contém caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>o nome da entrada %1 de &quot;%2&quot; contém caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>os dados da parada de %1 têm um &quot;%2&quot; com caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>os dados da parada de %1 têm um &quot;%2&quot; com caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -788,6 +816,26 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Tentativas importadas: %1. Já guardadas, e deixadas como estavam: %2.</translation>
+    </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Dados da parada trazidos do arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Dados da parada mantidos como você os definiu aqui: %1. As tentativas do arquivo foram importadas mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opções trazidas do arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opções mantidas como você as definiu aqui: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Deixados de fora, porque o Stubwatch não conhece esses vícios: %1.</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1194,38 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
         <translation>O Stubwatch foi encerrado sem salvar suas últimas alterações em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocidade do ícone</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notificações de marcos</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostrar contadores</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Recomeçar...</translation>
     </message>
 </context>
 <context>

@@ -582,7 +582,11 @@ void Program::takeOutsideOptions()
 {
     ProgramOptions stored = m_optionsInFile;
     ReadProgramSettings(m_settings, stored);
-    const ProgramOptions before = std::exchange(m_optionsInFile, stored);
+    putOptionsInForce(stored, std::exchange(m_optionsInFile, stored));
+}
+
+void Program::putOptionsInForce(const ProgramOptions &stored, const ProgramOptions &before)
+{
     const auto changed = [&](auto member) { return stored.*member != before.*member; };
     if (changed(&ProgramOptions::soundEffects)) {
         m_window->setSoundEffectsChecked(stored.soundEffects);

@@ -31,6 +31,14 @@ class Source : public HistorySource
 public:
     explicit Source(const Clock &clock) : m_clock(clock) {}
     QString vice() const override { return QStringLiteral("Smoking"); }
+    std::optional<QString> knownVice(const QString &name) const override
+    {
+        for (const char *v : {"Smoking", "Beer"}) {
+            if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(v);
+        }
+        return std::nullopt;
+    }
     std::optional<Attempt> currentAttempt() const override
     {
         return CountAttempt(smoking(), {quitMoment, 0}, {m_clock.now(), 0}, AttemptEnding::StartedAgain);
@@ -39,7 +47,7 @@ public:
     QString unitsHeading() const override { return QStringLiteral("Cigarettes Not Smoked"); }
     HistoryColours colours() const override { return {Qt::white, Qt::black, Qt::red}; }
     void completeExport(DataDocument &) const override {}
-    void imported(const DataDocument &) override {}
+    ImportReport imported(const DataDocument &) override { return {}; }
 
     OleDate quitMoment;
 
