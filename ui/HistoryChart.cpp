@@ -38,17 +38,17 @@ QString scaleText(qint64 seconds)
     struct Unit
     {
         qint64 seconds;
-        const char *name;
+        TimeUnit unit;
     };
-    static constexpr Unit units[] = {{86400, "day"}, {3600, "hour"}, {60, "minute"}};
+    static constexpr Unit units[] = {{86400, Days}, {3600, Hours}, {60, Minutes}};
     QString text;
     for (const Unit &u : units) {
         if (seconds >= u.seconds) {
-            AppendTimeUnit(text, std::llround(double(seconds) / double(u.seconds)), QLatin1String(u.name), false);
+            AppendShownTimeUnit(text, std::llround(double(seconds) / double(u.seconds)), u.unit, false);
             return text;
         }
     }
-    AppendTimeUnit(text, std::max<qint64>(seconds, 1), QStringLiteral("second"), false);
+    AppendShownTimeUnit(text, std::max<qint64>(seconds, 1), Seconds, false);
     return text;
 }
 

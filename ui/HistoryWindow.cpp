@@ -8,6 +8,7 @@
 #include "ui/HistoryChart.h"
 #include "ui/HistorySource.h"
 #include "ui/NoteEdit.h"
+#include "vices/ViceCatalogue.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -311,7 +312,7 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::showAttempts(const QString &selectedId)
 {
-    m_viceHeading->setText(m_source.vice());
+    m_viceHeading->setText(ShownViceName(m_source.vice()));
     m_list->setHorizontalHeaderLabels({tr("Start"), tr("End"), tr("Length"),
                                        m_source.unitsHeading(), tr("Money saved"), tr("Note")});
     const int unit = m_source.timeUnit();

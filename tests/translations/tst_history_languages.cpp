@@ -12,6 +12,7 @@
 #include "ui/HistoryWindow.h"
 #include "ui/StartAgainDialog.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -114,6 +115,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         cut = CutTexts(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // The vice's name and the chart's scale in the language shown, not as the file stores them.
+    void viceAndScaleTranslated()
+    {
+        Translations::Install(QStringLiteral("de"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Rig rig(3, true);
+        HistoryWindow window(rig.history, rig.source);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(named<QLabel>(window, "vice")->text(), QStringLiteral("Rauchen"));
+        QStringList labels;
+        for (const ChartLayout::Label &l : named<HistoryChart>(window, "chart")->chartLayout().labels)
+            labels << l.text;
+        // The longest attempt, the current one of ten days, tops the scale.
+        QVERIFY2(labels.contains(QStringLiteral("10 Tage")), qPrintable(labels.join(u'|')));
     }
 
     // The chart told in words: the count decides the word, in each language's own plural forms.
