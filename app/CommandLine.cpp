@@ -70,8 +70,9 @@ struct Options
     QCommandLineOption exportFile{
         QStringLiteral("export"),
         translated(QT_TRANSLATE_NOOP("CommandLine", "Writes the quit attempts to file, as CSV when its name ends in "
-                                                    ".csv and as JSON otherwise, and ends; - writes the JSON to "
-                                                    "standard output. Reads the settings file only.")),
+                                                    ".csv and otherwise as JSON with the quit details and the options, "
+                                                    "and ends; - writes the JSON to standard output. Reads the settings "
+                                                    "file only.")),
         translated(QT_TRANSLATE_NOOP("CommandLine", "file"))};
 
     void addTo(QCommandLineParser &parser) const

@@ -95,13 +95,10 @@ extern "C" Q_DECL_EXPORT int RunStubwatchProgram(int argc, char **argv, bool atL
     FreedesktopNotifier notifier;
     notifier.setImage(StopwatchArt::programImage(64));
     tray.setNotifier(&notifier);
-    // The hotpaste key of this kind of session; gone after the program, before the tray and the
-    // notifier it tells through.
+    // The hotpaste key of this kind of session; gone after the program, before the notifier it
+    // tells through.
     QObject hotKeyOwner;
-    const HotKeyPlatform hotKey = CreateHotKeyPlatform(&hotKeyOwner, &notifier,
-                                                       [&tray](const QString &title, const QString &body) {
-                                                           tray.showMessage(title, body, false);
-                                                       });
+    const HotKeyPlatform hotKey = CreateHotKeyPlatform(&hotKeyOwner, &notifier);
     Program program({&settings, &clock, &sounds, &tray, &web, &notifier, hotKey.control, hotKey.output});
     QApplication::setWindowIcon(StopwatchArt::programIcon());
 

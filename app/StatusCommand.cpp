@@ -387,6 +387,7 @@ CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, c
     SettingsFile file(settingsPath);
     const AttemptHistory history(file);
     QList<Attempt> attempts;
+    QStringList vices(ViceListTexts().begin(), ViceListTexts().end());
     if (vice.isEmpty()) {
         attempts = history.attempts();
     } else {
@@ -395,10 +396,19 @@ CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, c
             return failure(ExitCode::kMistake,
                            translated(QT_TRANSLATE_NOOP("StatusCommand", "There is no vice '%1': give one of %2."))
                                .arg(vice, knownVices()));
-        attempts = history.attemptsOf(ViceListTexts()[size_t(*entry)]);
+        vices = {ViceListTexts()[size_t(*entry)]};
+        attempts = history.attemptsOf(vices.first());
     }
     const bool csv = targetInfo.suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes = csv ? HistoryCsv(attempts) : DataJson(DataDocument::ofAttempts(attempts));
+    QByteArray bytes;
+    if (csv) {
+        bytes = HistoryCsv(attempts);
+    } else {
+        // The History window's document: the quit details and the options as the file keeps them.
+        DataDocument document = DataDocument::ofAttempts(attempts);
+        AddStoredSettings(document, file.text(), vices);
+        bytes = DataJson(document);
+    }
     if (toStdout) {
         CommandOutput output;
         output.data = bytes;

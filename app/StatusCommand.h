@@ -28,7 +28,8 @@ CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, St
 CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format);
 
 // --export: the quit attempts from the settings file at settingsPath into file, CSV when its name
-// ends in .csv and JSON otherwise, or into the output's data for "-"; the settings file only read.
+// ends in .csv and otherwise the History window's JSON document (the quit details and the options
+// that travel with the attempts), or into the output's data for "-"; the settings file only read.
 // An existing file that is not a regular one (a device, a pipe) is never replaced.
 CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, const QString &file);
 

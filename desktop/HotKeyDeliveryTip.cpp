@@ -7,7 +7,8 @@ QString HotKeyDeliveryTip(HotKeyDelivery delivery, const QString &reason)
     switch (delivery) {
     case HotKeyDelivery::Typed:
         return QCoreApplication::translate("HotKeyDeliveryTip",
-                                           "Pressing the key types your figures into the program you are writing in.");
+                                           "Pressing the key types your figures into the program you are writing in. "
+                                           "Pressed in Stubwatch's own window, it copies them instead.");
     case HotKeyDelivery::Copied:
         return QCoreApplication::translate("HotKeyDeliveryTip",
                                            "Pressing the key copies your figures; paste them with Ctrl+V into the "

@@ -23,6 +23,9 @@ struct HotKeyError
         // The combination cannot be had now: another program holds it, the desktop refused it or
         // did not answer, the keyboard has no such key.
         Claim,
+        // The desktop keeps the shortcut but holds no key for it (the user took the key away in
+        // the desktop's settings). Told once, not at every start, while it stays so.
+        NoKeyHeld,
         // The figures could not be typed or copied.
         Delivery,
     };

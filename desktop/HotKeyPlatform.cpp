@@ -70,8 +70,7 @@ HotKeyPlatform CreateUnavailableHotKeyPlatform(const QString &sessionKind, QObje
     return {new UnavailableHotKeyControl(sessionKind, parent), new UnavailableSummaryOutput(sessionKind, parent)};
 }
 
-HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier,
-                                    std::function<void(const QString &title, const QString &body)> trayMessage)
+HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier)
 {
     const QString platform = QGuiApplication::platformName();
     // An xcb program in a Wayland session (on Xwayland) keeps the X11 pair: there its grabs and its
@@ -81,15 +80,15 @@ HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier,
     if (platform == QStringLiteral("xcb")) {
         // A press in Stubwatch's own window is copied, not typed into the program's own inputs.
         auto *typed = new X11SummaryOutput(QByteArray(), parent);
-        auto *copied = new ClipboardSummaryOutput(notifier, trayMessage, parent);
-        copied->setCopiedBody(ClipboardSummaryOutput::kOwnWindowBody);
+        auto *copied = new ClipboardSummaryOutput(notifier, parent);
+        copied->setForOwnWindow(true);
         typed->setOwnWindowOutput(copied);
         return {new X11HotKeyControl(QByteArray(), parent), typed};
     }
     if (platform.startsWith(QStringLiteral("wayland"))) {
         // Both are parented already; the parent owns them from here.
         return {CreatePortalHotKeyControl(parent).release(),
-                CreateClipboardSummaryOutput(notifier, std::move(trayMessage), parent).release()};
+                CreateClipboardSummaryOutput(notifier, parent).release()};
     }
     return CreateUnavailableHotKeyPlatform(CurrentSessionKind(), parent);
 }

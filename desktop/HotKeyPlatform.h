@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include <functional>
 
 class DesktopNotifier;
 
@@ -20,11 +19,9 @@ struct HotKeyPlatform
     SummaryOutput *output = nullptr;
 };
 
-// notifier and trayMessage tell the user that the figures were copied; either may be
-// missing, and the notifier is preferred.
-HotKeyPlatform CreateHotKeyPlatform(
-    QObject *parent, DesktopNotifier *notifier = nullptr,
-    std::function<void(const QString &title, const QString &body)> trayMessage = {});
+// The notifier tells the user that the figures were copied; it may be missing. A notice it does
+// not show comes through the output's noticeNotShown().
+HotKeyPlatform CreateHotKeyPlatform(QObject *parent, DesktopNotifier *notifier = nullptr);
 
 // The pair for a session that offers no system-wide key; sessionKind names it in the message
 // ("Wayland").

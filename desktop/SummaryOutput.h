@@ -20,4 +20,7 @@ public:
 
 Q_SIGNALS:
     void failed(const HotKeyError &error);
+    // A notice about a delivery (the figures were copied) that the desktop's notification service
+    // did not show, none running or one refusing it: the user is to be told another way.
+    void noticeNotShown(const QString &title, const QString &body);
 };

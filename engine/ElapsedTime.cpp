@@ -62,6 +62,12 @@ void appendUnit(QString &text, qint64 value, size_t unit, bool shortForm, bool t
 
 } // namespace
 
+void AppendShownTimeUnit(QString &text, qint64 value, int unit, bool shortForm)
+{
+    if (unit >= 0 && unit < int(kIntervalNames.size()))
+        appendUnit(text, value, size_t(unit), shortForm, true);
+}
+
 void AppendTimeUnit(QString &text, qint64 value, const QString &name, bool shortForm)
 {
     if (value == 0)

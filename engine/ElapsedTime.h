@@ -43,6 +43,8 @@ QString StoredElapsedText(OleDate first, OleDate second, int unit, ElapsedParts 
 
 // Appends "n name(s)" (long) or "nX" (short) to text; 0 appends nothing.
 void AppendTimeUnit(QString &text, qint64 value, const QString &name, bool shortForm);
+// The same for a display unit (Years .. Seconds), in the language shown.
+void AppendShownTimeUnit(QString &text, qint64 value, int unit, bool shortForm);
 
 // The time from start to end as a fraction of the unit named by letter (y m w d h n s); negative
 // when start lies after end.

@@ -56,8 +56,8 @@ const std::array<HealthStage, 10> &HealthStages()
          Nhs},
         {1, 5, QT_TRANSLATE_NOOP("HealthTimeline", "5 to 10 years"),
          QT_TRANSLATE_NOOP("HealthTimeline",
-             "Your risk of cancers of the mouth, throat and voice box is cut in half, and your "
-             "risk of stroke decreases."),
+             "Your added risk of cancers of the mouth, throat and voice box is cut in half, and "
+             "your risk of stroke decreases."),
          AmericanCancerSociety},
         {1, 10, QT_TRANSLATE_NOOP("HealthTimeline", "10 years"),
          QT_TRANSLATE_NOOP("HealthTimeline",

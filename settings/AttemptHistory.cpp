@@ -204,6 +204,7 @@ std::optional<Attempt> readAttempt(const Section &s, QString &why)
     d.currency = {text(s, Key::currency), text(s, Key::currencySymbol)};
     d.packSize = text(s, Key::packSize);
     d.slippageText = text(s, Key::slippage);
+    // The note as a typed one is kept, whatever a hand edit or an older file put there.
     const Attempt counted = CountAttempt(d, *start, *end, *ending, text(s, Key::note));
     if (!counted.hasBegun()) {
         why = QStringLiteral("it ends before it starts");
@@ -212,7 +213,6 @@ std::optional<Attempt> readAttempt(const Section &s, QString &why)
     a = counted;
     a.id = s.id;
     a.details.price = readPrice(text(s, Key::priceValue)); // none stays none: the price as kept
-    a.note = text(s, Key::note);
     if (const std::optional<qint32> units = ReadWholeNumber(text(s, Key::units)))
         a.unitsNotConsumed = *units;
     if (const std::optional<double> money = ReadNumber(text(s, Key::money)))

@@ -1,5 +1,7 @@
 #include "settings/HistoryExport.h"
 
+#include "settings/IniText.h"
+#include "settings/ProgramSettings.h"
 #include "settings/ValueForms.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,26 @@ QString plainNumber(double value, int decimals)
 }
 
 QString optionalNumber(const std::optional<double> &value) { return value ? NumberText(*value) : QString(); }
+
+constexpr int kLongestText = IniText::kMaxValueLength;
+
+// A text of the file as the settings file keeps its values: one line of plain text, no control
+// characters, no longer than a value reads. A note is the one longer text; it is cleaned instead.
+bool isPlainLine(const QString &text)
+{
+    return text.size() <= kLongestText
+           && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// The first text of values that is not a plain line, if any.
+std::optional<QString> unplainValue(const QJsonObject &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!isPlainLine(it.key()) || (it.value().isString() && !isPlainLine(it.value().toString())))
+            return it.key();
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -192,6 +214,15 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
             return std::nullopt;
         }
     }
+    for (const QString &f : {Field::name, Field::start, Field::end, Field::amount, Field::period, Field::price,
+                             Field::currency, Field::currencySymbol, Field::packSize, Field::slippage, Field::ended}) {
+        if (!isPlainLine(o.value(f).toString())) {
+            why = QCoreApplication::translate("HistoryExport", "has a \"%1\" with control characters or more than %Ln "
+                                                               "characters", nullptr, kLongestText)
+                      .arg(f);
+            return std::nullopt;
+        }
+    }
     const std::optional<LocalMoment> start = LocalMoment::fromIsoText(o.value(Field::start).toString());
     const std::optional<LocalMoment> end = LocalMoment::fromIsoText(o.value(Field::end).toString());
     if (!start || !end) {
@@ -237,7 +268,8 @@ std::optional<Attempt> readAttempt(const QJsonValue &value, const QString &vice,
     if (o.contains(Field::money))
         a.moneySaved = o.value(Field::money).toDouble();
     a.ending = *ending;
-    a.note = o.value(Field::note).toString();
+    // As a typed note is kept: plain text, line breaks as "\n", no longer than a note may be.
+    a.note = CleanNote(o.value(Field::note).toString());
     return a;
 }
 
@@ -294,6 +326,13 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
     }
     DataDocument doc;
     doc.options = root.value(Field::options).toObject();
+    if (const std::optional<QString> key = unplainValue(doc.options)) {
+        r.detail = QCoreApplication::translate("HistoryExport",
+                                               "the option \"%1\" has control characters or more than %Ln characters",
+                                               nullptr, kLongestText)
+                       .arg(*key);
+        return r;
+    }
     const QJsonArray vices = root.value(Field::vices).toArray();
     for (qsizetype i = 0; i < vices.size(); ++i) {
         const QJsonObject vo = vices.at(i).toObject();
@@ -306,7 +345,22 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
                            .arg(Field::vices);
             return r;
         }
+        if (!isPlainLine(vice)) {
+            r.detail = QCoreApplication::translate("HistoryExport", "the name of entry %1 of \"%2\" has control "
+                                                                    "characters or more than %Ln characters",
+                                                   nullptr, kLongestText)
+                           .arg(i + 1)
+                           .arg(Field::vices);
+            return r;
+        }
         ViceData data{vice, vo.value(Field::quitDetails).toObject(), {}};
+        if (const std::optional<QString> key = unplainValue(data.quitDetails)) {
+            r.detail = QCoreApplication::translate("HistoryExport", "the quit details of %1 have a \"%2\" with control "
+                                                                    "characters or more than %Ln characters",
+                                                   nullptr, kLongestText)
+                           .arg(vice, *key);
+            return r;
+        }
         const QJsonArray history = vo.value(Field::history).toArray();
         for (qsizetype j = 0; j < history.size(); ++j) {
             QString why;
@@ -321,4 +375,61 @@ DataFileReading ReadDataJson(const QByteArray &bytes)
     }
     r.document = std::move(doc);
     return r;
+}
+
+const QStringList &TravellingProgramKeys()
+{
+    static const QStringList keys{
+        QLatin1String(ProgramKey::iconSpeed),  QLatin1String(ProgramKey::soundEffects),
+        QLatin1String(ProgramKey::hotKeyAlt),  QLatin1String(ProgramKey::hotKeyCtrl),
+        QLatin1String(ProgramKey::hotKeyShift), QLatin1String(ProgramKey::hotKeyCode),
+        QLatin1String(ProgramKey::milestoneNotifications), QLatin1String(ProgramKey::skin),
+        QLatin1String(ProgramKey::showMeters), QLatin1String(ProgramKey::language),
+    };
+    return keys;
+}
+
+SettingsFile::KeyValues StoredSectionValues(const QByteArray &text, const QString &section)
+{
+    SettingsFile::KeyValues values;
+    IniText::LineReader reader(text);
+    IniText::Line line;
+    bool inSection = false;
+    while (reader.next(line)) {
+        const QString name =
+            QString::fromUtf8(text.constData() + line.nameBegin, line.nameEnd - line.nameBegin);
+        if (line.kind == IniText::LineKind::Section) {
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+        } else if (inSection && line.kind == IniText::LineKind::Key) {
+            const bool seen = std::any_of(values.cbegin(), values.cend(), [&name](const auto &kv) {
+                return kv.first.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (!seen)
+                values.append({name, IniText::readValue(text, section, name).value_or(QString())});
+        }
+    }
+    return values;
+}
+
+void AddStoredSettings(DataDocument &document, const QByteArray &text, const QStringList &vices)
+{
+    for (const QString &vice : vices) {
+        const SettingsFile::KeyValues values = StoredSectionValues(text, vice);
+        if (values.isEmpty())
+            continue;
+        auto kept = std::find_if(document.vices.begin(), document.vices.end(),
+                                 [&vice](const ViceData &v) { return v.vice == vice; });
+        if (kept == document.vices.end())
+            kept = document.vices.insert(document.vices.end(), ViceData{vice, {}, {}});
+        QJsonObject details;
+        for (const auto &[key, value] : values)
+            details.insert(key, value);
+        kept->quitDetails = details;
+    }
+    QJsonObject options;
+    for (const QString &key : TravellingProgramKeys()) {
+        if (const std::optional<QString> value = IniText::readValue(text, kProgramSection, key))
+            options.insert(key, *value);
+    }
+    document.options = options;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Attempt.h"
+#include "settings/SettingsFile.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -46,6 +47,16 @@ struct DataDocument
 };
 
 QByteArray DataJson(const DataDocument &document);
+
+// The options a data file carries to another machine, by their keys in the "stubwatch" section:
+// the window's place and state, and what the program learnt about this desktop, stay with the
+// machine they belong to.
+const QStringList &TravellingProgramKeys();
+// The keys of a section as a settings text holds them, each once, with the values a read gives.
+SettingsFile::KeyValues StoredSectionValues(const QByteArray &settingsText, const QString &section);
+// Into the document: the quit details of each of the vices the settings text has a section for,
+// and the options that travel, as the text holds them.
+void AddStoredSettings(DataDocument &document, const QByteArray &settingsText, const QStringList &vices);
 
 // Why a file cannot be taken in.
 enum class DataFileProblem {

@@ -123,6 +123,38 @@ void WriteProgramSettings(SettingsFile &file, const ProgramOptions &o)
     file.WriteValues(kProgramSection, values);
 }
 
+namespace {
+
+const Key *keyNamed(const QString &name)
+{
+    for (const Key &k : kKeys) {
+        if (k.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &k;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ReadProgramValue(const QString &key, const QString &stored, ProgramOptions &o)
+{
+    const Key *k = keyNamed(key);
+    if (k && (!stored.isEmpty() || k->takesEmpty))
+        k->read(stored, o);
+}
+
+QString ProgramOptionText(const ProgramOptions &o, const QString &key)
+{
+    const Key *k = keyNamed(key);
+    return k ? k->text(o) : QString();
+}
+
+bool ProgramOptionAtDefault(const ProgramOptions &o, const QString &key)
+{
+    static const ProgramOptions defaults;
+    return keyNamed(key) && ProgramOptionText(o, key) == ProgramOptionText(defaults, key);
+}
+
 QString ReadStoredViceName(const SettingsFile &file)
 {
     return file.ReadValue(kProgramSection, QLatin1String(ProgramKey::viceName), ProgramOptions().viceName);
@@ -146,4 +178,15 @@ bool HasFirstStartRecord(const SettingsFile &file)
 void WriteFirstStartRecord(SettingsFile &file, OleDate now)
 {
     file.WriteValue(kProgramSection, kFirstStartKey, DateText(now.date()) + u'T' + TimeText(now.time()));
+}
+
+std::optional<OleDate> ReadFirstStartRecord(const SettingsFile &file)
+{
+    const QString text = file.ReadValue(kProgramSection, kFirstStartKey, QString());
+    const qsizetype t = text.indexOf(u'T');
+    const std::optional<QDate> date = ReadDate(text.left(t));
+    const std::optional<QTime> time = t < 0 ? std::nullopt : ReadTime(text.mid(t + 1));
+    if (!date || !time)
+        return std::nullopt;
+    return OleDate::fromDateTime(*date, *time);
 }

@@ -22,6 +22,7 @@
     KEY(hotKeyShift,        "CkShift",                bool,                  kDefaultHotKey.shift,           CheckState(),          3)  \
     KEY(hotKeyCode,         "VBHotKey1",              int,                   kDefaultHotKey.key,             WholeNumberIn(0, 255), 4)  \
     KEY(hotKeyUnavailableTold, "HotKeyUnavailableTold", QString,             QString(),                      HeldText(),            14) \
+    KEY(hotKeyNotHeldTold,  "HotKeyNotHeldTold",      bool,                  false,                          Truth(),               14) \
     KEY(viceName,           "gCurrentPoison",         QString,               QStringLiteral("Smoking"),      HeldText(),            7)  \
     KEY(windowTop,          "gCurrentTop",            std::optional<double>, std::nullopt,                   Position(),            8)  \
     KEY(windowLeft,         "gCurrentLeft",           std::optional<double>, std::nullopt,                   Position(),            9)  \
@@ -96,6 +97,13 @@ void ReadProgramSettings(const SettingsFile &file, ProgramOptions &options);
 // Writes the section in shutdown order, as one replacement of the file.
 void WriteProgramSettings(SettingsFile &file, const ProgramOptions &options);
 
+// One stored value of the section into options, by its key's rule, as ReadProgramSettings takes it.
+void ReadProgramValue(const QString &key, const QString &stored, ProgramOptions &options);
+// The text an option is written as; empty for a key the section does not have.
+QString ProgramOptionText(const ProgramOptions &options, const QString &key);
+// Whether the option of key holds its default, as it would be written.
+bool ProgramOptionAtDefault(const ProgramOptions &options, const QString &key);
+
 // The stored vice's name as it is, empty included; the default when the key is missing.
 QString ReadStoredViceName(const SettingsFile &file);
 // The skin the windows wear: a skin's id, empty for the desktop's own frames; the default skin
@@ -109,3 +117,5 @@ QString ReadLanguageChoice(const SettingsFile &file);
 // The first-start record: present once the program has started before.
 bool HasFirstStartRecord(const SettingsFile &file);
 void WriteFirstStartRecord(SettingsFile &file, OleDate now);
+// When the first start was, as recorded; nothing when the record is missing or unreadable.
+std::optional<OleDate> ReadFirstStartRecord(const SettingsFile &file);

@@ -135,6 +135,13 @@ const std::array<ViceKey, 20> kViceKeys = {{
 StoredVice ReadStoredVice(const SettingsFile &file, const QString &section, const StoredVice &current,
                           const ViceDefaults &defaults, const Clock &clock)
 {
+    return ReadStoredVice([&](const QString &key, const QString &def) { return file.ReadValue(section, key, def); },
+                          current, defaults, clock);
+}
+
+StoredVice ReadStoredVice(const StoredValueLookup &value, const StoredVice &current, const ViceDefaults &defaults,
+                          const Clock &clock)
+{
     StoredVice v = current;
     const OleDate now = clock.now();
     v.quitDate = now.date();
@@ -142,7 +149,7 @@ StoredVice ReadStoredVice(const SettingsFile &file, const QString &section, cons
     // Each default is taken when its key comes up, after the keys before it have been read.
     for (const ViceKey &k : kViceKeys) {
         const QString def = k.computedDefault ? k.computedDefault(v, defaults) : QString::fromLatin1(k.fixedDefault);
-        k.load(file.ReadValue(section, QString::fromLatin1(k.name), def), def, v);
+        k.load(value(QString::fromLatin1(k.name), def), def, v);
     }
     return v;
 }
@@ -173,4 +180,18 @@ void WriteStoredVice(SettingsFile &file, const QString &section, const StoredVic
     for (const ViceKey *k : order)
         values.append({QString::fromLatin1(k->name), k->save(vice)});
     file.WriteValues(section, values);
+}
+
+bool SameQuitDetails(const StoredVice &a, const StoredVice &b)
+{
+    return a.quitDate == b.quitDate && a.quitTime == b.quitTime && a.amountText == b.amountText
+           && a.slippageText == b.slippageText && a.priceText == b.priceText && a.packOption == b.packOption
+           && a.periodOption == b.periodOption;
+}
+
+bool HoldsFirstStartDetails(const StoredVice &vice, const ViceDefaults &defaults, OleDate firstStart)
+{
+    const qint64 after = OleDate::fromDateTime(vice.quitDate, vice.quitTime).seconds() - firstStart.seconds();
+    return after >= 0 && after < 60 && vice.amountText == defaults.quantity && vice.slippageText == defaults.slippage
+           && vice.priceText == defaults.price && vice.packOption == 0 && vice.periodOption == 0;
 }

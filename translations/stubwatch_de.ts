@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Ihre Zahlen sind in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Fügen Sie sie mit Strg+V ein.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>Das Fenster von Stubwatch selbst hatte die Tastatur, darum wurde nichts hineingetippt. Fügen Sie Ihre Zahlen mit Strg+V dort ein, wo Sie sie haben möchten.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Diese Sitzung der Arbeitsumgebung gibt Stubwatch keine Zwischenablage, darum konnten Ihre Zahlen nicht kopiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -166,8 +185,8 @@
         <translation>Mit --status: gibt jede Sekunde eine Zeile aus, bis es beendet wird oder niemand die Zeilen mehr liest, und liest die Einstellungsdatei neu, wenn sie sich ändert.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
-        <translation>Schreibt die Versuche in Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON, und beendet sich; - schreibt das JSON in die Standardausgabe. Liest nur die Einstellungsdatei.</translation>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Schreibt die Versuche in Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON mit den Angaben zum Ausstieg und den Optionen, und beendet sich; - schreibt das JSON in die Standardausgabe. Liest nur die Einstellungsdatei.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>5 bis 10 Jahre</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Ihr Risiko für Krebs in Mund, Rachen und Kehlkopf halbiert sich, und Ihr Schlaganfallrisiko sinkt.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Ihr zusätzliches Risiko für Krebs in Mund, Rachen und Kehlkopf halbiert sich, und Ihr Schlaganfallrisiko sinkt.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -568,6 +587,34 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>in the history of %1, attempt %2 %3</source>
         <translation>im Verlauf von %1: Versuch %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>hat ein „%1“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>hat ein „%1“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>die Option „%1“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>die Option „%1“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>der Name des Eintrags %1 von „%2“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>der Name des Eintrags %1 von „%2“ enthält Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>die Angaben zum Ausstieg von %1 haben ein „%2“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+            <numerusform>die Angaben zum Ausstieg von %1 haben ein „%2“ mit Steuerzeichen oder mehr als %Ln Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,13 +817,29 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Importierte Versuche: %1. Schon vorhanden und unverändert gelassen: %2.</translation>
     </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Aus der Datei übernommene Angaben zum Ausstieg: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Beibehaltene, hier festgelegte Angaben zum Ausstieg: %1. Die Versuche aus der Datei wurden trotzdem importiert.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Aus der Datei übernommene Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Beibehaltene, hier festgelegte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Ausgelassen, da Stubwatch diese Laster nicht kennt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyDeliveryTip</name>
-    <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Ein Druck auf die Taste tippt Ihre Zahlen in das Programm, in dem Sie gerade schreiben.</translation>
-    </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Ein Druck auf die Taste kopiert Ihre Zahlen; fügen Sie sie mit Strg+V in das Programm ein, in dem Sie gerade schreiben.</translation>
@@ -784,6 +847,10 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>Die Hotpaste-Taste ist in dieser Sitzung nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Ein Druck auf die Taste tippt Ihre Zahlen in das Programm, in dem Sie gerade schreiben. Wird sie im Fenster von Stubwatch selbst gedrückt, kopiert sie die Zahlen stattdessen.</translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1135,97 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Ihre Zahlen seit dem Ausstieg tippen</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>In dieser Wayland-Sitzung läuft kein Desktop-Portal, und ohne eines kann hier kein Programm eine systemweite Taste haben.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>Das Portal der Arbeitsumgebung bietet keine globalen Kurzbefehle, darum kann die Hotpaste-Taste in dieser Wayland-Sitzung nicht funktionieren.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Sie haben die Hotpaste-Taste im Dialog der Arbeitsumgebung abgelehnt. Wählen Sie die Taste erneut, um noch einmal gefragt zu werden.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>Das Portal der Arbeitsumgebung hat nicht geantwortet, darum funktioniert die Hotpaste-Taste vorerst nicht.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>Die Arbeitsumgebung führt den Hotpaste-Kurzbefehl von Stubwatch ohne Taste, darum gibt vorerst keine Taste Ihre Zahlen aus. Geben Sie ihm eine Taste in den Einstellungen der Arbeitsumgebung für Tastenkürzel (unter Plasma: Systemeinstellungen, Kurzbefehle, „stubwatch“), oder wählen Sie im Fenster von Stubwatch eine andere Kombination.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>Die Arbeitsumgebung hat den globalen Kurzbefehl der Hotpaste-Taste beendet. Wählen Sie die Taste erneut, um sie wieder zu beanspruchen.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>Die Arbeitsumgebung behält %1 als Hotpaste-Taste und hat %2 nicht übernommen. Die Taste wird in den Einstellungen der Arbeitsumgebung für Tastenkürzel geändert.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>Die Arbeitsumgebung hat %1 nicht als Hotpaste-Taste angenommen: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>Die Arbeitsumgebung hat %1 nicht als Hotpaste-Taste angenommen.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Neu anfangen...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>Stubwatch kann seine Einstellungen nicht speichern</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Ihre Änderungen bleiben erhalten, solange Stubwatch läuft, konnten aber nicht in %1 gespeichert werden: %2. Stubwatch versucht es beim nächsten Speichern erneut.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>Stubwatch wurde beendet, ohne Ihre letzten Änderungen in %1 zu speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Symbolgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Hotpaste-Taste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Meilenstein-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Zähler anzeigen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>Neu &amp;anfangen...</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Tus cifras están en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Pégalas con Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>La propia ventana de Stubwatch tenía el teclado, así que no se escribió nada en ella. Pega tus cifras con Ctrl+V donde las quieras.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Esta sesión del escritorio no le da portapapeles a Stubwatch, así que no se pudieron copiar tus cifras.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -166,8 +185,8 @@
         <translation>Con --status: imprime una línea cada segundo hasta que se detenga o hasta que nada lea ya las líneas, y vuelve a leer el archivo de configuración cuando cambia.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
-        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y como JSON si no, y termina; - escribe el JSON en la salida estándar. Solo lee el archivo de configuración.</translation>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y, si no, como JSON con los datos del abandono y las opciones, y termina; - escribe el JSON en la salida estándar. Solo lee el archivo de configuración.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>5 a 10 años</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Tu riesgo de cáncer de boca, garganta y laringe se reduce a la mitad, y tu riesgo de ictus disminuye.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Tu riesgo adicional de cáncer de boca, garganta y laringe se reduce a la mitad, y tu riesgo de ictus disminuye.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -568,6 +587,34 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>in the history of %1, attempt %2 %3</source>
         <translation>en el historial de %1, el intento %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>tiene un «%1» con caracteres de control o de más de %Ln carácter</numerusform>
+            <numerusform>tiene un «%1» con caracteres de control o de más de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>la opción «%1» contiene caracteres de control o más de %Ln carácter</numerusform>
+            <numerusform>la opción «%1» contiene caracteres de control o más de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>el nombre de la entrada %1 de «%2» contiene caracteres de control o más de %Ln carácter</numerusform>
+            <numerusform>el nombre de la entrada %1 de «%2» contiene caracteres de control o más de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>los datos del abandono de %1 tienen un «%2» con caracteres de control o de más de %Ln carácter</numerusform>
+            <numerusform>los datos del abandono de %1 tienen un «%2» con caracteres de control o de más de %Ln caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,13 +817,29 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Intentos importados: %1. Ya guardados, y dejados como estaban: %2.</translation>
     </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Datos del abandono tomados del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Datos del abandono conservados tal como los fijaste aquí: %1. Los intentos del archivo se importaron de todos modos.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opciones tomadas del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opciones conservadas tal como las fijaste aquí: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Omitidos, porque Stubwatch no conoce estos vicios: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyDeliveryTip</name>
-    <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Al pulsar la tecla, tus cifras se escriben en el programa en el que estás escribiendo.</translation>
-    </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Al pulsar la tecla se copian tus cifras; pégalas con Ctrl+V en el programa en el que estás escribiendo.</translation>
@@ -784,6 +847,10 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>La tecla hotpaste no está disponible en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Al pulsar la tecla, tus cifras se escriben en el programa en el que estás escribiendo. Pulsada en la propia ventana de Stubwatch, las copia en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1135,97 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Escribir tus cifras desde el abandono</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>No hay ningún portal del escritorio en esta sesión de Wayland, y sin él ningún programa puede tener aquí una tecla para todo el sistema.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>El portal del escritorio no ofrece atajos globales, así que la tecla hotpaste no puede funcionar en esta sesión de Wayland.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Rechazaste la tecla hotpaste en el diálogo del escritorio. Vuelve a elegir la tecla para que se te pregunte otra vez.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>El portal del escritorio no respondió, así que la tecla hotpaste no funciona por ahora.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>El escritorio guarda el atajo hotpaste de Stubwatch sin tecla, así que por ahora ninguna tecla da tus cifras. Dale una tecla en la configuración de atajos de teclado del propio escritorio (en Plasma: Preferencias del sistema, Accesos rápidos, «stubwatch»), o elige otra combinación en la ventana de Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>El escritorio terminó el atajo global de la tecla hotpaste. Vuelve a elegir la tecla para reclamarla otra vez.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>El escritorio mantiene %1 como tecla hotpaste y no aceptó %2. La tecla se cambia en la configuración de atajos de teclado del propio escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>El escritorio no aceptó %1 como tecla hotpaste: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>El escritorio no aceptó %1 como tecla hotpaste.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Empezar de nuevo...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>Stubwatch no puede guardar su configuración</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Tus cambios se mantienen mientras Stubwatch está en marcha, pero no se pudieron guardar en %1: %2. Stubwatch lo volverá a intentar en el próximo guardado.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>Stubwatch terminó sin guardar tus últimos cambios en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocidad del icono</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notificaciones de hitos</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostrar contadores</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Empezar de nuevo...</translation>
     </message>
 </context>
 <context>

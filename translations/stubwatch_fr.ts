@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Vos chiffres sont dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Collez-les avec Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>La fenêtre de Stubwatch elle-même avait le clavier, donc rien n’y a été saisi. Collez vos chiffres avec Ctrl+V là où vous les voulez.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Cette session du bureau ne donne pas de presse-papiers à Stubwatch, vos chiffres n’ont donc pas pu être copiés.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -166,8 +185,8 @@
         <translation>Avec --status&#xa0;: affiche une ligne chaque seconde jusqu’à l’arrêt ou jusqu’à ce que plus rien ne lise les lignes, en relisant le fichier de réglages quand il change.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
-        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et en JSON sinon, puis se termine&#xa0;; - écrit le JSON sur la sortie standard. Ne lit que le fichier de réglages.</translation>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et sinon en JSON avec les détails de l’arrêt et les options, puis se termine&#xa0;; - écrit le JSON sur la sortie standard. Ne lit que le fichier de réglages.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>5 à 10 ans</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Votre risque de cancer de la bouche, de la gorge et du larynx est réduit de moitié, et votre risque d’AVC diminue.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Votre risque supplémentaire de cancer de la bouche, de la gorge et du larynx est réduit de moitié, et votre risque d’AVC diminue.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -568,6 +587,34 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>in the history of %1, attempt %2 %3</source>
         <translation>dans l’historique de %1, la tentative %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>a un «&#xa0;%1&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>a un «&#xa0;%1&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>l’option «&#xa0;%1&#xa0;» contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>l’option «&#xa0;%1&#xa0;» contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>le nom de l’entrée %1 de «&#xa0;%2&#xa0;» contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>le nom de l’entrée %1 de «&#xa0;%2&#xa0;» contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>les détails de l’arrêt de %1 ont un «&#xa0;%2&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractère</numerusform>
+            <numerusform>les détails de l’arrêt de %1 ont un «&#xa0;%2&#xa0;» qui contient des caractères de contrôle ou plus de %Ln caractères</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,13 +817,29 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Tentatives importées&#xa0;: %1. Déjà présentes, laissées telles quelles&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Détails de l’arrêt repris du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Détails de l’arrêt conservés tels qu’ils ont été réglés ici&#xa0;: %1. Les tentatives du fichier ont tout de même été importées.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Options reprises du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Options conservées telles qu’elles ont été réglées ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Laissés de côté, car Stubwatch ne connaît pas ces vices&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyDeliveryTip</name>
-    <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Appuyer sur la touche saisit vos chiffres dans le programme où vous écrivez.</translation>
-    </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Appuyer sur la touche copie vos chiffres&#xa0;; collez-les avec Ctrl+V dans le programme où vous écrivez.</translation>
@@ -784,6 +847,10 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>La touche hotpaste n’est pas disponible dans cette session.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Appuyer sur la touche saisit vos chiffres dans le programme où vous écrivez. Pressée dans la fenêtre de Stubwatch elle-même, elle les copie à la place.</translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1135,97 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Saisir vos chiffres depuis l’arrêt</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>Aucun portail du bureau ne tourne dans cette session Wayland, et sans portail aucun programme ne peut avoir ici de touche pour tout le système.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>Le portail du bureau n’offre pas de raccourcis globaux, la touche hotpaste ne peut donc pas fonctionner dans cette session Wayland.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Vous avez refusé la touche hotpaste dans la boîte de dialogue du bureau. Choisissez de nouveau la touche pour que la question vous soit reposée.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>Le portail du bureau n’a pas répondu, la touche hotpaste ne fonctionne donc pas pour l’instant.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>Le bureau garde le raccourci hotpaste de Stubwatch sans touche, aucune touche ne donne donc vos chiffres pour l’instant. Donnez-lui une touche dans les réglages des raccourcis clavier du bureau (sous Plasma&#xa0;: Configuration du système, Raccourcis, «&#xa0;stubwatch&#xa0;»), ou choisissez une autre combinaison dans la fenêtre de Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>Le bureau a mis fin au raccourci global de la touche hotpaste. Choisissez de nouveau la touche pour la réclamer une fois de plus.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>Le bureau garde %1 comme touche hotpaste et n’a pas pris %2. La touche se change dans les réglages des raccourcis clavier du bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>Le bureau n’a pas accepté %1 comme touche hotpaste&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>Le bureau n’a pas accepté %1 comme touche hotpaste.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Recommencer...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>Stubwatch ne peut pas enregistrer ses réglages</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Vos modifications sont conservées tant que Stubwatch tourne, mais n’ont pas pu être enregistrées dans %1&#xa0;: %2. Stubwatch réessaiera au prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>Stubwatch s’est terminé sans enregistrer vos dernières modifications dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Vitesse de l’icône</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Touche hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notifications des caps</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Afficher les compteurs</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Recommencer...</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Le tue cifre sono negli appunti</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Incollale con Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>La finestra di Stubwatch stessa aveva la tastiera, quindi non vi è stato digitato nulla. Incolla le tue cifre con Ctrl+V dove vuoi.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Questa sessione del desktop non mette gli appunti a disposizione di Stubwatch, quindi non è stato possibile copiare le tue cifre.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -166,8 +185,8 @@
         <translation>Con --status: stampa una riga ogni secondo finché non viene fermato o finché nessuno legge più le righe, rileggendo il file delle impostazioni quando cambia.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
-        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e come JSON altrimenti, e termina; - scrive il JSON sullo standard output. Legge solo il file delle impostazioni.</translation>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e altrimenti come JSON con i dati della cessazione e le opzioni, e termina; - scrive il JSON sullo standard output. Legge solo il file delle impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>da 5 a 10 anni</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Il rischio di tumori della bocca, della gola e della laringe si dimezza, e il rischio di ictus diminuisce.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Il rischio aggiuntivo di tumori della bocca, della gola e della laringe si dimezza, e il rischio di ictus diminuisce.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -568,6 +587,34 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>in the history of %1, attempt %2 %3</source>
         <translation>nella cronologia di %1, il tentativo %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>ha un &quot;%1&quot; con caratteri di controllo o più lungo di %Ln carattere</numerusform>
+            <numerusform>ha un &quot;%1&quot; con caratteri di controllo o più lungo di %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>l’opzione &quot;%1&quot; contiene caratteri di controllo o più di %Ln carattere</numerusform>
+            <numerusform>l’opzione &quot;%1&quot; contiene caratteri di controllo o più di %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>il nome della voce %1 di &quot;%2&quot; contiene caratteri di controllo o più di %Ln carattere</numerusform>
+            <numerusform>il nome della voce %1 di &quot;%2&quot; contiene caratteri di controllo o più di %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>i dati della cessazione di %1 hanno un &quot;%2&quot; con caratteri di controllo o più lungo di %Ln carattere</numerusform>
+            <numerusform>i dati della cessazione di %1 hanno un &quot;%2&quot; con caratteri di controllo o più lungo di %Ln caratteri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,13 +817,29 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Tentativi importati: %1. Già presenti, lasciati come erano: %2.</translation>
     </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Dati della cessazione presi dal file: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Dati della cessazione mantenuti come li hai impostati qui: %1. I tentativi del file sono stati importati comunque.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opzioni prese dal file: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opzioni mantenute come le hai impostate qui: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Tralasciati, perché Stubwatch non conosce questi vizi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyDeliveryTip</name>
-    <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Premendo il tasto, le tue cifre vengono digitate nel programma in cui stai scrivendo.</translation>
-    </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Premendo il tasto le tue cifre vengono copiate; incollale con Ctrl+V nel programma in cui stai scrivendo.</translation>
@@ -784,6 +847,10 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>Il tasto hotpaste non è disponibile in questa sessione.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Premendo il tasto, le tue cifre vengono digitate nel programma in cui stai scrivendo. Premuto nella finestra di Stubwatch stessa, invece, le copia.</translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1135,97 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Digita le tue cifre da quando hai smesso</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>In questa sessione Wayland non è in esecuzione alcun portale del desktop, e senza portale nessun programma può avere qui un tasto valido per tutto il sistema.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>Il portale del desktop non offre scorciatoie globali, quindi il tasto hotpaste non può funzionare in questa sessione Wayland.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Hai rifiutato il tasto hotpaste nella finestra di dialogo del desktop. Scegli di nuovo il tasto perché ti venga chiesto ancora una volta.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>Il portale del desktop non ha risposto, quindi per ora il tasto hotpaste non funziona.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>Il desktop conserva la scorciatoia hotpaste di Stubwatch senza un tasto, quindi per ora nessun tasto dà le tue cifre. Assegnale un tasto nelle impostazioni delle scorciatoie da tastiera del desktop (in Plasma: Impostazioni di sistema, Scorciatoie, &quot;stubwatch&quot;), oppure scegli un’altra combinazione nella finestra di Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>Il desktop ha chiuso la scorciatoia globale del tasto hotpaste. Scegli di nuovo il tasto per reclamarlo ancora una volta.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>Il desktop mantiene %1 come tasto hotpaste e non ha accettato %2. Il tasto si cambia nelle impostazioni delle scorciatoie da tastiera del desktop.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>Il desktop non ha accettato %1 come tasto hotpaste: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>Il desktop non ha accettato %1 come tasto hotpaste.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Ricomincia...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>Stubwatch non riesce a salvare le impostazioni</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Le tue modifiche restano finché Stubwatch è in esecuzione, ma non è stato possibile salvarle in %1: %2. Stubwatch riproverà al prossimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>Stubwatch è terminato senza salvare le tue ultime modifiche in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocità dell’icona</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tasto hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notifiche dei traguardi</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostra contatori</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Ricomincia...</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Je cijfers staan op het klembord</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Plak ze met Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>Het venster van Stubwatch zelf had het toetsenbord, dus er is niets in getypt. Plak je cijfers met Ctrl+V waar je ze wilt hebben.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Deze bureaubladsessie geeft Stubwatch geen klembord, dus je cijfers konden niet worden gekopieerd.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -166,8 +185,8 @@
         <translation>Met --status: drukt elke seconde een regel af tot het wordt gestopt of tot niets de regels meer leest, en leest het instellingenbestand opnieuw als het verandert.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
-        <translation>Schrijft de pogingen naar bestand, als CSV als de naam op .csv eindigt en anders als JSON, en stopt; - schrijft de JSON naar de standaarduitvoer. Leest alleen het instellingenbestand.</translation>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Schrijft de pogingen naar bestand, als CSV als de naam op .csv eindigt en anders als JSON met de stopgegevens en de opties, en stopt; - schrijft de JSON naar de standaarduitvoer. Leest alleen het instellingenbestand.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>5 tot 10 jaar</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Je risico op kanker van mond, keel en strottenhoofd wordt gehalveerd, en je risico op een beroerte neemt af.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Je extra risico op kanker van mond, keel en strottenhoofd wordt gehalveerd, en je risico op een beroerte neemt af.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -568,6 +587,34 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>in the history of %1, attempt %2 %3</source>
         <translation>in de geschiedenis van %1: poging %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>heeft een &quot;%1&quot; met stuurtekens of van meer dan %Ln teken</numerusform>
+            <numerusform>heeft een &quot;%1&quot; met stuurtekens of van meer dan %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>de optie &quot;%1&quot; bevat stuurtekens of meer dan %Ln teken</numerusform>
+            <numerusform>de optie &quot;%1&quot; bevat stuurtekens of meer dan %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>de naam van item %1 van &quot;%2&quot; bevat stuurtekens of meer dan %Ln teken</numerusform>
+            <numerusform>de naam van item %1 van &quot;%2&quot; bevat stuurtekens of meer dan %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>de stopgegevens van %1 hebben een &quot;%2&quot; met stuurtekens of van meer dan %Ln teken</numerusform>
+            <numerusform>de stopgegevens van %1 hebben een &quot;%2&quot; met stuurtekens of van meer dan %Ln tekens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,13 +817,29 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Geïmporteerde pogingen: %1. Al aanwezig en ongewijzigd gelaten: %2.</translation>
     </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Stopgegevens overgenomen uit het bestand: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Stopgegevens behouden zoals je ze hier hebt ingesteld: %1. De pogingen uit het bestand zijn toch geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opties overgenomen uit het bestand: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opties behouden zoals je ze hier hebt ingesteld: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Weggelaten, omdat Stubwatch deze ondeugden niet kent: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyDeliveryTip</name>
-    <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Een druk op de toets typt je cijfers in het programma waarin je aan het schrijven bent.</translation>
-    </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Een druk op de toets kopieert je cijfers; plak ze met Ctrl+V in het programma waarin je aan het schrijven bent.</translation>
@@ -784,6 +847,10 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>De hotpaste-toets is in deze sessie niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Een druk op de toets typt je cijfers in het programma waarin je aan het schrijven bent. In het venster van Stubwatch zelf kopieert een druk ze in plaats daarvan.</translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1135,97 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Je cijfers sinds het stoppen typen</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>In deze Wayland-sessie draait geen bureaubladportaal, en zonder portaal kan geen enkel programma hier een systeembrede toets krijgen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>Het portaal van het bureaublad biedt geen globale sneltoetsen, dus de hotpaste-toets kan in deze Wayland-sessie niet werken.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Je hebt de hotpaste-toets geweigerd in het dialoogvenster van het bureaublad. Kies de toets opnieuw om het nog een keer gevraagd te worden.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>Het portaal van het bureaublad heeft niet geantwoord, dus de hotpaste-toets werkt voorlopig niet.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>Het bureaublad bewaart de hotpaste-sneltoets van Stubwatch zonder toetscombinatie, dus voorlopig geeft geen enkele toets je cijfers. Geef hem een toetscombinatie in de eigen instellingen voor sneltoetsen van het bureaublad (in Plasma: Systeeminstellingen, Sneltoetsen, &quot;stubwatch&quot;), of kies een andere combinatie in het venster van Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>Het bureaublad heeft de globale sneltoets van de hotpaste-toets beëindigd. Kies de toets opnieuw om hem weer te claimen.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>Het bureaublad houdt %1 als hotpaste-toets en heeft %2 niet overgenomen. De toets wordt gewijzigd in de eigen instellingen voor sneltoetsen van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>Het bureaublad heeft %1 niet geaccepteerd als hotpaste-toets: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>Het bureaublad heeft %1 niet geaccepteerd als hotpaste-toets.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Opnieuw beginnen...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>Stubwatch kan zijn instellingen niet opslaan</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Je wijzigingen blijven bewaard zolang Stubwatch draait, maar konden niet worden opgeslagen in %1: %2. Stubwatch probeert het opnieuw bij de volgende keer opslaan.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>Stubwatch is gestopt zonder je laatste wijzigingen op te slaan in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Pictogramsnelheid</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Hotpaste-toets</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Mijlpaalmeldingen</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Tellers tonen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>Opnieuw &amp;beginnen...</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Twoje liczby są w schowku</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Wklej je skrótem Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>Klawiaturę miało okno samego Stubwatch, więc nic w nim nie wpisano. Wklej liczby skrótem Ctrl+V tam, gdzie chcesz je mieć.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Ta sesja pulpitu nie daje programowi Stubwatch schowka, więc nie udało się skopiować Twoich liczb.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -166,8 +185,8 @@
         <translation>Z --status: wypisuje wiersz co sekundę aż do zatrzymania albo do chwili, gdy nic już nie czyta wierszy, wczytując plik ustawień ponownie, gdy się zmieni.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
-        <translation>Zapisuje próby do pliku (jako CSV, gdy jego nazwa kończy się na .csv, a w przeciwnym razie jako JSON) i kończy działanie; - wypisuje JSON na standardowe wyjście. Czyta tylko plik ustawień.</translation>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Zapisuje próby do pliku (jako CSV, gdy jego nazwa kończy się na .csv, a w przeciwnym razie jako JSON z danymi rzucenia i opcjami) i kończy działanie; - wypisuje JSON na standardowe wyjście. Czyta tylko plik ustawień.</translation>
     </message>
 </context>
 <context>
@@ -402,8 +421,8 @@
         <translation>od 5 do 10 lat</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Ryzyko nowotworów jamy ustnej, gardła i krtani spada o połowę, a ryzyko udaru maleje.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Dodatkowe ryzyko nowotworów jamy ustnej, gardła i krtani spada o połowę, a ryzyko udaru maleje.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -575,6 +594,38 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>in the history of %1, attempt %2 %3</source>
         <translation>w historii %1 próba %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>ma pole „%1” ze znakami sterującymi lub dłuższe niż %Ln znak</numerusform>
+            <numerusform>ma pole „%1” ze znakami sterującymi lub dłuższe niż %Ln znaki</numerusform>
+            <numerusform>ma pole „%1” ze znakami sterującymi lub dłuższe niż %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>opcja „%1” zawiera znaki sterujące lub więcej niż %Ln znak</numerusform>
+            <numerusform>opcja „%1” zawiera znaki sterujące lub więcej niż %Ln znaki</numerusform>
+            <numerusform>opcja „%1” zawiera znaki sterujące lub więcej niż %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>nazwa wpisu %1 w „%2” zawiera znaki sterujące lub więcej niż %Ln znak</numerusform>
+            <numerusform>nazwa wpisu %1 w „%2” zawiera znaki sterujące lub więcej niż %Ln znaki</numerusform>
+            <numerusform>nazwa wpisu %1 w „%2” zawiera znaki sterujące lub więcej niż %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>dane rzucenia dla %1 mają pole „%2” ze znakami sterującymi lub dłuższe niż %Ln znak</numerusform>
+            <numerusform>dane rzucenia dla %1 mają pole „%2” ze znakami sterującymi lub dłuższe niż %Ln znaki</numerusform>
+            <numerusform>dane rzucenia dla %1 mają pole „%2” ze znakami sterującymi lub dłuższe niż %Ln znaków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -779,13 +830,29 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Zaimportowane próby: %1. Już zapisane, pozostawione bez zmian: %2.</translation>
     </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Dane rzucenia przejęte z pliku: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Dane rzucenia zachowane tak, jak ustawiono je tutaj: %1. Próby z pliku mimo to zaimportowano.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opcje przejęte z pliku: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opcje zachowane tak, jak ustawiono je tutaj: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Pominięto, bo Stubwatch nie zna takich nałogów: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyDeliveryTip</name>
-    <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Naciśnięcie klawisza wpisuje Twoje liczby do programu, w którym piszesz.</translation>
-    </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Naciśnięcie klawisza kopiuje Twoje liczby; wklej je skrótem Ctrl+V do programu, w którym piszesz.</translation>
@@ -793,6 +860,10 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>Klawisz hotpaste jest niedostępny w tej sesji.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Naciśnięcie klawisza wpisuje Twoje liczby do programu, w którym piszesz. Naciśnięty w oknie samego Stubwatch, zamiast tego je kopiuje.</translation>
     </message>
 </context>
 <context>
@@ -1079,10 +1150,97 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Wpisz swoje liczby od rzucenia</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>W tej sesji Wayland nie działa portal pulpitu, a bez niego żaden program nie może tu mieć klawisza działającego w całym systemie.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>Portal pulpitu nie oferuje globalnych skrótów, więc klawisz hotpaste nie może działać w tej sesji Wayland.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Odrzucono klawisz hotpaste w oknie dialogowym pulpitu. Wybierz klawisz ponownie, aby pytanie pojawiło się jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>Portal pulpitu nie odpowiedział, więc klawisz hotpaste na razie nie działa.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>Pulpit przechowuje skrót hotpaste programu Stubwatch bez klawisza, więc na razie żaden klawisz nie podaje Twoich liczb. Przypisz mu klawisz we własnych ustawieniach skrótów klawiszowych pulpitu (w Plasmie: Ustawienia systemowe, Skróty, „stubwatch”) albo wybierz inną kombinację w oknie Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>Pulpit zakończył globalny skrót klawisza hotpaste. Wybierz klawisz ponownie, aby znów go zająć.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>Pulpit zachowuje %1 jako klawisz hotpaste i nie przyjął %2. Klawisz zmienia się we własnych ustawieniach skrótów klawiszowych pulpitu.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>Pulpit nie przyjął %1 jako klawisza hotpaste: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>Pulpit nie przyjął %1 jako klawisza hotpaste.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Zacznij od nowa...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>Stubwatch nie może zapisać swoich ustawień</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Twoje zmiany są zachowane, dopóki Stubwatch działa, ale nie udało się ich zapisać w %1: %2. Stubwatch spróbuje ponownie przy następnym zapisie.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>Stubwatch zakończył działanie bez zapisania Twoich ostatnich zmian w %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Szybkość ikony</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Dźwięki</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Klawisz hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Powiadomienia o kamieniach milowych</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skórka</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Pokaż liczniki</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Zacznij od nowa...</translation>
     </message>
 </context>
 <context>

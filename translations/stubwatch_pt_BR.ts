@@ -68,6 +68,25 @@
     </message>
 </context>
 <context>
+    <name>ClipboardSummaryOutput</name>
+    <message>
+        <source>Your figures are on the clipboard</source>
+        <translation>Seus números estão na área de transferência</translation>
+    </message>
+    <message>
+        <source>Paste them with Ctrl+V.</source>
+        <translation>Cole-os com Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Stubwatch&apos;s own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where you want them.</source>
+        <translation>A própria janela do Stubwatch estava com o teclado, então nada foi digitado nela. Cole seus números com Ctrl+V onde quiser.</translation>
+    </message>
+    <message>
+        <source>This desktop session gives Stubwatch no clipboard, so your figures could not be copied.</source>
+        <translation>Esta sessão da área de trabalho não dá ao Stubwatch uma área de transferência, então seus números não puderam ser copiados.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -166,8 +185,8 @@
         <translation>Com --status: imprime uma linha por segundo até ser encerrado ou até que nada mais leia as linhas, lendo o arquivo de configurações de novo quando ele muda.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
-        <translation>Grava as tentativas em arquivo, como CSV quando o nome termina em .csv e como JSON nos outros casos, e encerra; - grava o JSON na saída padrão. Lê apenas o arquivo de configurações.</translation>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Grava as tentativas em arquivo, como CSV quando o nome termina em .csv e, nos outros casos, como JSON com os dados da parada e as opções, e encerra; - grava o JSON na saída padrão. Lê apenas o arquivo de configurações.</translation>
     </message>
 </context>
 <context>
@@ -395,8 +414,8 @@
         <translation>5 a 10 anos</translation>
     </message>
     <message>
-        <source>Your risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
-        <translation>Seu risco de câncer de boca, garganta e laringe cai pela metade, e seu risco de AVC diminui.</translation>
+        <source>Your added risk of cancers of the mouth, throat and voice box is cut in half, and your risk of stroke decreases.</source>
+        <translation>Seu risco adicional de câncer de boca, garganta e laringe cai pela metade, e seu risco de AVC diminui.</translation>
     </message>
     <message>
         <source>10 years</source>
@@ -568,6 +587,34 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>in the history of %1, attempt %2 %3</source>
         <translation>no histórico de %1, a tentativa %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>tem um &quot;%1&quot; com caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>tem um &quot;%1&quot; com caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the option &quot;%1&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>a opção &quot;%1&quot; contém caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>a opção &quot;%1&quot; contém caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the name of entry %1 of &quot;%2&quot; has control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>o nome da entrada %1 de &quot;%2&quot; contém caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>o nome da entrada %1 de &quot;%2&quot; contém caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the quit details of %1 have a &quot;%2&quot; with control characters or more than %Ln characters</source>
+        <translation>
+            <numerusform>os dados da parada de %1 têm um &quot;%2&quot; com caracteres de controle ou mais de %Ln caractere</numerusform>
+            <numerusform>os dados da parada de %1 têm um &quot;%2&quot; com caracteres de controle ou mais de %Ln caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,13 +817,29 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
         <source>Attempts imported: %1. Already kept, and left as they were: %2.</source>
         <translation>Tentativas importadas: %1. Já guardadas, e deixadas como estavam: %2.</translation>
     </message>
+    <message>
+        <source>Quit details taken from the file: %1.</source>
+        <translation>Dados da parada trazidos do arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>Quit details kept as they were set here: %1. The file&apos;s attempts came in all the same.</source>
+        <translation>Dados da parada mantidos como você os definiu aqui: %1. As tentativas do arquivo foram importadas mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Options taken from the file: %1.</source>
+        <translation>Opções trazidas do arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>Options kept as they were set here: %1.</source>
+        <translation>Opções mantidas como você as definiu aqui: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, since Stubwatch has no such vice: %1.</source>
+        <translation>Deixados de fora, porque o Stubwatch não conhece esses vícios: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyDeliveryTip</name>
-    <message>
-        <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Pressionar a tecla digita seus números no programa em que você está escrevendo.</translation>
-    </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
         <translation>Pressionar a tecla copia seus números; cole-os com Ctrl+V no programa em que você está escrevendo.</translation>
@@ -784,6 +847,10 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>The hotpaste key is not available in this session.</source>
         <translation>A tecla hotpaste não está disponível nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Pressing the key types your figures into the program you are writing in. Pressed in Stubwatch&apos;s own window, it copies them instead.</source>
+        <translation>Pressionar a tecla digita seus números no programa em que você está escrevendo. Pressionada na própria janela do Stubwatch, ela os copia em vez disso.</translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1135,97 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
 </context>
 <context>
+    <name>PortalHotKeyControl</name>
+    <message>
+        <source>Type your quit figures</source>
+        <translation>Digitar seus números desde que você parou</translation>
+    </message>
+    <message>
+        <source>No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.</source>
+        <translation>Nenhum portal da área de trabalho está em execução nesta sessão Wayland, e sem ele nenhum programa pode ter aqui uma tecla para todo o sistema.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.</source>
+        <translation>O portal da área de trabalho não oferece atalhos globais, então a tecla hotpaste não pode funcionar nesta sessão Wayland.</translation>
+    </message>
+    <message>
+        <source>You declined the hotpaste key in the desktop&apos;s dialog. Choose the key again to be asked once more.</source>
+        <translation>Você recusou a tecla hotpaste na caixa de diálogo da área de trabalho. Escolha a tecla de novo para que a pergunta seja feita mais uma vez.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not answer, so the hotpaste key is not working for now.</source>
+        <translation>O portal da área de trabalho não respondeu, então a tecla hotpaste não está funcionando por enquanto.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps Stubwatch&apos;s hotpaste shortcut without a key, so no key gives your figures for now. Give it a key in the desktop&apos;s own settings for keyboard shortcuts (on Plasma: System Settings, Shortcuts, &quot;stubwatch&quot;), or choose another combination in Stubwatch&apos;s window.</source>
+        <translation>A área de trabalho mantém o atalho hotpaste do Stubwatch sem tecla, então por enquanto nenhuma tecla dá seus números. Atribua uma tecla a ele nas configurações de atalhos de teclado da própria área de trabalho (no Plasma: Configurações do sistema, Atalhos, &quot;stubwatch&quot;), ou escolha outra combinação na janela do Stubwatch.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the hotpaste key&apos;s global shortcut. Choose the key again to claim it once more.</source>
+        <translation>A área de trabalho encerrou o atalho global da tecla hotpaste. Escolha a tecla de novo para reivindicá-la mais uma vez.</translation>
+    </message>
+    <message>
+        <source>The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop&apos;s own settings for keyboard shortcuts.</source>
+        <translation>A área de trabalho mantém %1 como tecla hotpaste e não aceitou %2. A tecla é alterada nas configurações de atalhos de teclado da própria área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key: %2</source>
+        <translation>A área de trabalho não aceitou %1 como tecla hotpaste: %2</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept %1 as the hotpaste key.</source>
+        <translation>A área de trabalho não aceitou %1 como tecla hotpaste.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Start Again...</source>
         <translation>Recomeçar...</translation>
+    </message>
+    <message>
+        <source>Stubwatch cannot save its settings</source>
+        <translation>O Stubwatch não consegue salvar suas configurações</translation>
+    </message>
+    <message>
+        <source>Your changes are kept while Stubwatch runs but could not be saved to %1: %2. Stubwatch tries again at its next save.</source>
+        <translation>Suas alterações são mantidas enquanto o Stubwatch está em execução, mas não puderam ser salvas em %1: %2. O Stubwatch tentará de novo no próximo salvamento.</translation>
+    </message>
+    <message>
+        <source>Stubwatch ended without saving your latest changes to %1: %2.</source>
+        <translation>O Stubwatch foi encerrado sem salvar suas últimas alterações em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Icon Speed</source>
+        <translation>Velocidade do ícone</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Hotpaste Key</source>
+        <translation>Tecla hotpaste</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notificações de marcos</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Show Meters</source>
+        <translation>Mostrar contadores</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again...</source>
+        <translation>&amp;Recomeçar...</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,10 @@ namespace {
 
 constexpr int kPad = 4;
 constexpr int kWidestBar = 48;
+// However many bars share the plot, the current one keeps a slot this wide: hatched, it shows.
+constexpr int kCurrentSlot = 6;
+// The height of the mark between "Now" and the top of the plot.
+constexpr int kMarkHeight = 5;
 
 // The longest length, as the scale's top names it: rounded to the largest unit it reaches.
 QString scaleText(qint64 seconds)
@@ -33,17 +38,17 @@ QString scaleText(qint64 seconds)
     struct Unit
     {
         qint64 seconds;
-        const char *name;
+        TimeUnit unit;
     };
-    static constexpr Unit units[] = {{86400, "day"}, {3600, "hour"}, {60, "minute"}};
+    static constexpr Unit units[] = {{86400, Days}, {3600, Hours}, {60, Minutes}};
     QString text;
     for (const Unit &u : units) {
         if (seconds >= u.seconds) {
-            AppendTimeUnit(text, std::llround(double(seconds) / double(u.seconds)), QLatin1String(u.name), false);
+            AppendShownTimeUnit(text, std::llround(double(seconds) / double(u.seconds)), u.unit, false);
             return text;
         }
     }
-    AppendTimeUnit(text, std::max<qint64>(seconds, 1), QStringLiteral("second"), false);
+    AppendShownTimeUnit(text, std::max<qint64>(seconds, 1), Seconds, false);
     return text;
 }
 
@@ -83,15 +88,33 @@ ChartLayout LayOutChart(const QList<ChartBar> &bars, const QSize &size, const QF
     const QString top = scaleText(longest);
     const QString zero = QStringLiteral("0");
     const int axisWidth = std::max(metrics.horizontalAdvance(top), metrics.horizontalAdvance(zero)) + 2 * kPad;
-    l.plot = QRect(QPoint(axisWidth, line + kPad), QPoint(size.width() - 1 - kPad, size.height() - 1 - line - kPad));
+    const auto current = std::find_if(bars.cbegin(), bars.cend(), [](const ChartBar &b) { return b.current; });
+    const bool hasCurrent = current != bars.cend();
+    // Above the plot, a strip for "Now" and its mark, where no bar reaches.
+    const int strip = line + kPad + (hasCurrent ? kMarkHeight : 0);
+    l.plot = QRect(QPoint(axisWidth, strip), QPoint(size.width() - 1 - kPad, size.height() - 1 - line - kPad));
     if (l.plot.width() < 1 || l.plot.height() < 1)
         return l;
 
     const qint64 n = bars.size();
     const int w = l.plot.width();
+    // The bars share the plot's width; the current one takes no less than its own slot.
+    const int currentSlot = hasCurrent ? std::min<qint64>(w, std::max<qint64>(w / n, kCurrentSlot)) : 0;
+    const qint64 others = n - (hasCurrent ? 1 : 0);
+    const int rest = w - currentSlot;
+    qint64 k = 0;    // bars laid out so far, the current one aside
+    int offset = 0; // the current one's slot, once it is passed
     for (qint64 i = 0; i < n; ++i) {
-        const int x0 = l.plot.left() + int(i * w / n);
-        const int x1 = l.plot.left() + int((i + 1) * w / n);
+        int x0, x1;
+        if (hasCurrent && i == current - bars.cbegin()) {
+            x0 = l.plot.left() + int(others ? k * rest / others : 0);
+            x1 = x0 + currentSlot;
+            offset = currentSlot;
+        } else {
+            x0 = l.plot.left() + offset + int(k * rest / others);
+            x1 = l.plot.left() + offset + int((k + 1) * rest / others);
+            ++k;
+        }
         const int slot = x1 - x0;
         const int gap = slot >= 4 ? std::max(1, slot / 4) : 0;
         const int width = std::clamp(slot - gap, 1, kWidestBar);
@@ -102,19 +125,20 @@ ChartLayout LayOutChart(const QList<ChartBar> &bars, const QSize &size, const QF
         l.bars.append(QRect(left, l.plot.bottom() + 1 - height, width, height));
     }
 
-    // The current attempt's mark comes first: it matters most.
-    for (qsizetype i = 0; i < bars.size(); ++i) {
-        if (!bars[i].current)
-            continue;
+    // The current attempt's mark comes first: it matters most. It stands in the strip above the
+    // plot, clear of every bar, and points down at its bar.
+    if (hasCurrent) {
+        const QRect &bar = l.bars[current - bars.cbegin()];
         const QString now = QCoreApplication::translate("HistoryChart", "Now");
         QRect r = textRect(now);
-        r.moveCenter(QPoint(l.bars[i].center().x(), 0));
-        r.moveBottom(l.bars[i].top() - 2);
+        r.moveCenter(QPoint(bar.center().x(), 0));
+        r.moveBottom(l.plot.top() - kMarkHeight - 1);
         if (r.left() < l.plot.left())
             r.moveLeft(l.plot.left());
         if (r.right() > all.right())
             r.moveRight(all.right());
         place(r, now, Qt::AlignCenter);
+        l.mark = QRect(bar.center().x() - (kMarkHeight - 1), l.plot.top() - kMarkHeight, 2 * kMarkHeight - 1, kMarkHeight);
     }
     // The scale: the longest at the top, 0 at the base line.
     place(QRect(0, l.plot.top() - line / 2, axisWidth - kPad, line), top, Qt::AlignRight | Qt::AlignVCenter);
@@ -176,6 +200,15 @@ void HistoryChart::paintEvent(QPaintEvent *)
         p.fillRect(bar, QBrush(m_colours.background, Qt::BDiagPattern));
         p.setPen(m_colours.current);
         p.drawRect(bar.adjusted(0, 0, -1, -1));
+    }
+    if (!l.mark.isEmpty()) {
+        const QRect &m = l.mark;
+        const QPoint tip(m.center().x(), m.bottom());
+        const QPolygon arrow({m.topLeft(), QPoint(m.right(), m.top()), tip});
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_colours.current);
+        p.drawPolygon(arrow);
+        p.setBrush(Qt::NoBrush);
     }
     p.setPen(m_colours.ink);
     if (!l.bars.isEmpty())

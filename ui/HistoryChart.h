@@ -31,8 +31,8 @@ struct ChartBar
     bool current = false;
 };
 
-// Where everything of the chart goes in a widget of a given size. Labels never overlap: one that
-// would is left out.
+// Where everything of the chart goes in a widget of a given size. Labels never overlap each other
+// or a bar: one that would is left out.
 struct ChartLayout
 {
     struct Label
@@ -44,12 +44,13 @@ struct ChartLayout
     QRect plot;
     QList<QRect> bars; // as the bars given, oldest first
     QList<Label> labels;
+    QRect mark; // above the plot, pointing down at the current bar; empty without one
 };
 ChartLayout LayOutChart(const QList<ChartBar> &bars, const QSize &size, const QFontMetrics &metrics);
 
-// The lengths of a vice's attempts as bars, oldest left, the current attempt marked "Now"; the
-// longest gives the scale, named at its top. However many there are, each has a bar at least a
-// pixel wide while the chart has room.
+// The lengths of a vice's attempts as bars, oldest left, the current attempt marked "Now" above
+// the plot; the longest gives the scale, named at its top. However many there are, each has a bar
+// at least a pixel wide while the chart has room, and the current one a few.
 class HistoryChart : public QWidget
 {
     Q_OBJECT

@@ -15,6 +15,7 @@ void HistoryEntry::open()
         m_window = new HistoryWindow(m_history, m_source, m_owner);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->setModal(false);
+        m_window->setDialogDresser(m_dressDialog);
         if (m_dress)
             m_dress(m_window);
     }

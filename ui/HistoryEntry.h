@@ -24,6 +24,8 @@ public:
     HistoryEntry(AttemptHistory &history, HistorySource &source, QWidget *owner, QObject *menu);
     // Dresses the window once it is made, as every window of the program is (the skin).
     void setWindowDresser(std::function<void(QWidget *)> dress) { m_dress = std::move(dress); }
+    // Dresses the window's own dialogs, each once it is made.
+    void setDialogDresser(std::function<void(QWidget *)> dress) { m_dressDialog = std::move(dress); }
 
     QAction *entry() const { return m_entry; }
     HistoryWindow *window() const { return m_window; }
@@ -39,6 +41,7 @@ private:
     HistorySource &m_source;
     QWidget *const m_owner;
     std::function<void(QWidget *)> m_dress;
+    std::function<void(QWidget *)> m_dressDialog;
     QAction *m_entry;
     QPointer<HistoryWindow> m_window;
 };

@@ -8,6 +8,7 @@
 #include "ui/HistoryChart.h"
 #include "ui/HistorySource.h"
 #include "ui/NoteEdit.h"
+#include "vices/ViceCatalogue.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -23,14 +24,21 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 enum Column { StartColumn, EndColumn, LengthColumn, UnitsColumn, MoneyColumn, NoteColumn, ColumnCount };
+
+// The rows the list shows at the default size, and the least of a note's column, in characters.
+constexpr int kRowsShown = 6;
+constexpr int kNoteChars = 16;
 
 // A length without moments of its own (a total, an average): calendar years and months do not
 // apply, so weeks are the largest unit.
@@ -122,6 +130,7 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
     row(tr("Attempts:"), m_count);
     row(tr("Time free in all:"), m_totalTime);
     m_totalUnitsHeading = row(QString(), m_totalUnits);
+    m_totalUnitsHeading->setObjectName(QStringLiteral("totalUnitsHeading"));
     row(tr("Saved in all:"), m_totalMoney);
 
     m_chart = new HistoryChart(this);
@@ -137,9 +146,10 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
     m_list->setShowGrid(false);
     QHeaderView *header = m_list->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = StartColumn; c < NoteColumn; ++c)
-        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setWordWrap(false);
+    m_list->viewport()->installEventFilter(this);
 
     m_editNote = new QPushButton(tr("Edit &Note..."), this);
     m_editNote->setObjectName(QStringLiteral("editNote"));
@@ -183,13 +193,90 @@ HistoryWindow::HistoryWindow(AttemptHistory &history, HistorySource &source, QWi
     layout->addWidget(m_viceHeading);
     layout->addLayout(figures);
     layout->addWidget(m_chart);
+    // The list takes what height there is; the chart reads at its own.
     layout->addWidget(m_list, 1);
     layout->addLayout(recordButtons);
     layout->addWidget(buttons);
 
     m_editNote->setEnabled(false);
     m_delete->setEnabled(false);
-    resize(760, 560);
+}
+
+void HistoryWindow::setVisible(bool visible)
+{
+    // Sized to its attempts before it first shows, so that it opens centred at that size; a size
+    // its owner gave stays.
+    if (visible && !m_sized) {
+        m_sized = true;
+        m_attempts = m_history.attemptsOf(m_source.vice());
+        showAttempts(QString());
+        m_current = m_source.currentAttempt();
+        showFigures();
+        if (!testAttribute(Qt::WA_Resized))
+            resize(defaultSize());
+    }
+    QDialog::setVisible(visible);
+}
+
+bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+
+// What a column needs to show its heading and every cell whole.
+int contentWidth(QTableWidget *list, int column)
+{
+    list->resizeColumnToContents(column);
+    return list->horizontalHeader()->sectionSize(column);
+}
+
+int noteLeast(QTableWidget *list)
+{
+    return std::min(contentWidth(list, NoteColumn), kNoteChars * list->fontMetrics().averageCharWidth());
+}
+
+} // namespace
+
+void HistoryWindow::fitColumns()
+{
+    // A scroll bar that comes or goes as the columns change resizes the list once more.
+    if (std::exchange(m_fitting, true))
+        return;
+    QHeaderView *header = m_list->horizontalHeader();
+    int whole = 0;
+    for (int c : {StartColumn, EndColumn, UnitsColumn, MoneyColumn}) {
+        const int w = contentWidth(m_list, c);
+        header->resizeSection(c, w);
+        whole += w;
+    }
+    const int available = m_list->viewport()->width();
+    const int length = std::clamp(available - whole - noteLeast(m_list), header->sectionSizeHint(LengthColumn),
+                                  contentWidth(m_list, LengthColumn));
+    header->resizeSection(LengthColumn, length);
+    header->resizeSection(NoteColumn, std::max(noteLeast(m_list), available - whole - length));
+    m_fitting = false;
+}
+
+QSize HistoryWindow::defaultSize()
+{
+    layout()->activate();
+    int columns = noteLeast(m_list);
+    for (int c = StartColumn; c < NoteColumn; ++c)
+        columns += contentWidth(m_list, c);
+    const int listWidth = columns + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
+    const int listHeight = m_list->horizontalHeader()->sizeHint().height()
+                           + kRowsShown * m_list->verticalHeader()->defaultSectionSize() + 2 * m_list->frameWidth();
+    QSize wanted = QSize(width() + std::max(0, listWidth - m_list->width()),
+                         height() + std::max(0, listHeight - m_list->height()))
+                       .expandedTo(QSize(760, 600));
+    // Room for the desktop's frame and panels around it.
+    if (const QScreen *s = screen())
+        wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(32, 48));
+    return wanted;
 }
 
 void HistoryWindow::setFileQuestions(FileQuestion save, FileQuestion open)
@@ -225,12 +312,9 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::showAttempts(const QString &selectedId)
 {
-    const QString vice = m_source.vice();
-    const QString unitsHeading = m_source.unitsHeading();
-    m_viceHeading->setText(vice);
-    m_totalUnitsHeading->setText(tr("%1, in all:").arg(unitsHeading));
+    m_viceHeading->setText(ShownViceName(m_source.vice()));
     m_list->setHorizontalHeaderLabels({tr("Start"), tr("End"), tr("Length"),
-                                       unitsHeading, tr("Money saved"), tr("Note")});
+                                       m_source.unitsHeading(), tr("Money saved"), tr("Note")});
     const int unit = m_source.timeUnit();
     m_list->clearContents();
     m_list->setRowCount(int(m_attempts.size()));
@@ -244,7 +328,9 @@ void HistoryWindow::showAttempts(const QString &selectedId)
         QTableWidgetItem *end = cell(GeneralDate(a.end.local));
         end->setToolTip(a.end.isoText());
         m_list->setItem(row, EndColumn, end);
-        m_list->setItem(row, LengthColumn, cell(attemptLength(a, unit)));
+        QTableWidgetItem *length = cell(attemptLength(a, unit));
+        length->setToolTip(length->text()); // whole, when the column has to cut it short
+        m_list->setItem(row, LengthColumn, length);
         m_list->setItem(row, UnitsColumn, cell(FormatGrouped(a.unitsNotConsumed)));
         m_list->setItem(row, MoneyColumn, cell(a.moneySaved ? moneyText(*a.moneySaved, a.details.currency) : QString()));
         QString shownNote = a.note;
@@ -257,10 +343,18 @@ void HistoryWindow::showAttempts(const QString &selectedId)
     }
     if (!selectedAttempt())
         m_list->clearSelection();
+    fitColumns();
 }
 
 void HistoryWindow::showFigures()
 {
+    // The heading follows the vice's words as the figures follow the present.
+    const QString unitsHeading = m_source.unitsHeading();
+    if (QTableWidgetItem *heading = m_list->horizontalHeaderItem(UnitsColumn); heading && heading->text() != unitsHeading)
+        heading->setText(unitsHeading);
+    const QString totalHeading = tr("%1, in all:").arg(QString(unitsHeading).replace(u'&', QLatin1String("&&")));
+    if (m_totalUnitsHeading->text() != totalHeading)
+        m_totalUnitsHeading->setText(totalHeading);
     const int unit = m_source.timeUnit();
     const AttemptFigures f = FiguresOf(m_attempts, m_current);
 
@@ -272,8 +366,16 @@ void HistoryWindow::showFigures()
     else
         current = tr("None");
     m_currentAttempt->setText(current);
-    // The current attempt as the line above says it, not in other words for the same length.
-    const QString longest = f.longestIsCurrent && f.currentHasBegun ? current : durationText(f.longestSeconds, unit);
+    // The longest in the words its own line says it in: the current attempt's above, a kept
+    // one's in the list (calendar months and all), not in other words for the same length.
+    QString longest = durationText(f.longestSeconds, unit);
+    if (f.longestIsCurrent && f.currentHasBegun) {
+        longest = current;
+    } else if (const auto kept = std::find_if(m_attempts.cbegin(), m_attempts.cend(),
+                                              [&f](const Attempt &a) { return a.seconds() == f.longestSeconds; });
+               kept != m_attempts.cend()) {
+        longest = attemptLength(*kept, unit);
+    }
     m_longest->setText(f.longestIsCurrent ? tr("%1 (the current attempt)").arg(longest) : longest);
     m_average->setText(durationText(f.averageSeconds, unit));
     m_count->setText(FormatGrouped(f.attempts));
@@ -299,10 +401,9 @@ void HistoryWindow::showFigures()
     if (f.attempts == 0)
         description = tr("No attempts yet.");
     else if (f.attempts == 1 && f.currentHasBegun)
-        description = tr("1 attempt, the current one, marked. Length: %1. Current attempt: %2.")
-                          .arg(durationText(f.longestSeconds, unit), current);
+        description = tr("1 attempt, the current one, marked. Length: %1. Current attempt: %2.").arg(longest, current);
     else if (f.attempts == 1)
-        description = tr("1 attempt. Length: %1. Current attempt: %2.").arg(durationText(f.longestSeconds, unit), current);
+        description = tr("1 attempt. Length: %1. Current attempt: %2.").arg(longest, current);
     // Said of two attempts or more only, so that the English words need no plural forms of their own.
     else if (f.currentHasBegun)
         description = tr("%Ln attempts, oldest first, the current one last and marked. Longest: %1. Average: %2. "
@@ -351,6 +452,7 @@ void HistoryWindow::editNote()
     layout->addWidget(label);
     layout->addWidget(edit, 1);
     layout->addWidget(buttons);
+    dress(&dialog);
     if (dialog.exec() != QDialog::Accepted || edit->note() == a.note)
         return;
     if (!m_history.setNote(a.id, edit->note()))
@@ -371,6 +473,7 @@ void HistoryWindow::deleteAttempt()
                     QMessageBox::Yes | QMessageBox::No, this);
     ask.setObjectName(QStringLiteral("confirmDelete"));
     ask.setDefaultButton(QMessageBox::No);
+    dress(&ask);
     if (ask.exec() != QMessageBox::Yes)
         return;
     if (!m_history.remove(a.id))
@@ -449,17 +552,42 @@ void HistoryWindow::importJson()
         }
         return;
     }
-    const AttemptHistory::MergeResult merged = m_history.merge(reading.document->attempts());
+    // A vice this Stubwatch does not have could never be shown: nothing of it comes in.
+    DataDocument document;
+    document.options = reading.document->options;
+    QStringList leftOut;
+    for (ViceData v : reading.document->vices) {
+        if (const std::optional<QString> known = m_source.knownVice(v.vice)) {
+            v.vice = *known;
+            document.vices.append(v);
+        } else if (!leftOut.contains(v.vice)) {
+            leftOut.append(v.vice);
+        }
+    }
+    const AttemptHistory::MergeResult merged = m_history.merge(document.attempts());
     if (!merged.stored) {
         tell(title, tr("The settings file cannot be written. Nothing was imported."), true);
         return;
     }
-    m_source.imported(*reading.document);
+    ImportReport report = m_source.imported(document);
+    report.vicesLeftOut = leftOut;
     reload();
-    tell(title,
-         tr("Attempts imported: %1. Already kept, and left as they were: %2.")
-             .arg(FormatGrouped(merged.added), FormatGrouped(merged.alreadyKept)),
-         false);
+    QStringList told{tr("Attempts imported: %1. Already kept, and left as they were: %2.")
+                         .arg(FormatGrouped(merged.added), FormatGrouped(merged.alreadyKept))};
+    const QLocale locale;
+    if (!report.quitDetailsTaken.isEmpty())
+        told.append(tr("Quit details taken from the file: %1.").arg(locale.createSeparatedList(report.quitDetailsTaken)));
+    if (!report.quitDetailsKept.isEmpty())
+        told.append(tr("Quit details kept as they were set here: %1. The file's attempts came in all the same.")
+                        .arg(locale.createSeparatedList(report.quitDetailsKept)));
+    if (!report.optionsTaken.isEmpty())
+        told.append(tr("Options taken from the file: %1.").arg(locale.createSeparatedList(report.optionsTaken)));
+    if (!report.optionsKept.isEmpty())
+        told.append(tr("Options kept as they were set here: %1.").arg(locale.createSeparatedList(report.optionsKept)));
+    if (!report.vicesLeftOut.isEmpty())
+        told.append(tr("Left out, since Stubwatch has no such vice: %1.")
+                        .arg(locale.createSeparatedList(report.vicesLeftOut)));
+    tell(title, told.join(u'\n'), false);
 }
 
 void HistoryWindow::tell(const QString &title, const QString &text, bool warning)
@@ -467,5 +595,12 @@ void HistoryWindow::tell(const QString &title, const QString &text, bool warning
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("historyMessage"));
     box.setTextFormat(Qt::PlainText);
+    dress(&box);
     box.exec();
+}
+
+void HistoryWindow::dress(QWidget *dialog) const
+{
+    if (m_dressDialog)
+        m_dressDialog(dialog);
 }

@@ -30,6 +30,9 @@ public:
     // chosen, empty for none. The desktop's file dialog unless replaced.
     using FileQuestion = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     void setFileQuestions(FileQuestion save, FileQuestion open);
+    // Dresses each of its own dialogs (the note, the delete question, the messages) before it
+    // shows, as the window itself is dressed.
+    void setDialogDresser(std::function<void(QWidget *)> dress) { m_dressDialog = std::move(dress); }
 
 public Q_SLOTS:
     // Reads the attempts kept again and shows them: the vice changed, or an attempt was kept.
@@ -38,12 +41,20 @@ public Q_SLOTS:
     // Brings the attempt under way and the figures up to the present; returns at once while hidden.
     void refresh();
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showAttempts(const QString &selectedId);
     void showFigures();
+    // The columns share the list's width: each whole while they fit, the length and the note
+    // giving way (cut short, whole in their tooltips) when they do not.
+    void fitColumns();
+    // As large as shows every column whole and several rows, as far as the screen has room.
+    QSize defaultSize();
     const Attempt *selectedAttempt() const;
     void editNote();
     void deleteAttempt();
@@ -52,13 +63,17 @@ private:
     void importJson();
     bool writeFile(const QString &path, const QByteArray &bytes);
     void tell(const QString &title, const QString &text, bool warning);
+    void dress(QWidget *dialog) const;
 
     AttemptHistory &m_history;
     HistorySource &m_source;
     FileQuestion m_askSave;
     FileQuestion m_askOpen;
+    std::function<void(QWidget *)> m_dressDialog;
     QList<Attempt> m_attempts; // oldest first, as kept
     std::optional<Attempt> m_current;
+    bool m_sized = false;
+    bool m_fitting = false;
 
     QLabel *m_viceHeading;
     QLabel *m_currentAttempt;

@@ -21,13 +21,18 @@ HotPasteKey::HotPasteKey(HotKeyBox &box, HotPasteView &view, HotKeyControl *cont
         connect(m_control, &HotKeyControl::deliveryChanged, this, &HotPasteKey::showTip);
         connect(m_control, &HotKeyControl::heldKeyChanged, this, &HotPasteKey::showHeldKey);
     }
-    if (m_output)
+    if (m_output) {
         connect(m_output, &SummaryOutput::failed, this, &HotPasteKey::tell);
+        // The tray's message, else a box: a press that typed nothing must never go untold.
+        connect(m_output, &SummaryOutput::noticeNotShown, this,
+                [this](const QString &title, const QString &body) { m_notice.tell(title, body, false); });
+    }
 }
 
-void HotPasteKey::start(const QString &toldUnavailable)
+void HotPasteKey::start(const QString &toldUnavailable, bool toldNotHeld)
 {
     m_toldUnavailable = toldUnavailable;
+    m_toldNotHeld = toldNotHeld;
     if (!m_control)
         return;
     showTip();
@@ -61,6 +66,10 @@ void HotPasteKey::tell(const HotKeyError &error)
         if (error.session == m_toldUnavailable)
             return;
         m_toldUnavailable = error.session;
+    } else if (error.what == HotKeyError::What::NoKeyHeld) {
+        if (m_toldNotHeld)
+            return;
+        m_toldNotHeld = true;
     }
     // Later, from the event loop: the error may come from inside a setter of the control, whose
     // caller expects it back at once.
@@ -85,6 +94,8 @@ void HotPasteKey::showHeldKey()
         m_box.showStoredKey();
         return;
     }
+    // A key held again is no longer missing; taken away once more, that is told again.
+    m_toldNotHeld = false;
     const QString name = held->key ? KeyName(held->key->key) : QString();
     // Words that name no key of the box are shown as the desktop says them.
     if (name.isEmpty())

@@ -30,12 +30,14 @@ public:
 
 // The hotpaste key at work: the combination of the hot-key box reaches the system-wide control at
 // every change, a press of it hands the sentence to the output (TypeSummary), and a failure of
-// either is told in the error box. Nothing is claimed before start(). Where the desktop decides
+// either is told in the error box. A notice of the output's that the desktop's notifications did
+// not show is told by the tray's message, or without a tray in a box. Nothing is claimed before start(). Where the desktop decides
 // the key (a portal), the key box and its description show the key the desktop holds.
 //
 // That the key cannot be had in this kind of session at all is told once, not at every start:
 // the kind of session it was told for is kept (toldUnavailable(), stored by the program), and a
-// later start in the same kind says nothing; the tooltip still tells why. Any other failure (a
+// later start in the same kind says nothing; the tooltip still tells why. So is that the desktop
+// holds no key for the shortcut (toldNotHeld()), until it holds one again. Any other failure (a
 // combination another program holds) is told each time it happens.
 class HotPasteKey : public QObject
 {
@@ -48,13 +50,16 @@ public:
                 UserNotice notice, QObject *parent = nullptr);
 
     // The end of start-up: the combination is claimed. toldUnavailable is the kind of session in
-    // which the user was told before that the key is unavailable ("Wayland"), or empty.
-    void start(const QString &toldUnavailable);
+    // which the user was told before that the key is unavailable ("Wayland"), or empty;
+    // toldNotHeld whether the user was told that the desktop holds no key for it.
+    void start(const QString &toldUnavailable, bool toldNotHeld = false);
     // The end: the combination is let go.
     void stop();
 
     // The kind of session in which the user has been told that the key is unavailable.
     QString toldUnavailable() const { return m_toldUnavailable; }
+    // Whether the user has been told that the desktop holds no key, and it holds none since.
+    bool toldNotHeld() const { return m_toldNotHeld; }
 
     // The sentence from the labels as the last tick left them, to the output.
     void TypeSummary();
@@ -72,4 +77,5 @@ private:
     UserNotice m_notice;
     QString m_lastError;
     QString m_toldUnavailable;
+    bool m_toldNotHeld = false;
 };

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kSaveFailedTitle = QStringLiteral("Stubwatch cannot save its settings");
+QString saveFailedTitle() { return QCoreApplication::translate("Program", "Stubwatch cannot save its settings"); }
 // How long the end waits for the desktop to take its last notice.
 constexpr int kLastNoticeMs = 3000;
 constexpr int kSaveSettleMs = 2000;
@@ -270,7 +270,7 @@ void Program::startUp(StartKind kind)
         bringForward();
     // A failure during start-up waited for the tray, the desktop's place to tell it.
     if (!m_untoldSaveFailure.isEmpty())
-        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, std::exchange(m_untoldSaveFailure, QString()));
+        UserNotice(m_tray, m_window.get()).tell(saveFailedTitle(), std::exchange(m_untoldSaveFailure, QString()));
 }
 
 void Program::resetMeters()
@@ -353,7 +353,7 @@ void Program::startTrayAndKey()
 {
     m_animation.chooseSpeed(m_options.iconSpeed);
     tick();
-    m_hotPaste.start(m_options.hotKeyUnavailableTold);
+    m_hotPaste.start(m_options.hotKeyUnavailableTold, m_options.hotKeyNotHeldTold);
     if (m_tray) {
         m_trayHooked = m_tray->addIcon(m_trayTip);
         m_trayAdded = true;
@@ -400,11 +400,11 @@ void Program::tellSaveFailed(const QString &path, const QString &reason)
     // The end's own saves are told once they are all over (tellUnsavedAtEnd).
     if (m_unloaded)
         return;
-    const QString text = QStringLiteral("Your changes are kept while Stubwatch runs but could not be saved to %1: %2. "
-                                        "Stubwatch tries again at its next save.")
+    const QString text = tr("Your changes are kept while Stubwatch runs but could not be saved to %1: %2. "
+                            "Stubwatch tries again at its next save.")
                              .arg(path, reason);
     if (m_started)
-        UserNotice(m_tray, m_window.get()).tell(kSaveFailedTitle, text);
+        UserNotice(m_tray, m_window.get()).tell(saveFailedTitle(), text);
     else
         m_untoldSaveFailure = text;
 }
@@ -414,6 +414,7 @@ ProgramOptions Program::optionsToSave() const
     ProgramOptions o = m_options;
     o.setHotKey(m_hotKeyBox.hotKey());
     o.hotKeyUnavailableTold = m_hotPaste.toldUnavailable();
+    o.hotKeyNotHeldTold = m_hotPaste.toldNotHeld();
     o.iconSpeed = m_animation.speed();
     o.soundEffects = m_state.soundsOn;
     o.viceName = m_vices.viceName();
@@ -478,10 +479,10 @@ void Program::tellUnsavedAtEnd(const QString &reason)
 {
     // A message box or a tray message would go with the program: the terminal and the desktop's
     // notification outlive it.
-    const QString text = QStringLiteral("Stubwatch ended without saving your latest changes to %1: %2.")
-                             .arg(m_settings.path(), reason);
+    const QString text =
+        tr("Stubwatch ended without saving your latest changes to %1: %2.").arg(m_settings.path(), reason);
     qCCritical(lcSettings).noquote() << text;
-    m_notifier->notify(kSaveFailedTitle, text);
+    m_notifier->notify(saveFailedTitle(), text);
     m_notifier->waitUntilSent(kLastNoticeMs);
 }
 
@@ -591,7 +592,11 @@ void Program::takeOutsideOptions()
 {
     ProgramOptions stored = m_optionsInFile;
     ReadProgramSettings(m_settings, stored);
-    const ProgramOptions before = std::exchange(m_optionsInFile, stored);
+    putOptionsInForce(stored, std::exchange(m_optionsInFile, stored));
+}
+
+void Program::putOptionsInForce(const ProgramOptions &stored, const ProgramOptions &before)
+{
     const auto changed = [&](auto member) { return stored.*member != before.*member; };
     if (changed(&ProgramOptions::soundEffects)) {
         m_window->setSoundEffectsChecked(stored.soundEffects);

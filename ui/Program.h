@@ -32,7 +32,7 @@
 
 class DesktopNotifier;
 class QJsonObject;
-struct ViceData;
+struct DataDocument;
 class MilestoneNotifications;
 class HotKeyControl;
 class OptionsMenu;
@@ -173,18 +173,24 @@ private:
     void settleQuitMoment(std::optional<OleDate> setAt = std::nullopt);
     // An edit of the quit moment that has settled may have ended the attempt before it.
     void keepAttemptEndedByTyping(const std::optional<EndedAttempt> &ended);
-    // The imported options this file lacks, taken and put into effect.
-    void takeImportedOptions(const QJsonObject &options);
-    void takeImportedQuitDetails(const QList<ViceData> &vices);
+    // What an import brings besides the attempts, taken where nothing here would be lost and put
+    // into effect; the report says what came in and what stayed.
+    void takeImportedOptions(const QJsonObject &options, ImportReport &report);
+    void takeImportedQuitDetails(const DataDocument &document, ImportReport &report);
+    // What choosing a vice in the list fills its inputs with.
+    ViceDefaults defaultsOf(const QString &vice) const;
+    // Options that differ from before put into effect.
+    void putOptionsInForce(const ProgramOptions &options, const ProgramOptions &before);
 
     // HistorySource
     QString vice() const override;
+    std::optional<QString> knownVice(const QString &name) const override;
     std::optional<Attempt> currentAttempt() const override;
     int timeUnit() const override;
     QString unitsHeading() const override;
     HistoryColours colours() const override;
     void completeExport(DataDocument &document) const override;
-    void imported(const DataDocument &document) override;
+    ImportReport imported(const DataDocument &document) override;
 
     SettingsFile &m_settings;
     const Clock &m_clock;

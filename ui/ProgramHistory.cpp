@@ -7,8 +7,10 @@
 #include "desktop/skin/SkinColours.h"
 #include "settings/HistoryExport.h"
 #include "settings/IniText.h"
+#include "settings/ViceSettings.h"
 #include "ui/OptionsMenu.h"
 #include "ui/StartAgainDialog.h"
+#include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QAction>
@@ -17,43 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// The options a data file carries to another machine; the window's place and state, and what the
-// program learnt about this desktop, stay with the machine they belong to.
-const QStringList &TravellingOptions()
-{
-    static const QStringList keys{
-        QLatin1String(ProgramKey::iconSpeed),  QLatin1String(ProgramKey::soundEffects),
-        QLatin1String(ProgramKey::hotKeyAlt),  QLatin1String(ProgramKey::hotKeyCtrl),
-        QLatin1String(ProgramKey::hotKeyShift), QLatin1String(ProgramKey::hotKeyCode),
-        QLatin1String(ProgramKey::milestoneNotifications), QLatin1String(ProgramKey::skin),
-        QLatin1String(ProgramKey::showMeters), QLatin1String(ProgramKey::language),
-    };
-    return keys;
-}
-
-// The keys of a section as the file holds them, each once, with the values a read gives.
-SettingsFile::KeyValues SectionValues(const QByteArray &text, const QString &section)
-{
-    SettingsFile::KeyValues values;
-    IniText::LineReader reader(text);
-    IniText::Line line;
-    bool inSection = false;
-    while (reader.next(line)) {
-        const QString name =
-            QString::fromUtf8(text.constData() + line.nameBegin, line.nameEnd - line.nameBegin);
-        if (line.kind == IniText::LineKind::Section) {
-            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
-        } else if (inSection && line.kind == IniText::LineKind::Key) {
-            const bool seen = std::any_of(values.cbegin(), values.cend(), [&name](const auto &kv) {
-                return kv.first.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            if (!seen)
-                values.append({name, IniText::readValue(text, section, name).value_or(QString())});
-        }
-    }
-    return values;
-}
 
 // A data file's settings as the file can hold them: each a text on one line under a usable key;
 // nothing when any is not.
@@ -72,12 +37,27 @@ std::optional<SettingsFile::KeyValues> StorableValues(const QString &section, co
     return pairs;
 }
 
-QJsonObject JsonOf(const SettingsFile::KeyValues &values)
+// The options of a data file as the user knows them, each with the keys it is kept under: the
+// hotpaste key's four go together, since half of one combination and half of another make a third.
+struct TravellingOption
 {
-    QJsonObject o;
-    for (const auto &[key, value] : values)
-        o.insert(key, value);
-    return o;
+    const char *name;
+    QStringList keys;
+};
+const QList<TravellingOption> &TravellingOptions()
+{
+    static const QList<TravellingOption> options{
+        {QT_TRANSLATE_NOOP("Program", "Icon Speed"), {QLatin1String(ProgramKey::iconSpeed)}},
+        {QT_TRANSLATE_NOOP("Program", "Sound Effects"), {QLatin1String(ProgramKey::soundEffects)}},
+        {QT_TRANSLATE_NOOP("Program", "Hotpaste Key"),
+         {QLatin1String(ProgramKey::hotKeyAlt), QLatin1String(ProgramKey::hotKeyCtrl),
+          QLatin1String(ProgramKey::hotKeyShift), QLatin1String(ProgramKey::hotKeyCode)}},
+        {QT_TRANSLATE_NOOP("Program", "Milestone Notifications"), {QLatin1String(ProgramKey::milestoneNotifications)}},
+        {QT_TRANSLATE_NOOP("Program", "Skin"), {QLatin1String(ProgramKey::skin)}},
+        {QT_TRANSLATE_NOOP("Program", "Show Meters"), {QLatin1String(ProgramKey::showMeters)}},
+        {QT_TRANSLATE_NOOP("Program", "Language"), {QLatin1String(ProgramKey::language)}},
+    };
+    return options;
 }
 
 } // namespace
@@ -86,11 +66,16 @@ void Program::wireHistory()
 {
     m_historyEntry.setWindowDresser(
         [this](QWidget *w) { m_skinner.addWindow(w, TitleBar::MinimiseButton | TitleBar::CloseButton); });
+    m_historyEntry.setDialogDresser([this](QWidget *w) { m_skinner.addWindow(w, TitleBar::CloseButton); });
     m_startAgain->setObjectName(QStringLiteral("startAgainEntry"));
     connect(m_startAgain, &QAction::triggered, this, &Program::startAgain);
     m_menu->addProgramEntry(m_startAgain);
     m_menu->addProgramEntry(m_historyEntry.entry());
-    m_skinner.addWindowMenuEntry(m_window.get(), m_startAgain);
+    // The window menu's entries each have a mnemonic; the Options menu's have none.
+    auto *windowEntry = new QAction(tr("&Start Again..."), m_window.get());
+    windowEntry->setObjectName(QStringLiteral("startAgainWindowEntry"));
+    connect(windowEntry, &QAction::triggered, this, &Program::startAgain);
+    m_skinner.addWindowMenuEntry(m_window.get(), windowEntry);
     connect(&m_skinner, &Skinner::skinChanged, &m_historyEntry, &HistoryEntry::reload);
 }
 
@@ -136,7 +121,12 @@ void Program::keepAttemptEndedByTyping(const std::optional<EndedAttempt> &ended)
 void Program::startAgain()
 {
     m_alwaysOnTop.runModal([this] {
-        StartAgainDialog dialog(m_clock, m_window.get());
+        // An attempt under way ends no earlier than a second after it began, so that it is kept
+        // with its slippage; a quit moment still ahead has no attempt to end.
+        const OleDate now = m_clock.now();
+        const std::optional<OleDate> earliest =
+            m_state.quitMoment.seconds() < now.seconds() ? std::optional(m_state.quitMoment.addSeconds(1)) : std::nullopt;
+        StartAgainDialog dialog(m_clock, earliest, m_window.get());
         m_skinner.addWindow(&dialog, TitleBar::CloseButton);
         if (dialog.exec() != QDialog::Accepted || m_unloaded)
             return;
@@ -162,6 +152,16 @@ void Program::startAgain()
 
 QString Program::vice() const { return m_vices.viceName(); }
 
+std::optional<QString> Program::knownVice(const QString &name) const
+{
+    const auto &list = ViceListTexts();
+    auto known = std::find(list.begin(), list.end(), name);
+    if (known == list.end())
+        known = std::find_if(list.begin(), list.end(),
+                             [&name](const QString &v) { return v.compare(name, Qt::CaseInsensitive) == 0; });
+    return known == list.end() ? std::nullopt : std::optional(*known);
+}
+
 std::optional<Attempt> Program::currentAttempt() const
 {
     return CountAttempt(currentDetails(), LocalMoment::at(m_state.quitMoment), LocalMoment::at(m_clock.now()),
@@ -170,7 +170,12 @@ std::optional<Attempt> Program::currentAttempt() const
 
 int Program::timeUnit() const { return m_state.timeUnit; }
 
-QString Program::unitsHeading() const { return m_state.unitsHeading; }
+QString Program::unitsHeading() const
+{
+    // What the attempts saved, whichever way the meters count now.
+    const CurrentVice &v = m_vices.currentVice();
+    return UnitsNotConsumedCaption(v.vice, v.verb);
+}
 
 HistoryColours Program::colours() const
 {
@@ -188,47 +193,78 @@ void Program::completeExport(DataDocument &document) const
     // What the window holds goes out, as the settings file keeps it.
     WriteStoredVice(m_settings, m_vices.viceName(), m_vices.storedVice());
     WriteProgramSettings(m_settings, optionsToSave());
-    const QByteArray text = m_settings.text();
-    for (const QString &vice : ViceListTexts()) {
-        const SettingsFile::KeyValues values = SectionValues(text, vice);
-        if (values.isEmpty())
-            continue;
-        auto kept = std::find_if(document.vices.begin(), document.vices.end(),
-                                 [&vice](const ViceData &v) { return v.vice == vice; });
-        if (kept == document.vices.end())
-            kept = document.vices.insert(document.vices.end(), ViceData{vice, {}, {}});
-        kept->quitDetails = JsonOf(values);
-    }
-    SettingsFile::KeyValues options;
-    for (const QString &key : TravellingOptions()) {
-        const std::optional<QString> value = IniText::readValue(text, kProgramSection, key);
-        if (value)
-            options.append({key, *value});
-    }
-    document.options = JsonOf(options);
+    AddStoredSettings(document, m_settings.text(), QStringList(ViceListTexts().begin(), ViceListTexts().end()));
 }
 
-void Program::imported(const DataDocument &document)
+ImportReport Program::imported(const DataDocument &document)
 {
-    takeImportedQuitDetails(document.vices);
-    takeImportedOptions(document.options);
+    ImportReport report;
+    takeImportedQuitDetails(document, report);
+    takeImportedOptions(document.options, report);
+    return report;
 }
 
-void Program::takeImportedQuitDetails(const QList<ViceData> &vices)
+ViceDefaults Program::defaultsOf(const QString &vice) const
 {
-    // A vice's quit details come in only where this file has none of its own: what is here stays,
-    // and a second import finds them all here.
+    if (vice.compare(m_vices.viceName(), Qt::CaseInsensitive) == 0)
+        return m_vices.defaults();
+    for (size_t i = 0; i < ViceCatalogue().size(); ++i) {
+        if (ViceListTexts()[i].compare(vice, Qt::CaseInsensitive) == 0) {
+            const ViceDefinition d = DefinitionOf(ViceCatalogue()[i]);
+            return {d.quantity, d.slippage, d.price};
+        }
+    }
+    const ViceDefinition d = LoadCustomViceDefinition(m_settings, kCustomViceName);
+    return {d.quantity, d.slippage, d.price};
+}
+
+void Program::takeImportedQuitDetails(const DataDocument &document, ImportReport &report)
+{
+    // What typing had ended is kept first, as it is before every other change of the quit details.
+    keepAttemptEndedByTyping(m_quitEdits.settle());
+    // A vice's quit details come in where this file has none of the vice's own: none at all, or
+    // still what the first start gave it (a first start writes the vice it shows at once), with
+    // no attempt of its own. Different ones set here stay, so that nothing here is lost, and a
+    // second import finds the file's all here.
+    const std::optional<OleDate> firstStart = ReadFirstStartRecord(m_settings);
+    const QList<Attempt> imported = document.attempts();
+    const QList<Attempt> kept = m_history.attempts();
     bool currentTaken = false;
-    for (const ViceData &v : vices) {
+    for (const ViceData &v : document.vices) {
         if (v.quitDetails.isEmpty()
-            || std::find(ViceListTexts().begin(), ViceListTexts().end(), v.vice) == ViceListTexts().end()
-            || !SectionValues(m_settings.text(), v.vice).isEmpty())
+            || std::find(ViceListTexts().begin(), ViceListTexts().end(), v.vice) == ViceListTexts().end())
             continue;
         const std::optional<SettingsFile::KeyValues> values = StorableValues(v.vice, v.quitDetails);
         if (!values)
             continue;
+        const bool current = v.vice.compare(m_vices.viceName(), Qt::CaseInsensitive) == 0;
+        if (current || !StoredSectionValues(m_settings.text(), v.vice).isEmpty()) {
+            const ViceDefaults defaults = defaultsOf(v.vice);
+            const StoredVice here =
+                current ? m_vices.storedVice() : ReadStoredVice(m_settings, v.vice, StoredVice(), defaults, m_clock);
+            // The section as the file's values would leave it.
+            const auto theirValue = [&](const QString &key, const QString &def) {
+                for (const auto &[k, value] : *values) {
+                    if (k.compare(key, Qt::CaseInsensitive) == 0)
+                        return value;
+                }
+                return m_settings.ReadValue(v.vice, key, def);
+            };
+            if (SameQuitDetails(here, ReadStoredVice(theirValue, here, defaults, m_clock)))
+                continue;
+            const bool ownAttempts = std::any_of(kept.cbegin(), kept.cend(), [&](const Attempt &a) {
+                return a.details.vice == v.vice && std::none_of(imported.cbegin(), imported.cend(), [&a](const Attempt &i) {
+                           return i.sameAttempt(a);
+                       });
+            });
+            if (!firstStart || ownAttempts || !HoldsFirstStartDetails(here, defaults, *firstStart)) {
+                report.quitDetailsKept.append(ShownViceName(v.vice));
+                continue;
+            }
+        }
         m_settings.WriteValues(v.vice, *values);
-        currentTaken = currentTaken || v.vice.compare(m_vices.viceName(), Qt::CaseInsensitive) == 0;
+        report.quitDetailsTaken.append(ShownViceName(v.vice));
+        currentTaken = currentTaken || current;
     }
     if (!currentTaken)
         return;
@@ -238,45 +274,40 @@ void Program::takeImportedQuitDetails(const QList<ViceData> &vices)
     takeUpVice();
 }
 
-void Program::takeImportedOptions(const QJsonObject &options)
+void Program::takeImportedOptions(const QJsonObject &options, ImportReport &report)
 {
-    const QByteArray text = m_settings.text();
-    SettingsFile::KeyValues taken;
-    for (const QString &key : TravellingOptions()) {
-        const std::optional<SettingsFile::KeyValues> value =
-            StorableValues(kProgramSection, QJsonObject{{key, options.value(key)}});
-        if (options.contains(key) && value && !IniText::readValue(text, kProgramSection, key))
-            taken.append(value->first());
+    // An option comes in where it still has its default here; one set here stays.
+    const ProgramOptions inForce = optionsToSave();
+    ProgramOptions taken = inForce;
+    for (const TravellingOption &option : TravellingOptions()) {
+        ProgramOptions theirs = inForce;
+        bool inFile = false;
+        for (const QString &key : option.keys) {
+            const QJsonValue value = options.value(key);
+            if (!value.isString() || !StorableValues(kProgramSection, QJsonObject{{key, value}}))
+                continue;
+            ReadProgramValue(key, value.toString(), theirs);
+            inFile = true;
+        }
+        const auto differs = [&](const ProgramOptions &a, const ProgramOptions &b) {
+            return std::any_of(option.keys.cbegin(), option.keys.cend(), [&](const QString &key) {
+                return ProgramOptionText(a, key) != ProgramOptionText(b, key);
+            });
+        };
+        if (!inFile || !differs(theirs, inForce))
+            continue;
+        const bool atDefault = std::all_of(option.keys.cbegin(), option.keys.cend(),
+                                           [&](const QString &key) { return ProgramOptionAtDefault(inForce, key); });
+        if (!atDefault) {
+            report.optionsKept.append(tr(option.name));
+            continue;
+        }
+        for (const QString &key : option.keys)
+            ReadProgramValue(key, ProgramOptionText(theirs, key), taken);
+        report.optionsTaken.append(tr(option.name));
     }
-    if (taken.isEmpty())
+    if (report.optionsTaken.isEmpty())
         return;
-    m_settings.WriteValues(kProgramSection, taken);
-    // Read by the file's own rules, so that a value it cannot take leaves the option as it is.
-    ProgramOptions read = optionsToSave();
-    ReadProgramSettings(m_settings, read);
-    const auto isTaken = [&taken](const char *key) {
-        return std::any_of(taken.cbegin(), taken.cend(),
-                           [key](const auto &kv) { return kv.first == QLatin1String(key); });
-    };
-    if (isTaken(ProgramKey::soundEffects)) {
-        m_window->setSoundEffectsChecked(read.soundEffects);
-        m_engine.setSoundsOn(read.soundEffects);
-    }
-    if (isTaken(ProgramKey::iconSpeed))
-        m_animation.chooseSpeed(read.iconSpeed);
-    if (isTaken(ProgramKey::milestoneNotifications))
-        m_notifications->setEnabled(read.milestoneNotifications);
-    if (isTaken(ProgramKey::showMeters)) {
-        m_window->setMetersChecked(read.showMeters);
-        ApplyShowMeters();
-    }
-    if (isTaken(ProgramKey::hotKeyAlt) || isTaken(ProgramKey::hotKeyCtrl) || isTaken(ProgramKey::hotKeyShift)
-        || isTaken(ProgramKey::hotKeyCode)) {
-        m_hotKeyBox.load(read.hotKey());
-        m_hotKeyBox.showStoredKey();
-    }
-    if (isTaken(ProgramKey::language))
-        m_options.language = read.language; // the windows speak it from the next start
-    if (isTaken(ProgramKey::skin))
-        m_skinner.setSkin(read.skin);
+    putOptionsInForce(taken, inForce);
+    writeOptions();
 }

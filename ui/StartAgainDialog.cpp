@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-StartAgainDialog::StartAgainDialog(const Clock &clock, QWidget *parent) : QDialog(parent), m_clock(clock)
+StartAgainDialog::StartAgainDialog(const Clock &clock, std::optional<OleDate> earliest, QWidget *parent)
+    : QDialog(parent), m_clock(clock), m_earliest(earliest)
 {
     setObjectName(QStringLiteral("StartAgain"));
     setWindowTitle(tr("Start Again"));
@@ -31,6 +32,9 @@ StartAgainDialog::StartAgainDialog(const Clock &clock, QWidget *parent) : QDialo
     // Now as the dialog opens, and no later: the future cannot have started.
     const QDateTime now = m_clock.now().toDateTime();
     m_start->setMaximumDateTime(now);
+    // Nor before the attempt that ends began: that would end it before it started.
+    if (m_earliest)
+        m_start->setMinimumDateTime(std::min(m_earliest->toDateTime(), now));
     m_start->setDateTime(now);
     m_startLabel->setBuddy(m_start);
 
@@ -56,7 +60,8 @@ StartAgainDialog::StartAgainDialog(const Clock &clock, QWidget *parent) : QDialo
 
 OleDate StartAgainDialog::start() const
 {
-    return std::min(OleDate::fromDateTime(m_start->dateTime()), m_clock.now());
+    const OleDate chosen = std::min(OleDate::fromDateTime(m_start->dateTime()), m_clock.now());
+    return m_earliest ? std::max(chosen, std::min(*m_earliest, m_clock.now())) : chosen;
 }
 
 QString StartAgainDialog::note() const { return m_note->note(); }

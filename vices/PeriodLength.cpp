@@ -128,5 +128,5 @@ std::array<std::optional<double>, 2> PeriodOptionLengths(const ViceDefinition &v
     std::optional<double> first = PeriodLengthInDays(vice.firstPeriod);
     if (!first)
         first = ReadPeriodLength(vice.periodDays);
-    return {first, PeriodLengthInDays(vice.secondPeriod)};
+    return {first.value_or(kUnknownPeriodDays), PeriodLengthInDays(vice.secondPeriod).value_or(kUnknownPeriodDays)};
 }

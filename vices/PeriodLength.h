@@ -23,6 +23,11 @@ std::optional<double> ReadPeriodLength(const QString &text);
 // "14 days", "1.5 days".
 QString DescribePeriodLength(double days);
 
-// The days that each of a vice's two period options counts, where its caption tells them; the
-// custom vice's first option also by the length stored with it when its words name no period.
+// What a period counts whose words name none and that has no length stored with it: the same in
+// the window, at every start and for --status, whichever vice was shown before.
+inline constexpr double kUnknownPeriodDays = 30;
+
+// The days that each of a vice's two period options counts: as its caption tells them; the custom
+// vice's first option, when its words name no period, by the length stored with it; otherwise
+// kUnknownPeriodDays. Every option has a length.
 std::array<std::optional<double>, 2> PeriodOptionLengths(const ViceDefinition &vice);

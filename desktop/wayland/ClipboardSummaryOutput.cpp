@@ -31,19 +31,26 @@ protected:
 };
 } // namespace
 
-const QString ClipboardSummaryOutput::kCopiedTitle = QStringLiteral("Your figures are on the clipboard");
-const QString ClipboardSummaryOutput::kCopiedBody = QStringLiteral("Paste them with Ctrl+V.");
-const QString ClipboardSummaryOutput::kOwnWindowBody =
-    QStringLiteral("Stubwatch's own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V "
-                   "where you want them.");
-const QString ClipboardSummaryOutput::kNoClipboard =
-    QStringLiteral("This desktop session gives Stubwatch no clipboard, so your figures could not be copied.");
+QString ClipboardSummaryOutput::copiedTitle() { return tr("Your figures are on the clipboard"); }
+
+QString ClipboardSummaryOutput::copiedBody() { return tr("Paste them with Ctrl+V."); }
+
+QString ClipboardSummaryOutput::ownWindowBody()
+{
+    return tr("Stubwatch's own window had the keyboard, so nothing was typed into it. Paste them with Ctrl+V where "
+              "you want them.");
+}
+
+QString ClipboardSummaryOutput::noClipboardText()
+{
+    return tr("This desktop session gives Stubwatch no clipboard, so your figures could not be copied.");
+}
+
 const QString ClipboardSummaryOutput::kSource = QStringLiteral("Clipboard");
 
-ClipboardSummaryOutput::ClipboardSummaryOutput(DesktopNotifier *notifier, TrayMessage trayMessage, QObject *parent)
+ClipboardSummaryOutput::ClipboardSummaryOutput(DesktopNotifier *notifier, QObject *parent)
     : SummaryOutput(parent)
     , m_notifier(notifier)
-    , m_trayMessage(std::move(trayMessage))
 {
     m_focusWait.setSingleShot(true);
     m_focusWait.setInterval(3s); // the first window of a run may take a second to appear
@@ -84,11 +91,16 @@ void ClipboardSummaryOutput::copy()
         m_focusWindow->hide();
     // Read back: Qt's Wayland clipboard holds nothing when the compositor offers no seat.
     if (clipboard->text(QClipboard::Clipboard) != sentence) {
-        Q_EMIT failed({HotKeyError::What::Delivery, CurrentSessionKind(), kNoClipboard, kSource});
+        Q_EMIT failed({HotKeyError::What::Delivery, CurrentSessionKind(), noClipboardText(), kSource});
         return;
     }
-    if (m_notifier)
-        m_notifier->notify(kCopiedTitle, m_copiedBody);
-    else if (m_trayMessage)
-        m_trayMessage(kCopiedTitle, m_copiedBody);
+    const QString title = copiedTitle(), body = m_forOwnWindow ? ownWindowBody() : copiedBody();
+    if (!m_notifier) {
+        Q_EMIT noticeNotShown(title, body);
+        return;
+    }
+    m_notifier->tryNotify(title, body, [self = QPointer<ClipboardSummaryOutput>(this), title, body] {
+        if (self)
+            Q_EMIT self->noticeNotShown(title, body);
+    });
 }

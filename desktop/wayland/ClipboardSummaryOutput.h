@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 class DesktopNotifier;
@@ -27,38 +26,37 @@ class QWindow;
 // some compositors accept and others ignore without telling us.
 //
 // A session without a seat has no clipboard at all: that is told through failed() and no
-// notification is shown.
+// notification is shown. A copy made is told by the notification service, or, where none shows
+// it, through noticeNotShown() for the program to tell another way.
 class ClipboardSummaryOutput : public SummaryOutput
 {
     Q_OBJECT
 
 public:
-    // Shows a message in the tray: the stand-in when there is no notification service object.
-    using TrayMessage = std::function<void(const QString &title, const QString &body)>;
-
-    ClipboardSummaryOutput(DesktopNotifier *notifier, TrayMessage trayMessage, QObject *parent = nullptr);
+    // Without a notifier every notice goes to noticeNotShown().
+    explicit ClipboardSummaryOutput(DesktopNotifier *notifier, QObject *parent = nullptr);
     ~ClipboardSummaryOutput() override;
 
     void deliver(const QString &sentence) override;
 
     // How long a copy waits for the focus before it is made without it.
     void setFocusWait(std::chrono::milliseconds wait) { m_focusWait.setInterval(wait); }
-    // What the notice says beside its title; kCopiedBody unless told otherwise.
-    void setCopiedBody(const QString &body) { m_copiedBody = body; }
+    // The notice says that the key was pressed in Stubwatch's own window, where nothing is typed
+    // (ownWindowBody() beside its title, not copiedBody()).
+    void setForOwnWindow(bool on) { m_forOwnWindow = on; }
 
-    static const QString kCopiedTitle;
-    static const QString kCopiedBody;
-    // The notice when the key was pressed in Stubwatch's own window, where nothing is typed.
-    static const QString kOwnWindowBody;
-    static const QString kNoClipboard;
+    // The texts, in the user's language.
+    static QString copiedTitle();
+    static QString copiedBody();
+    static QString ownWindowBody();
+    static QString noClipboardText();
     static const QString kSource;
 
 private:
     void copy();
 
     QPointer<DesktopNotifier> m_notifier;
-    TrayMessage m_trayMessage;
-    QString m_copiedBody = kCopiedBody;
+    bool m_forOwnWindow = false;
     QString m_pending;
     std::unique_ptr<QWindow> m_focusWindow;
     QTimer m_focusWait;

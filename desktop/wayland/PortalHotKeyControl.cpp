@@ -19,7 +19,8 @@ Q_LOGGING_CATEGORY(lcPortal, "stubwatch.portal")
 constexpr const char *kShortcutsInterface = "org.freedesktop.portal.GlobalShortcuts";
 constexpr const char *kSessionInterface = "org.freedesktop.portal.Session";
 const QString kShortcutId = QStringLiteral("hotpaste");
-const QString kShortcutDescription = QStringLiteral("Type your quit figures");
+// Shown in the desktop's list of shortcuts.
+const char *const kShortcutDescription = QT_TRANSLATE_NOOP("PortalHotKeyControl", "Type your quit figures");
 
 // One entry of the portal's a(sa{sv}).
 struct PortalShortcut {
@@ -90,23 +91,47 @@ std::optional<QString> ourTrigger(const QVariant &shortcuts)
 const QString kShortcutsKey = QStringLiteral("shortcuts");
 } // namespace
 
-const QString PortalHotKeyControl::kNoPortal = QStringLiteral(
-    "No desktop portal runs in this Wayland session, and without one no program can have a system-wide key here.");
-const QString PortalHotKeyControl::kNoGlobalShortcuts = QStringLiteral(
-    "The desktop's portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland session.");
-const QString PortalHotKeyControl::kDeclined = QStringLiteral(
-    "You declined the hotpaste key in the desktop's dialog. Choose the key again to be asked once more.");
-const QString PortalHotKeyControl::kNoAnswer = QStringLiteral(
-    "The desktop's portal did not answer, so the hotpaste key is not working for now.");
-const QString PortalHotKeyControl::kSessionEnded = QStringLiteral(
-    "The desktop ended the hotpaste key's global shortcut. Choose the key again to claim it once more.");
+QString PortalHotKeyControl::noPortalText()
+{
+    return tr("No desktop portal runs in this Wayland session, and without one no program can have a system-wide key "
+              "here.");
+}
+
+QString PortalHotKeyControl::noGlobalShortcutsText()
+{
+    return tr("The desktop's portal does not offer global shortcuts, so the hotpaste key cannot work in this Wayland "
+              "session.");
+}
+
+QString PortalHotKeyControl::declinedText()
+{
+    return tr("You declined the hotpaste key in the desktop's dialog. Choose the key again to be asked once more.");
+}
+
+QString PortalHotKeyControl::noAnswerText()
+{
+    return tr("The desktop's portal did not answer, so the hotpaste key is not working for now.");
+}
+
+QString PortalHotKeyControl::noKeyHeldText()
+{
+    return tr("The desktop keeps Stubwatch's hotpaste shortcut without a key, so no key gives your figures for now. "
+              "Give it a key in the desktop's own settings for keyboard shortcuts (on Plasma: System Settings, "
+              "Shortcuts, \"stubwatch\"), or choose another combination in Stubwatch's window.");
+}
+
+QString PortalHotKeyControl::sessionEndedText()
+{
+    return tr("The desktop ended the hotpaste key's global shortcut. Choose the key again to claim it once more.");
+}
+
 const QString PortalHotKeyControl::kSource = QStringLiteral("Desktop portal (global shortcuts)");
 const QString PortalHotKeyControl::kSessionToken = QStringLiteral("stubwatch");
 
 QString PortalHotKeyControl::notTakenText(const QString &held, const QString &asked)
 {
-    return QStringLiteral("The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the "
-                          "desktop's own settings for keyboard shortcuts.")
+    return tr("The desktop keeps %1 as the hotpaste key and did not take %2. The key is changed in the desktop's own "
+              "settings for keyboard shortcuts.")
         .arg(held, asked);
 }
 
@@ -259,17 +284,17 @@ void PortalHotKeyControl::onProbed(QDBusPendingCallWatcher *watcher)
         qCDebug(lcPortal) << "no global shortcuts:" << e.name() << e.message();
         if (e.type() == QDBusError::ServiceUnknown || e.type() == QDBusError::Disconnected
             || e.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
-            fail(HotKeyError::What::NoKeyInSession, kNoPortal);
+            fail(HotKeyError::What::NoKeyInSession, noPortalText());
         else if (e.type() == QDBusError::NoReply || e.type() == QDBusError::Timeout)
-            fail(HotKeyError::What::Claim, kNoAnswer);
+            fail(HotKeyError::What::Claim, noAnswerText());
         else
-            fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
+            fail(HotKeyError::What::NoKeyInSession, noGlobalShortcutsText());
         return;
     }
     const uint version = reply.value().variant().toUInt();
     qCDebug(lcPortal) << "global shortcuts, version" << version;
     if (version == 0) {
-        fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
+        fail(HotKeyError::What::NoKeyInSession, noGlobalShortcutsText());
         return;
     }
     openSession();
@@ -277,7 +302,7 @@ void PortalHotKeyControl::onProbed(QDBusPendingCallWatcher *watcher)
 
 QVariant PortalHotKeyControl::shortcuts() const
 {
-    QVariantMap properties{{QStringLiteral("description"), kShortcutDescription}};
+    QVariantMap properties{{QStringLiteral("description"), tr(kShortcutDescription)}};
     // A key the desktop has no name for is left to the user to choose in the desktop's dialog.
     const QString trigger = PortalTrigger(hotKey());
     if (!trigger.isEmpty())
@@ -292,19 +317,19 @@ void PortalHotKeyControl::openSession()
     m_changedWhileOpening = false;
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.reply, this);
     m_request = request;
-    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, kNoAnswer); });
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, noAnswerText()); });
     connect(request, &PortalRequest::failed, this, [this](const QString &name, const QString &message) {
         qCWarning(lcPortal) << "CreateSession failed:" << name << message;
-        fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
+        fail(HotKeyError::What::NoKeyInSession, noGlobalShortcutsText());
     });
     connect(request, &PortalRequest::answered, this, [this](uint code, const QVariantMap &results) {
         const QString session = pathText(results.value(QStringLiteral("session_handle")));
         if (code != 0 || session.isEmpty()) {
             qCWarning(lcPortal) << "no session, response" << code;
             if (code == 1)
-                fail(HotKeyError::What::Claim, kDeclined);
+                fail(HotKeyError::What::Claim, declinedText());
             else
-                fail(HotKeyError::What::NoKeyInSession, kNoGlobalShortcuts);
+                fail(HotKeyError::What::NoKeyInSession, noGlobalShortcutsText());
             return;
         }
         m_session = session;
@@ -330,7 +355,7 @@ void PortalHotKeyControl::list()
     dropRequest();
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.reply, this);
     m_request = request;
-    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, kNoAnswer); });
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, noAnswerText()); });
     // A desktop that cannot list is asked to bind.
     connect(request, &PortalRequest::failed, this, [this](const QString &name, const QString &message) {
         qCDebug(lcPortal) << "ListShortcuts failed:" << name << message;
@@ -353,12 +378,19 @@ void PortalHotKeyControl::list()
 void PortalHotKeyControl::settleOrBind(const QVariant &listed)
 {
     const std::optional<QString> trigger = ourTrigger(listed);
-    if (trigger && !trigger->isEmpty() && !m_changedWhileOpening) {
-        qCDebug(lcPortal) << "the desktop holds the hotpaste key already as" << *trigger;
-        settle(*trigger);
+    if (!trigger || m_changedWhileOpening) {
+        bind();
         return;
     }
-    bind();
+    if (trigger->isEmpty()) {
+        // Binding again would not give it one: Plasma 5.27 opens its system settings at every
+        // BindShortcuts instead. A combination changed in the window is bound.
+        qCDebug(lcPortal) << "the desktop lists the hotpaste shortcut without a key";
+        fail(HotKeyError::What::NoKeyHeld, noKeyHeldText());
+        return;
+    }
+    qCDebug(lcPortal) << "the desktop holds the hotpaste key already as" << *trigger;
+    settle(*trigger);
 }
 
 void PortalHotKeyControl::bind()
@@ -370,16 +402,16 @@ void PortalHotKeyControl::bind()
     const QString combination = combinationText(QLatin1String("key code %1"));
     auto *request = new PortalRequest(m_bus, m_waits.reply, m_waits.dialog, this);
     m_request = request;
-    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, kNoAnswer); });
+    connect(request, &PortalRequest::timedOut, this, [this] { fail(HotKeyError::What::Claim, noAnswerText()); });
     connect(request, &PortalRequest::failed, this, [this, combination](const QString &name, const QString &message) {
         qCWarning(lcPortal) << "BindShortcuts failed:" << name << message;
         fail(HotKeyError::What::Claim,
-             QStringLiteral("The desktop did not accept %1 as the hotpaste key: %2").arg(combination, message));
+             tr("The desktop did not accept %1 as the hotpaste key: %2").arg(combination, message));
     });
     connect(request, &PortalRequest::answered, this,
             [this, combination, heldBefore](uint code, const QVariantMap &results) {
                 if (code == 1) {
-                    fail(HotKeyError::What::Claim, kDeclined);
+                    fail(HotKeyError::What::Claim, declinedText());
                     return;
                 }
                 // A portal that lists nothing bound what it was given.
@@ -391,7 +423,7 @@ void PortalHotKeyControl::bind()
                 if (code != 0 || !trigger || trigger->isEmpty()) {
                     qCWarning(lcPortal) << "binding refused, response" << code << results;
                     fail(HotKeyError::What::Claim,
-                         QStringLiteral("The desktop did not accept %1 as the hotpaste key.").arg(combination));
+                         tr("The desktop did not accept %1 as the hotpaste key.").arg(combination));
                     return;
                 }
                 onBound(*trigger, heldBefore, combination);
@@ -407,9 +439,12 @@ void PortalHotKeyControl::bind()
 void PortalHotKeyControl::onBound(const QString &trigger, const QString &heldBefore, const QString &asked)
 {
     settle(trigger);
+    // A first binding's key is the combination, or one the user just chose in the desktop's dialog.
+    if (heldBefore.isEmpty())
+        return;
     // Where the desktop's words name no key of ours, a trigger it did not change is one it kept.
     const std::optional<HotKey> held = HeldKeyOfTrigger(trigger).key;
-    const bool taken = held ? *held == hotKey() : heldBefore.isEmpty() || trigger != heldBefore;
+    const bool taken = held ? *held == hotKey() : trigger != heldBefore;
     if (taken || m_toldNotTaken)
         return;
     m_toldNotTaken = true;
@@ -453,7 +488,7 @@ void PortalHotKeyControl::onSessionClosed()
     qCWarning(lcPortal) << "the desktop closed the global-shortcuts session";
     dropRequest();
     forgetSession();
-    fail(HotKeyError::What::Claim, kSessionEnded);
+    fail(HotKeyError::What::Claim, sessionEndedText());
 }
 
 void PortalHotKeyControl::stop()

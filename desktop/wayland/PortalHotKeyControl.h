@@ -22,8 +22,9 @@ class QDBusPendingCallWatcher;
 //
 // The shortcut is given when the session is made as well as in BindShortcuts: Plasma 5.27 binds
 // only what CreateSession brings, and its BindShortcuts opens the system settings instead. So a
-// shortcut the session's answer (or ListShortcuts) already lists with a trigger is not bound again
-// at start. The session's token is fixed: with no app id (a program not run from a sandbox) KDE
+// shortcut the session's answer (or ListShortcuts) already lists is not bound again at start: with
+// a trigger it works; without one (the user took the key away in the desktop's settings) that is
+// told, and only a combination changed in the window is bound. The session's token is fixed: with no app id (a program not run from a sandbox) KDE
 // files the shortcut under the token, and a new token would lose the user's choice.
 //
 // Every portal call is asynchronous. Failures (no portal, no global shortcuts, the user declined,
@@ -54,12 +55,13 @@ public:
     // The token of the portal session, the same at every start.
     static const QString kSessionToken;
 
-    // What error() says (its detail) and where it says it comes from.
-    static const QString kNoPortal;
-    static const QString kNoGlobalShortcuts;
-    static const QString kDeclined;
-    static const QString kNoAnswer;
-    static const QString kSessionEnded;
+    // What error() says (its detail, in the user's language) and where it says it comes from.
+    static QString noPortalText();
+    static QString noGlobalShortcutsText();
+    static QString declinedText();
+    static QString noAnswerText();
+    static QString noKeyHeldText();
+    static QString sessionEndedText();
     static const QString kSource;
     // A changed combination the desktop did not take: "The desktop keeps %1 ... %2" with the
     // desktop's words for the key it holds and the combination asked for.

@@ -10,9 +10,7 @@ std::unique_ptr<HotKeyControl> CreatePortalHotKeyControl(QObject *parent)
     return std::make_unique<PortalHotKeyControl>(QDBusConnection::sessionBus(), parent);
 }
 
-std::unique_ptr<SummaryOutput> CreateClipboardSummaryOutput(
-    DesktopNotifier *notifier, std::function<void(const QString &title, const QString &body)> trayMessage,
-    QObject *parent)
+std::unique_ptr<SummaryOutput> CreateClipboardSummaryOutput(DesktopNotifier *notifier, QObject *parent)
 {
-    return std::make_unique<ClipboardSummaryOutput>(notifier, std::move(trayMessage), parent);
+    return std::make_unique<ClipboardSummaryOutput>(notifier, parent);
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class DesktopNotifier;
@@ -15,7 +14,5 @@ class DesktopNotifier;
 // so the pointer must be let go of (or reset) before the parent goes.
 std::unique_ptr<HotKeyControl> CreatePortalHotKeyControl(QObject *parent);
 
-// notifier and trayMessage may each be missing; the notifier is preferred.
-std::unique_ptr<SummaryOutput> CreateClipboardSummaryOutput(
-    DesktopNotifier *notifier, std::function<void(const QString &title, const QString &body)> trayMessage,
-    QObject *parent);
+// The notifier may be missing; a notice it does not show comes through the output's noticeNotShown().
+std::unique_ptr<SummaryOutput> CreateClipboardSummaryOutput(DesktopNotifier *notifier, QObject *parent);

@@ -470,8 +470,10 @@ void X11SummaryOutput::setOwnWindowOutput(SummaryOutput *output)
     if (d->ownWindowOutput)
         disconnect(d->ownWindowOutput, nullptr, this, nullptr);
     d->ownWindowOutput = output;
-    if (output)
+    if (output) {
         connect(output, &SummaryOutput::failed, this, &SummaryOutput::failed);
+        connect(output, &SummaryOutput::noticeNotShown, this, &SummaryOutput::noticeNotShown);
+    }
 }
 
 QString X11SummaryOutput::sourceText()

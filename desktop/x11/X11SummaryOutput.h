@@ -26,8 +26,8 @@ public:
     ~X11SummaryOutput() override;
 
     void deliver(const QString &sentence) override;
-    // Where a sentence goes when the focus is in this program's own window; its failures are
-    // told through this output's failed().
+    // Where a sentence goes when the focus is in this program's own window; its failures and its
+    // notices not shown come through this output's failed() and noticeNotShown().
     void setOwnWindowOutput(SummaryOutput *output);
     static QString sourceText();
 

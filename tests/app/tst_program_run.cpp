@@ -28,7 +28,8 @@ const QStringList kProgramKeys = {
     QStringLiteral("gCurrentPoison"),  QStringLiteral("gCurrentTop"),     QStringLiteral("gCurrentLeft"),
     QStringLiteral("gCurrentVisible"), QStringLiteral("gCurrentAlwaysOnTop"), QStringLiteral("gMaxed"),
     QStringLiteral("gMaxedUpDown"),    QStringLiteral("MilestoneNotifications"),
-    QStringLiteral("HotKeyUnavailableTold"), QStringLiteral("Skin"), QStringLiteral("ShowMeters"),
+    QStringLiteral("HotKeyUnavailableTold"), QStringLiteral("HotKeyNotHeldTold"), QStringLiteral("Skin"),
+    QStringLiteral("ShowMeters"),
 };
 const QStringList kViceKeys = {
     QStringLiteral("DTPicker1"),         QStringLiteral("DTPicker2"),

@@ -2,6 +2,7 @@
 // panel or a script reads.
 
 #include "app/StatusCommand.h"
+#include "settings/HistoryExport.h"
 #include "support/ManualClock.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +36,11 @@ public:
     }
     QString path() const { return m_dir.filePath(QStringLiteral("stubwatch.ini")); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    QByteArray text() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -278,7 +285,9 @@ private Q_SLOTS:
                                     "[Attempt 2]\nVice=Beer\nName=Beers\nStart=2024-01-01T08:00:00+01:00\n"
                                     "End=2024-01-02T08:00:00+01:00\nAmount=6\nPeriod=per day\nPeriodDays=1\n"
                                     "Price=$4.00\nPackSize=6\nSlippage=0\nEnded=date typed\n";
-        const StatusFile file(QByteArray(kSmoking) + attempts);
+        const StatusFile file(QByteArray(kSmoking) + attempts
+                              + "[Beer]\nDTPicker1=2024-03-09\n[stubwatch]\nSoundEffects=0\ngCurrentTop=1200\n");
+        const QByteArray settingsBefore = file.text();
 
         const QString csv = file.filePath(QStringLiteral("smoking.CSV"));
         QCOMPARE(ExportAttempts(file.path(), QStringLiteral("Smoking"), csv).exitCode, 0);
@@ -294,7 +303,26 @@ private Q_SLOTS:
         QVERIFY(jsonFile.open(QIODevice::ReadOnly));
         const QJsonObject data = QJsonDocument::fromJson(jsonFile.readAll()).object();
         QCOMPARE(data.value(u"format").toString(), QStringLiteral("Stubwatch data"));
-        QCOMPARE(data.value(u"vices").toArray().size(), 2);
+        // As the History window exports it: every vice's quit details and the options that travel.
+        QMap<QString, QJsonObject> details;
+        for (const QJsonValue &v : data.value(u"vices").toArray())
+            details.insert(v[u"vice"].toString(), v[u"quitDetails"].toObject());
+        QCOMPARE(details.keys(), QStringList({"Beer", "Smoking"}));
+        QCOMPARE(details["Smoking"].value(u"DTPicker1").toString(), QStringLiteral("2024-03-01"));
+        QCOMPARE(details["Smoking"].value(u"PricePerPack").toString(), QStringLiteral("$10.00"));
+        QCOMPARE(details["Beer"].value(u"DTPicker1").toString(), QStringLiteral("2024-03-09"));
+        QCOMPARE(data.value(u"options").toObject(), (QJsonObject{{QStringLiteral("SoundEffects"), QStringLiteral("0")}}));
+        const DataFileReading read = ReadDataJson(QJsonDocument(data).toJson());
+        QVERIFY2(read.document, qPrintable(read.detail));
+        QCOMPARE(read.document->attempts().size(), 2);
+        // One vice: its attempts and quit details alone.
+        QCOMPARE(ExportAttempts(file.path(), QStringLiteral("beer"), json).exitCode, 0);
+        QFile beerFile(json);
+        QVERIFY(beerFile.open(QIODevice::ReadOnly));
+        const QJsonArray beerOnly = QJsonDocument::fromJson(beerFile.readAll()).object().value(u"vices").toArray();
+        QCOMPARE(beerOnly.size(), 1);
+        QCOMPARE(beerOnly.first()[u"quitDetails"][u"DTPicker1"].toString(), QStringLiteral("2024-03-09"));
+        QCOMPARE(file.text(), settingsBefore);
 
         QCOMPARE(ExportAttempts(file.path(), QStringLiteral("Gum"), json).exitCode, 2);
         const CommandOutput over = ExportAttempts(file.path(), QString(), file.path());

@@ -140,6 +140,37 @@ private Q_SLOTS:
         QCOMPARE(shown(again), afterOk);
     }
 
+    // A period not understood, in a file without its length (written by hand, or before lengths
+    // were kept), counts the same after a switch from another vice as after a start, and the
+    // editor says what it counts.
+    void aPeriodWithoutALengthCountsTheSameAfterASwitchAndARestart()
+    {
+        const QByteArray custom = "[Duri-r-ezare <tm>]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n"
+                                  "gCurrentperDay=per moon\nCigarettes=3\n";
+        ProgramRig r("[stubwatch]\nFirstStarted=x\ngCurrentPoison=Smoking\n" + custom);
+        auto *vices = r.find<QComboBox>("viceList");
+        QCOMPARE(vices->currentText(), QStringLiteral("Smoking"));
+        vices->setCurrentIndex(kCustomViceIndex);
+        const QStringList afterSwitch = shown(*r.program);
+        QString note;
+        onEditor([&](QDialog &d) {
+            note = named<QLabel>(d, "periodNote")->text();
+            d.reject();
+        });
+        r.find<QPushButton>("editButton")->click();
+        QCOMPARE(note, QStringLiteral("Unknown period: counts as 30 days"));
+        r.program->unload();
+
+        ProgramServices services{&r.file, &r.clock, nullptr, nullptr};
+        services.skinFolders = {ShippedSkinsFolder()};
+        Program again(services);
+        again.startUp();
+        QCOMPARE(named<QComboBox>(again.window(), "viceList")->currentIndex(), kCustomViceIndex);
+        QCOMPARE(shown(again), afterSwitch);
+        // 3 every 30 days, for 178.6 days.
+        QCOMPARE(afterSwitch.at(3), QStringLiteral("18"));
+    }
+
     // The editor's note follows the period as it is typed.
     void theNoteFollowsTheTypedPeriod()
     {

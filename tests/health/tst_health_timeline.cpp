@@ -70,7 +70,8 @@ private Q_SLOTS:
 
     // Each stage cites the one source that says it, with its time and in its words: the NHS says a
     // pulse starting to return to normal and oxygen recovering, the American Cancer Society 5 to 10
-    // years for mouth and throat cancers and a heart disease risk close to a non-smoker's.
+    // years for the added risk of mouth and throat cancers and a heart disease risk close to a
+    // non-smoker's.
     void eachStageSaysWhatItsSourceSays_data()
     {
         QTest::addColumn<int>("stage");
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("circulation") << 4 << "2 to 12 weeks" << nhs << "circulation has improved";
         QTest::newRow("lung function") << 5 << "3 to 9 months" << nhs << "by up to 10%";
         QTest::newRow("heart attack") << 6 << "1 year" << nhs << "heart attack has halved";
-        QTest::newRow("mouth and throat") << 7 << "5 to 10 years" << acs << "mouth, throat and voice box is cut in half";
+        QTest::newRow("mouth and throat") << 7 << "5 to 10 years" << acs << "Your added risk of cancers of the mouth, throat and voice box is cut in half";
         QTest::newRow("lung cancer") << 8 << "10 years" << nhs << "lung cancer has halved";
         QTest::newRow("heart disease") << 9 << "15 years" << acs << "coronary heart disease is close to that of a non-smoker";
     }

@@ -32,6 +32,14 @@ class ShotSource final : public HistorySource
 public:
     ShotSource(const Clock &clock, OleDate quit) : m_clock(clock), m_quit(quit) {}
     QString vice() const override { return QStringLiteral("Smoking"); }
+    std::optional<QString> knownVice(const QString &name) const override
+    {
+        for (const char *v : {"Smoking", "Beer"}) {
+            if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(v);
+        }
+        return std::nullopt;
+    }
     std::optional<Attempt> currentAttempt() const override
     {
         return CountAttempt(details(), LocalMoment::at(m_quit), LocalMoment::at(m_clock.now()),

@@ -74,6 +74,19 @@ private Q_SLOTS:
                          qPrintable(l.labels[i].text + QStringLiteral(" / ") + l.labels[j].text));
         }
         QCOMPARE(l.bars.size(), count);
+        // No label, and not the current one's mark, meets a bar: each can be read.
+        for (const QRect &bar : l.bars) {
+            for (const ChartLayout::Label &label : l.labels)
+                QVERIFY2(!label.rect.intersects(bar), qPrintable(label.text));
+            QVERIFY(!l.mark.intersects(bar));
+        }
+        if (count > 0) {
+            QVERIFY(all.contains(l.mark));
+            // However many share the plot, the current one is a few pixels wide, below its mark.
+            QVERIFY2(l.bars.last().width() >= 4, qPrintable(QString::number(l.bars.last().width())));
+            QVERIFY(l.mark.left() <= l.bars.last().center().x() && l.bars.last().center().x() <= l.mark.right());
+            QVERIFY(l.mark.bottom() < l.bars.last().top());
+        }
         for (qsizetype i = 0; i < l.bars.size(); ++i) {
             QVERIFY(l.bars[i].width() >= 1 && l.bars[i].height() >= 1);
             QVERIFY(l.plot.contains(l.bars[i]));

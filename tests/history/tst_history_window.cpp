@@ -18,6 +18,9 @@
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
@@ -50,6 +53,14 @@ class FakeSource : public HistorySource
 public:
     explicit FakeSource(const Clock &clock) : m_clock(clock) {}
     QString vice() const override { return viceShown; }
+    std::optional<QString> knownVice(const QString &name) const override
+    {
+        for (const char *v : {"Smoking", "Beer"}) {
+            if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(v);
+        }
+        return std::nullopt;
+    }
     std::optional<Attempt> currentAttempt() const override
     {
         return CountAttempt(details(viceShown), {quitMoment, 3600}, {m_clock.now(), 3600}, AttemptEnding::StartedAgain);
@@ -59,7 +70,11 @@ public:
     QString unitsHeading() const override { return QStringLiteral("Cigarettes Not Smoked"); }
     HistoryColours colours() const override { return {Qt::white, Qt::black, Qt::red}; }
     void completeExport(DataDocument &doc) const override { doc.options.insert(QStringLiteral("Skin"), QStringLiteral("x")); }
-    void imported(const DataDocument &doc) override { importedOptions = doc.options; }
+    ImportReport imported(const DataDocument &doc) override
+    {
+        importedOptions = doc.options;
+        return {};
+    }
 
     QString viceShown = QStringLiteral("Smoking");
     OleDate quitMoment;
@@ -193,6 +208,55 @@ private Q_SLOTS:
                  QStringLiteral("1 attempt. Length: 4 weeks and 2 days. Current attempt: Starts in 3 hours."));
     }
 
+    // Opened, it shows every column and several rows, lengths in months and all: whole where
+    // the screen has room, each column in sight where it has not.
+    void defaultSizeShowsEveryColumn()
+    {
+        WindowRig rig;
+        rig.source.unit = TimeUnit::Months;
+        for (int i = 0; i < 4; ++i) {
+            Attempt a = attempt(QStringLiteral("Smoking"), at(2020, 1 + i, 1, 8).addSeconds(3723),
+                                at(2021, 3 + i, 25, 19).addSeconds(i * 47), QStringLiteral("A long week"));
+            QVERIFY(rig.history.add(a));
+        }
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        QTableWidget *list = rig.list();
+        QCOMPARE(list->rowCount(), 7);
+        QVERIFY2(rig.cell(6, 2).contains(QStringLiteral("month")), qPrintable(rig.cell(6, 2)));
+        const QHeaderView *header = list->horizontalHeader();
+        QVERIFY2(header->length() <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list->viewport()->width())));
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            for (int column : {0, 1, 3, 4})
+                QVERIFY(metrics.horizontalAdvance(rig.cell(row, column)) < header->sectionSize(column));
+            QCOMPARE(list->item(row, 2)->toolTip(), rig.cell(row, 2));
+        }
+        // On a screen with room, the lengths are whole too.
+        if (rig.window.screen()->availableGeometry().width() >= 1000)
+            QVERIFY(metrics.horizontalAdvance(rig.cell(6, 2)) < header->sectionSize(2));
+        QVERIFY(header->sectionSize(5) >= 8 * metrics.averageCharWidth());
+        // More than three rows in sight.
+        QVERIFY2(list->viewport()->height() >= 4 * list->rowHeight(0),
+                 qPrintable(QStringLiteral("%1 rows of %2").arg(list->viewport()->height()).arg(list->rowHeight(0))));
+    }
+
+    // The longest attempt kept is told in the words of its own line, calendar months and all.
+    void longestInTheWordsOfItsRow()
+    {
+        WindowRig rig;
+        rig.source.unit = TimeUnit::Months;
+        rig.source.viceShown = QStringLiteral("Beer");
+        rig.source.quitMoment = rig.clock.now().addSeconds(3600);
+        rig.window.show();
+        QCOMPARE(rig.cell(0, 2), QStringLiteral("1 month"));
+        QCOMPARE(rig.figure("longest"), QStringLiteral("1 month"));
+        QCOMPARE(named<HistoryChart>(rig.window, "chart")->accessibleDescription(),
+                 QStringLiteral("1 attempt. Length: 1 month. Current attempt: Starts in 1 hour."));
+    }
+
     void deleteAsksFirst()
     {
         WindowRig rig;
@@ -323,6 +387,15 @@ private Q_SLOTS:
         QCOMPARE(dialog.start(), clock.now());
         start->setDateTime(at(2024, 5, 30, 22).toDateTime());
         QCOMPARE(dialog.start(), at(2024, 5, 30, 22));
+
+        // Never before the attempt that ends began.
+        StartAgainDialog bounded(clock, at(2024, 5, 20, 9));
+        auto *boundedStart = named<QDateTimeEdit>(bounded, "start");
+        boundedStart->setDateTime(at(2024, 5, 1).toDateTime());
+        QCOMPARE(boundedStart->dateTime(), at(2024, 5, 20, 9).toDateTime());
+        QCOMPARE(bounded.start(), at(2024, 5, 20, 9));
+        boundedStart->setDateTime(at(2024, 5, 25).toDateTime());
+        QCOMPARE(bounded.start(), at(2024, 5, 25));
 
         auto *note = named<NoteEdit>(dialog, "note");
         QTest::keyClicks(note, QString(kMaxNoteLength - 2, u'a'));

@@ -9,6 +9,7 @@
 #include "ui/HistoryWindow.h"
 #include "ui/NoteEdit.h"
 #include "ui/StartAgainDialog.h"
+#include "ui/skin/WindowFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,16 +107,27 @@ class TestProgramHistory : public QObject
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // The main window's own menu starts again too; another window's does not.
+    // The main window's own menu starts again too, by a key of its own as its neighbours have;
+    // another window's does not.
     void windowMenuEntry()
     {
         ProgramRig r(kQuitEarlier);
         std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
-        QVERIFY(captionsOf(*windowMenu).contains(QStringLiteral("Start Again...")));
+        QVERIFY(captionsOf(*windowMenu).contains(QStringLiteral("&Start Again...")));
+        QStringList keys;
+        for (const QString &caption : captionsOf(*windowMenu)) {
+            static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&([^&])"));
+            const QRegularExpressionMatch m = mnemonic.match(caption);
+            if (m.hasMatch()) {
+                QVERIFY2(!keys.contains(m.captured(1).toLower()), qPrintable(caption));
+                keys.append(m.captured(1).toLower());
+            }
+        }
+        QVERIFY(keys.size() >= 3);
         // Another window's menu has no such entry.
         QWidget other;
         std::unique_ptr<QMenu> otherMenu(r.program->skinner().createWindowMenu(r.program->skinner().addWindow(&other)));
-        QVERIFY(!captionsOf(*otherMenu).contains(QStringLiteral("Start Again...")));
+        QVERIFY(!captionsOf(*otherMenu).contains(QStringLiteral("&Start Again...")));
     }
 
     // The window shows the current vice's attempt under way, as the meters count it, in the
@@ -148,6 +160,48 @@ private Q_SLOTS:
 
         window->close();
         QTRY_VERIFY(!r.program->history().window());
+    }
+
+    // The units column and figure are those not consumed, also while the meters count down: a
+    // quit moment ahead, or a vice chosen for the first time, quit this very moment.
+    void unitsHeadingIsWhatWasSaved()
+    {
+        ProgramRig r(QByteArray(kQuitEarlier).replace("DTPicker1=2003-07-01", "DTPicker1=2003-08-01"));
+        r.entry("historyEntry")->trigger();
+        HistoryWindow *window = r.program->history().window();
+        QCOMPARE(r.program->state().unitsHeading, QStringLiteral("Cigarettes remaining"));
+        QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("Cigarettes not smoked, in all:"));
+        QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
+                 QStringLiteral("Cigarettes not smoked"));
+
+        r.find<QComboBox>("viceList")->setCurrentIndex(5); // M&Ms
+        QCOMPARE(r.program->state().unitsHeading, QStringLiteral("M&&Ms remaining"));
+        QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("M&&Ms not eaten, in all:"));
+        QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
+                 QStringLiteral("M&Ms not eaten"));
+    }
+
+    // The window's own dialogs wear the skin, as the window does.
+    void historyDialogsAreSkinned()
+    {
+        ProgramRig r(kQuitEarlier);
+        Attempt earlier = CountAttempt(SmokingDetails(), LocalMoment::at(at(2003, 5, 1)),
+                                       LocalMoment::at(at(2003, 6, 1)), AttemptEnding::DateTyped);
+        QVERIFY(r.program->attempts().add(earlier));
+        HistoryWindow &window = openHistory(r, r.dir.filePath(QStringLiteral("no such file.json")));
+        named<QTableWidget>(window, "attempts")->selectRow(0);
+        QStringList skinned;
+        for (const char *button : {"editNote", "delete", "import"}) {
+            whenModal([&r, &skinned](QWidget &w) {
+                const WindowFrame *frame = r.program->skinner().frameOf(&w);
+                if (frame && frame->isSkinned() && frame->titleBar()->isVisible())
+                    skinned.append(w.objectName());
+                qobject_cast<QDialog *>(&w)->reject();
+            });
+            click(window, button);
+        }
+        QCOMPARE(skinned, QStringList({"noteDialog", "confirmDelete", "historyMessage"}));
+        QCOMPARE(r.program->attempts().attempts().size(), 1);
     }
 
     // OK keeps the attempt that ended, with its note, and starts the new one: the quit moment,
@@ -193,6 +247,36 @@ private Q_SLOTS:
         QCOMPARE(r.program->attempts().attempts().size(), 1);
     }
 
+    // A start before the attempt under way began is not to be had: at the earliest, the attempt
+    // lasted a second and is kept with its slippage. A quit moment still ahead bounds nothing.
+    void startAgainNoEarlierThanTheAttemptBegan()
+    {
+        ProgramRig r(kQuitEarlier);
+        QDateTime earliest;
+        whenModal([&earliest](QWidget &w) {
+            auto *start = named<QDateTimeEdit>(w, "start");
+            earliest = start->minimumDateTime();
+            start->setDateTime(at(2003, 6, 1).toDateTime());
+            w.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        r.entry("startAgainEntry")->trigger();
+        QCOMPARE(earliest, at(2003, 7, 1, 8, 0, 1).toDateTime());
+        const QList<Attempt> kept = r.program->attempts().attempts();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().start.local, at(2003, 7, 1, 8));
+        QCOMPARE(kept.first().end.local, at(2003, 7, 1, 8, 0, 1));
+        QCOMPARE(kept.first().details.slippageText, QStringLiteral("3"));
+        QCOMPARE(r.find<QTimeEdit>("quitTime")->time(), QTime(8, 0, 1));
+
+        ProgramRig ahead(QByteArray(kQuitEarlier).replace("DTPicker1=2003-07-01", "DTPicker1=2003-08-01"));
+        whenModal([&earliest](QWidget &w) {
+            earliest = named<QDateTimeEdit>(w, "start")->minimumDateTime();
+            qobject_cast<QDialog *>(&w)->reject();
+        });
+        ahead.entry("startAgainEntry")->trigger();
+        QVERIFY(earliest < at(2000, 1, 1).toDateTime());
+    }
+
     // Cancel changes nothing, in the program or the file; so does the window menu's entry.
     void startAgainCancelled()
     {
@@ -204,7 +288,7 @@ private Q_SLOTS:
         });
         std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
         for (QAction *a : windowMenu->actions()) {
-            if (a->text() == QStringLiteral("Start Again..."))
+            if (a->text() == QStringLiteral("&Start Again..."))
                 a->trigger();
         }
         QCOMPARE(r.file.text(), before);
@@ -329,8 +413,9 @@ private Q_SLOTS:
         QVERIFY(!options.contains(QStringLiteral("FirstStarted")));
     }
 
-    // Into a fresh settings folder: the quit details, attempts and options come in, and the
-    // running program shows them; a second import changes nothing at all.
+    // Onto another machine where Stubwatch has started once, days before: the quit details,
+    // attempts and options come in, and the running program shows them; a second import changes
+    // nothing at all.
     void importIntoAFreshFolder()
     {
         ProgramRig from(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n"
@@ -343,24 +428,32 @@ private Q_SLOTS:
         const QString path = from.dir.filePath(QStringLiteral("data.json"));
         click(openHistory(from, path), "exportJson");
 
+        // The first start keeps its quit moment and options; the import comes after a restart.
         ProgramRig to;
+        to.restart(3 * 86400);
+        QCOMPARE(to.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-12"));
         QVERIFY(to.program->state().soundsOn);
         HistoryWindow &window = openHistory(to, path);
         QString told;
         acknowledge(&told);
         click(window, "import");
-        QCOMPARE(told, QStringLiteral("Attempts imported: 1. Already kept, and left as they were: 0."));
+        QCOMPARE(told, QStringLiteral("Attempts imported: 1. Already kept, and left as they were: 0.\n"
+                                      "Quit details taken from the file: Smoking and Beer.\n"
+                                      "Options taken from the file: Sound Effects and Show Meters."));
         QCOMPARE(to.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
         QCOMPARE(to.find<QTimeEdit>("quitTime")->time(), QTime(8, 0));
         QCOMPARE(to.find<QLineEdit>("slippageField")->text(), QStringLiteral("3"));
+        QCOMPARE(to.find<QLineEdit>("priceField")->text(), QStringLiteral("$5.00"));
+        QCOMPARE(to.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
         QCOMPARE(to.read(QStringLiteral("Beer"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-11"));
         QVERIFY(!to.program->state().soundsOn);
         QVERIFY(!to.w().metersShown());
+        QCOMPARE(to.read(kProgramSection, QStringLiteral("SoundEffects")), QStringLiteral("0"));
         QCOMPARE(named<QTableWidget>(window, "attempts")->rowCount(), 1);
         QCOMPARE(to.program->attempts().attempts().first().note, QStringLiteral("Холодно, \"cold\""));
         // The typed-looking load of the imported quit moment is no edit that ends an attempt.
         to.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds + 1);
-        QTRY_VERIFY(named<QLabel>(window, "currentAttempt")->text().startsWith(QStringLiteral("1 week")));
+        QTRY_VERIFY(named<QLabel>(window, "currentAttempt")->text().startsWith(QStringLiteral("2 weeks")));
         QCOMPARE(to.program->attempts().attempts().size(), 1);
 
         const QByteArray once = to.file.text();
@@ -370,33 +463,109 @@ private Q_SLOTS:
         QCOMPARE(to.file.text(), once);
     }
 
-    // A vice with quit details here keeps them, and the options set here stay; a vice without
-    // any, or holding what the file cannot keep, gets nothing it cannot use.
-    void importKeepsWhatIsHere()
+    // What this install holds of its own stays: quit details that are more than the first
+    // start's, and options set here. The message names them; the attempts come in all the same.
+    void importKeepsWhatIsSetHere_data()
     {
-        ProgramRig r(kQuitEarlier + "[stubwatch]\nSoundEffects=1\n");
+        // Started first at the Smoking quit moment, which still holds the defaults.
+        const QByteArray firstStart = "[stubwatch]\nFirstStarted=2003-07-01T08:00:00\n"
+                                      "[Smoking]\nDTPicker1=2003-07-01\nDTPicker2=08:00:00\nCigarettes=20\n"
+                                      "Slippage=0\nPricePerPack=$3.00\npackof20=True\npackof25=False\n"
+                                      "perDay=True\nperWeek=False\ngAsWeeks=2\ngTimeHuzzahs=12\n";
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("as the first start left it") << firstStart << true;
+        QTest::newRow("quit moment typed here")
+            << QByteArray(firstStart).replace("DTPicker2=08:00:00", "DTPicker2=08:30:00") << false;
+        QTest::newRow("amount typed here") << QByteArray(firstStart).replace("Cigarettes=20", "Cigarettes=15") << false;
+        QTest::newRow("price typed here") << QByteArray(firstStart).replace("$3.00", "$3.50") << false;
+        QTest::newRow("a week's amount") << QByteArray(firstStart).replace("perDay=True\nperWeek=False", "perDay=False\nperWeek=True")
+                                         << false;
+        QTest::newRow("an attempt of its own")
+            << firstStart + "[Attempt 1]\nVice=Smoking\nStart=2003-06-01T08:00:00+00:00\n"
+                            "End=2003-06-20T08:00:00+00:00\nEnded=date typed\n"
+            << false;
+        QTest::newRow("no first start on record")
+            << QByteArray(firstStart).replace("FirstStarted=2003-07-01T08:00:00", "FirstStarted=x") << false;
+    }
+    void importKeepsWhatIsSetHere()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, taken);
+        ProgramRig r(ini + "[stubwatch]\nSoundEffects=0\n");
+        const QByteArray smokingBefore = r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker2")).toUtf8()
+                                         + r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")).toUtf8();
         const QString path = r.dir.filePath(QStringLiteral("data.json"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("{\"format\": \"Stubwatch data\", \"version\": 1, \"vices\": ["
-                "{\"vice\": \"Smoking\", \"quitDetails\": {\"DTPicker1\": \"1999-01-01\", \"DTPicker2\": \"00:00:00\"}},"
-                "{\"vice\": \"Beer\", \"quitDetails\": {\"DTPicker1\": \"2001-01-01\", \"Cigarettes\": \"6\"}},"
-                "{\"vice\": \"Drinking\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\", \"Cigarettes\": 6}},"
-                "{\"vice\": \"Nobody's\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\"}}],"
-                "\"options\": {\"SoundEffects\": \"0\", \"gCurrentTop\": \"0\", \"MilestoneNotifications\": \"False\"}}");
+                "{\"vice\": \"Smoking\", \"quitDetails\": {\"DTPicker1\": \"1999-01-01\", \"DTPicker2\": \"07:00:00\", "
+                "\"Cigarettes\": \"30\"}, \"history\": [{\"start\": \"1998-01-01T00:00:00Z\", "
+                "\"end\": \"1998-12-01T00:00:00Z\", \"ended\": \"date typed\"}]},"
+                "{\"vice\": \"Beer\", \"quitDetails\": {\"DTPicker1\": \"2001-01-01\", \"Cigarettes\": \"6\"}}],"
+                "\"options\": {\"SoundEffects\": \"1\", \"gCurrentTop\": \"0\", \"MilestoneNotifications\": \"False\", "
+                "\"CkAlt\": \"0\", \"VBHotKey1\": \"75\"}}");
         f.close();
         HistoryWindow &window = openHistory(r, path);
         QString told;
         acknowledge(&told);
         click(window, "import");
-        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
-        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
+        QCOMPARE(told, QStringLiteral("Attempts imported: 1. Already kept, and left as they were: 0.\n%1\n"
+                                      "Options taken from the file: Hotpaste Key and Milestone Notifications.\n"
+                                      "Options kept as they were set here: Sound Effects.")
+                           .arg(taken ? QStringLiteral("Quit details taken from the file: Smoking and Beer.")
+                                      : QStringLiteral("Quit details taken from the file: Beer.\nQuit details kept as "
+                                                       "they were set here: Smoking. The file's attempts came in all "
+                                                       "the same.")));
+        QCOMPARE(r.program->attempts().attemptsOf(QStringLiteral("Smoking")).first().start.local, at(1998, 1, 1));
         QCOMPARE(r.read(QStringLiteral("Beer"), QStringLiteral("Cigarettes")), QStringLiteral("6"));
-        QCOMPARE(r.read(QStringLiteral("Drinking"), QStringLiteral("DTPicker1")), QStringLiteral("<none>"));
-        QVERIFY(!r.file.text().contains("Nobody"));
-        QVERIFY(r.program->state().soundsOn);
-        QCOMPARE(r.read(kProgramSection, QStringLiteral("gCurrentTop")), QStringLiteral("<none>"));
+        if (taken) {
+            QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(1999, 1, 1));
+            QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("1999-01-01"));
+            QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("30"));
+        } else {
+            QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 1));
+            QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
+            QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker2")).toUtf8()
+                         + r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")).toUtf8(),
+                     smokingBefore);
+        }
+        QVERIFY(!r.program->state().soundsOn);
         QVERIFY(!r.program->milestoneNotifications().isEnabled());
+        QCOMPARE(r.program->hotKeyBox().hotKey(), (HotKey{75, false, true, false}));
+        QVERIFY(r.read(kProgramSection, QStringLiteral("gCurrentTop")).trimmed() != QStringLiteral("0"));
+        QCOMPARE(r.read(kProgramSection, QStringLiteral("MilestoneNotifications")), QStringLiteral("False"));
+    }
+
+    // A vice this Stubwatch does not have is left out whole, attempts and quit details, and the
+    // message says so; a vice's name in other letter case is the vice. Quit details the settings
+    // file could not keep are not taken.
+    void importLeavesOutUnknownVices()
+    {
+        ProgramRig r(kQuitEarlier);
+        const QString path = r.dir.filePath(QStringLiteral("data.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"Stubwatch data\", \"version\": 1, \"vices\": ["
+                "{\"vice\": \"Nonesuch\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\"}, \"history\": ["
+                "{\"start\": \"2002-01-01T00:00:00Z\", \"end\": \"2002-02-01T00:00:00Z\", \"ended\": \"date typed\"}]},"
+                "{\"vice\": \"beer\", \"history\": [{\"start\": \"2002-03-01T00:00:00Z\", "
+                "\"end\": \"2002-04-01T00:00:00Z\", \"ended\": \"date typed\"}]},"
+                "{\"vice\": \"Drinking\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\", \"Cigarettes\": 6}},"
+                "{\"vice\": \"Nobody's\", \"quitDetails\": {\"DTPicker1\": \"2002-01-01\"}}]}");
+        f.close();
+        HistoryWindow &window = openHistory(r, path);
+        QString told;
+        acknowledge(&told);
+        click(window, "import");
+        QCOMPARE(told, QStringLiteral("Attempts imported: 1. Already kept, and left as they were: 0.\n"
+                                      "Left out, since Stubwatch has no such vice: Nonesuch and Nobody's."));
+        QVERIFY(!r.file.text().contains("Nonesuch"));
+        QVERIFY(!r.file.text().contains("Nobody"));
+        const QList<Attempt> kept = r.program->attempts().attempts();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().details.vice, QStringLiteral("Beer"));
+        QCOMPARE(r.read(QStringLiteral("Drinking"), QStringLiteral("DTPicker1")), QStringLiteral("<none>"));
     }
 
     // Typing still under way when another vice is chosen settles for the vice being left.

@@ -12,12 +12,14 @@
 #include "support/ReceivingWindow.h"
 #include "support/RecordingNotifier.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +32,16 @@ const QString kBinary = QStringLiteral(STUBWATCH_BINARY);
 
 // Keys of the evdev map that every Linux X server uses.
 enum : quint32 { kc5 = 14, kcQ = 24, kcReturn = 36, kcComma = 59 };
+
+// The message boxes on screen now, as "title|text".
+QStringList errorBoxes()
+{
+    QStringList texts;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            texts << box->windowTitle() + u'|' + box->text();
+    return texts;
+}
 
 // Whether a window of the process is mapped (the tray icon's, for a program started hidden).
 bool windowShown(qint64 pid)
@@ -150,16 +162,23 @@ private Q_SLOTS:
 
     // Pressed while a window of Stubwatch itself has the focus, the key types nothing into it
     // (typed there, the sentence would become the quit details): the sentence goes to the
-    // clipboard and the user is told, and the input keeps what it held.
+    // clipboard and the user is told, and the input keeps what it held. The user learns why
+    // nothing was typed also where no notification shows: from the tray, else in a box.
     void pressInItsOwnWindowCopiesInstead_data()
     {
         QTest::addColumn<bool>("inDialog");
-        QTest::newRow("the amount input") << false;
-        QTest::newRow("a dialog of its own") << true;
+        QTest::addColumn<bool>("notificationsShow");
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("the amount input") << false << true << false;
+        QTest::newRow("a dialog of its own") << true << true << false;
+        QTest::newRow("no notification shown: the tray's message") << false << false << true;
+        QTest::newRow("no notification shown, no tray: a box") << false << false << false;
     }
     void pressInItsOwnWindowCopiesInstead()
     {
         QFETCH(bool, inDialog);
+        QFETCH(bool, notificationsShow);
+        QFETCH(bool, tray);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
@@ -171,10 +190,12 @@ private Q_SLOTS:
         }
         ManualClock clock(OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)));
         RecordingNotifier notifier;
+        notifier.shows = notificationsShow;
+        FakeTrayService trayService;
         QObject platformOwner;
         const HotKeyPlatform platform = CreateHotKeyPlatform(&platformOwner, &notifier);
-        ProgramServices services{&file, &clock, nullptr, nullptr, nullptr, &notifier, platform.control,
-                                 platform.output};
+        ProgramServices services{&file, &clock, nullptr, tray ? &trayService : nullptr, nullptr, &notifier,
+                                 platform.control, platform.output};
         services.skinFolders = {ShippedSkinsFolder()};
         Program program(services);
         program.startUp();
@@ -194,11 +215,19 @@ private Q_SLOTS:
         const QString before = input->text();
 
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}), 0);
-        const QString notice = ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kOwnWindowBody;
+        const QString notice = ClipboardSummaryOutput::copiedTitle() + u'|' + ClipboardSummaryOutput::ownWindowBody();
         // Beside the milestones of the first tick.
-        QTRY_COMPARE_WITH_TIMEOUT(notifier.shown.filter(ClipboardSummaryOutput::kCopiedTitle), QStringList{notice}, 15000);
+        const auto told = [&] {
+            QStringList all = (notificationsShow ? notifier.shown : QStringList()) + errorBoxes();
+            for (const FakeTrayService::Message &m : trayService.messages)
+                all << m.title + u'|' + m.text;
+            return all.filter(ClipboardSummaryOutput::copiedTitle());
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(told(), QStringList{notice}, 15000);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("1 day. 20 cigarettes not smoked. $5.00 saved."));
+        QCoreApplication::processEvents();
+        QCOMPARE(told(), QStringList{notice}); // told once, one way
         QCOMPARE(input->text(), before);
 
         dialog.reset();

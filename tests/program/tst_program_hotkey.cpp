@@ -321,6 +321,40 @@ private Q_SLOTS:
         QCOMPARE(start(QStringLiteral("eglfs")).first.size(), 1);
         QCOMPARE(told(), QStringLiteral("eglfs"));
     }
+
+    // That the desktop holds no key for the shortcut is told once, not at every start, until the
+    // desktop holds a key again; taken away once more, it is told anew.
+    void noKeyHeldIsToldOnce()
+    {
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
+        ManualClock clock;
+        const QString detail = QStringLiteral("The desktop holds no key.");
+        // A start to its end, the desktop holding no key, or giving one once started: the boxes shown.
+        auto start = [&](bool keyGiven) {
+            FakeHotKeyControl control;
+            control.deliveryKind = HotKeyDelivery::Copied;
+            control.refusal = detail;
+            control.refusalKind = HotKeyError::What::NoKeyHeld;
+            FakeSummaryOutput output;
+            Program program(ProgramServices{&file, &clock, nullptr, nullptr, nullptr, nullptr, &control, &output});
+            program.startUp();
+            if (keyGiven)
+                control.hold(HeldHotKey{QStringLiteral("Ctrl+Alt+W"), HotKey{87, true, true, false}});
+            settle();
+            const QStringList shown = errorBoxes();
+            program.unload();
+            closeErrorBoxes();
+            return shown.size();
+        };
+        auto told = [&] { return file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("HotKeyNotHeldTold"), QString()); };
+        QCOMPARE(start(false), 1);
+        QCOMPARE(told(), QStringLiteral("True"));
+        QCOMPARE(start(false), 0);
+        QCOMPARE(start(true), 0);
+        QCOMPARE(told(), QStringLiteral("False"));
+        QCOMPARE(start(false), 1);
+    }
 };
 
 QTEST_MAIN(TestProgramHotKey)

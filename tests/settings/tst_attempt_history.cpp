@@ -154,7 +154,7 @@ private Q_SLOTS:
         const QByteArray text = kToday
                                 + "\r\n[Attempt 1]\r\nVice=Smoking\r\nStart=2024-01-01T08:00:00+01:00\r\n"
                                   "End=2024-02-01T08:00:00+01:00\r\nEnded=date typed\r\nAmount=20\r\nPeriodDays=1\r\n"
-                                  "Note=\"kept, though its figures are gone\"\r\n"
+                                  "Note=\"kept, though its figures are gone, and\x07 cleaned\"\r\n"
                                   "[Attempt 2]\r\nVice=Smoking\r\nStart=yesterday\r\nEnd=2024-02-01T08:00:00+01:00\r\n"
                                   "Ended=started again\r\n"
                                   "[Attempt 3]\r\nVice=Smoking\r\nStart=2024-03-01T08:00:00+01:00\r\n"
@@ -173,7 +173,7 @@ private Q_SLOTS:
                                                                 "again\" or \"date typed\")")));
         const QList<Attempt> kept = history.attempts();
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(kept[0].note, QStringLiteral("kept, though its figures are gone"));
+        QCOMPARE(kept[0].note, QStringLiteral("kept, though its figures are gone, and cleaned"));
         QCOMPARE(kept[0].unitsNotConsumed, 620); // counted again: 31 days at 20 a day
         QVERIFY(!kept[0].moneySaved);
         QCOMPARE(kept[0].ending, AttemptEnding::DateTyped);

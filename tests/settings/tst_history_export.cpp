@@ -98,6 +98,16 @@ private Q_SLOTS:
             return QJsonDocument(root).toJson();
         };
 
+        auto viceEdited = [&good](const std::function<void(QJsonObject &vice)> &edit) {
+            QJsonObject root = QJsonDocument::fromJson(good).object();
+            QJsonArray vices = root.value(QStringLiteral("vices")).toArray();
+            QJsonObject vice = vices.at(0).toObject();
+            edit(vice);
+            vices.replace(0, vice);
+            root.insert(QStringLiteral("vices"), vices);
+            return QJsonDocument(root).toJson();
+        };
+
         QTest::newRow("not JSON") << QByteArray("Vice,Name,Start\r\n") << DataFileProblem::NotOurs << "";
         QTest::newRow("someone else's JSON") << QByteArray(R"({"version": 1, "vices": []})") << DataFileProblem::NotOurs
                                              << "";
@@ -116,6 +126,44 @@ private Q_SLOTS:
             << DataFileProblem::Damaged << "in the history of Smoking, attempt 1 ends before it starts";
         QTest::newRow("no version") << edited([](QJsonObject &, QJsonObject &r) { r.remove(QStringLiteral("version")); })
                                     << DataFileProblem::Damaged << "it has no readable version";
+        // Texts the settings file would keep as they came: control characters are damage.
+        QTest::newRow("an escape in an amount")
+            << edited([](QJsonObject &a, QJsonObject &) { a.insert(QStringLiteral("amount"), QStringLiteral("20\x1b[31m")); })
+            << DataFileProblem::Damaged
+            << "in the history of Smoking, attempt 1 has a \"amount\" with control characters or more than 198 characters";
+        QTest::newRow("a name beyond any")
+            << edited([](QJsonObject &a, QJsonObject &) { a.insert(QStringLiteral("name"), QString(199, u'n')); })
+            << DataFileProblem::Damaged
+            << "in the history of Smoking, attempt 1 has a \"name\" with control characters or more than 198 characters";
+        QTest::newRow("a line break in a vice's name")
+            << viceEdited([](QJsonObject &v) { v.insert(QStringLiteral("vice"), QStringLiteral("Smoking\n[stubwatch]")); })
+            << DataFileProblem::Damaged
+            << "the name of entry 1 of \"vices\" has control characters or more than 198 characters";
+        QTest::newRow("a NUL in quit details") << viceEdited([](QJsonObject &v) {
+            v.insert(QStringLiteral("quitDetails"), QJsonObject{{QStringLiteral("Cigarettes"), QString::fromUtf8("2\0" "0", 3)}});
+        }) << DataFileProblem::Damaged
+           << "the quit details of Smoking have a \"Cigarettes\" with control characters or more than 198 characters";
+        QTest::newRow("a bell in an option")
+            << edited([](QJsonObject &, QJsonObject &r) {
+                   r.insert(QStringLiteral("options"), QJsonObject{{QStringLiteral("Skin"), QStringLiteral("lagoon\a")}});
+               })
+            << DataFileProblem::Damaged << "the option \"Skin\" has control characters or more than 198 characters";
+    }
+
+    // A note comes in as a typed one is kept: its control characters gone (line breaks and tabs
+    // stay), at most kMaxNoteLength characters.
+    void notesCleaned()
+    {
+        Attempt a = sample(QStringLiteral("Smoking"), at(2024, 1, 1), 0, at(2024, 2, 1), 0, QString());
+        const QString raw = QStringLiteral("nul:") + QChar(0) + QStringLiteral(" bell:\a esc:\x1b[31m red\r\nnext\tline ")
+                            + QString(3000, u'x');
+        a.note = raw; // as another program might have written it
+        const DataFileReading in = ReadDataJson(DataJson(DataDocument::ofAttempts({a})));
+        QVERIFY2(in.document, qPrintable(in.detail));
+        const QString note = in.document->attempts().first().note;
+        QCOMPARE(note, CleanNote(raw));
+        QVERIFY(note.startsWith(QStringLiteral("nul: bell: esc:[31m red\nnext\tline xxx")));
+        QCOMPARE(note.size(), kMaxNoteLength);
     }
     void refused()
     {

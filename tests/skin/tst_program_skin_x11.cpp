@@ -227,9 +227,11 @@ private Q_SLOTS:
     }
 
     // The dialogs, in the desktop's frames, are fixed in size and say they take no minimising or
-    // maximising: the window manager offers neither maximising nor resizing them, and one that
-    // minimises them anyway (openbox offers it for every dialog, whatever the window says, and
-    // minimises the owner with it) loses neither the dialog nor its owner.
+    // maximising: their size hints give one size as both the least and the most, and their Motif
+    // hints leave minimise and maximise out. The window manager then offers neither maximising nor
+    // resizing them. Openbox still draws both buttons on every dialog (it lets no Motif hint take
+    // them away) and minimises a dialog with its owner: neither is lost, and the dialog comes back
+    // at its size.
     void fixedDialogsStayAsTheyAre_data()
     {
         QTest::addColumn<QString>("command");
@@ -243,6 +245,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
         QStringList allowed;
         QString motif;
+        std::pair<QSize, QSize> limits;
+        QSize shown, back;
         bool cameBack = false;
         QTimer::singleShot(0, [&] {
             auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -252,24 +256,39 @@ private Q_SLOTS:
             const quintptr id = d->windowHandle()->winId();
             QTRY_VERIFY_WITH_TIMEOUT(!(allowed = atoms(id, "_NET_WM_ALLOWED_ACTIONS")).isEmpty(), 10000);
             motif = X11Probe::property(id, "_MOTIF_WM_HINTS");
+            // Once fitted to the window manager's frame: one size as both the least and the most.
+            QTRY_VERIFY_WITH_TIMEOUT(!frameExtents(id).isEmpty(), 10000);
+            QVERIFY(everythingArrived(*d));
+            QTRY_VERIFY_WITH_TIMEOUT((limits = sizeLimits(id), shown = d->size(), limits == std::pair(shown, shown)),
+                                     10000);
             QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(id)}));
             QTRY_VERIFY_WITH_TIMEOUT(d->isMinimized() || !viewable(id), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(viewable(id) && !d->isMinimized(), 10000);
             // The window manager minimised the owner with it: that comes back too, not to the tray.
             QTRY_VERIFY_WITH_TIMEOUT(viewable(r.w().windowHandle()->winId()) && !r.w().isMinimized(), 10000);
             QVERIFY(r.w().isVisible());
+            QVERIFY(everythingArrived(*d));
+            back = d->size();
+            limits = sizeLimits(id);
             cameBack = true;
         });
         r.entry(command.toLatin1().constData())->trigger();
+        QVERIFY(cameBack);
+        QVERIFY(shown.isValid());
+        QCOMPARE(back, shown);
+        QCOMPARE(limits, std::pair(shown, shown));
         for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
                                    "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!allowed.contains(QLatin1String(action)), qPrintable(allowed.join(u' ')));
-        QVERIFY(cameBack);
-        // Told as window managers read it: functions given, without minimise (8) and maximise (16).
+        // Motif: the functions given, without minimise (8) and maximise (16); the decorations, when
+        // given, without their buttons (32, 64). A title bar without buttons leaves the decorations
+        // to follow the functions.
         const QStringList hints = motif.mid(motif.indexOf(u'=') + 1).split(u',');
-        QVERIFY2(hints.size() >= 2, qPrintable(motif));
-        const uint flags = hints[0].trimmed().toUInt(nullptr, 16), functions = hints[1].trimmed().toUInt(nullptr, 16);
-        QVERIFY2((flags & 1) && !(functions & (8 | 16)), qPrintable(motif));
+        QVERIFY2(hints.size() >= 3, qPrintable(motif));
+        const uint flags = hints[0].trimmed().toUInt(nullptr, 16), functions = hints[1].trimmed().toUInt(nullptr, 16),
+                   decorations = hints[2].trimmed().toUInt(nullptr, 16);
+        QVERIFY2((flags & 1) && !(functions & (1 | 8 | 16)), qPrintable(motif));
+        QVERIFY2(!(flags & 2) || !(decorations & (1 | 32 | 64)), qPrintable(motif));
     }
 };
 

@@ -245,6 +245,8 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage &message, const QDBusCo
             } else if (rejectedTriggers.contains(trigger)) {
                 respond(request, 2, {});
             } else if (mode == Mode::Answer) {
+                if (!chosenInDialog.isEmpty())
+                    keptTriggers.insert(tokenOf(session), chosenInDialog);
                 if (!bindsAtCreation)
                     m_held.insert(session, keptTriggers.value(tokenOf(session), trigger));
                 respond(request, 0, {{QStringLiteral("shortcuts"), listed(session)}});

@@ -53,6 +53,7 @@ public:
     bool bindsAtCreation = false;
     QSet<QString> rejectedTriggers; // bound with response 2
     QHash<QString, QString> keptTriggers; // the trigger held for each session token
+    QString chosenInDialog; // when set, the user picks this trigger in BindShortcuts' dialog
 
     // What it was asked.
     int sessionsCreated = 0;

@@ -32,6 +32,7 @@ public:
 
     HotKeyDelivery deliveryKind = HotKeyDelivery::Typed;
     QString refusal;      // when set, every claim is refused with this detail
+    HotKeyError::What refusalKind = HotKeyError::What::Claim;
     QList<HotKey> claims; // every combination claimed, in order
     int releases = 0;     // how often a held combination was let go
     bool claimed = false; // a combination is held now
@@ -47,7 +48,7 @@ protected:
         if (!isEnabled())
             return;
         if (!refusal.isEmpty()) {
-            Q_EMIT error({HotKeyError::What::Claim, QStringLiteral("test"), refusal, QStringLiteral("FakeHotKeyControl")});
+            Q_EMIT error({refusalKind, QStringLiteral("test"), refusal, QStringLiteral("FakeHotKeyControl")});
             return;
         }
         claims.append(hotKey());

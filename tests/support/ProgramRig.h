@@ -55,6 +55,15 @@ struct ProgramRig
         program = std::make_unique<Program>(services());
         program->startUp();
     }
+    // The program ended as at a logout and started again over the same file, seconds later.
+    void restart(qint64 seconds)
+    {
+        program->unload();
+        program.reset();
+        clock.advanceSeconds(seconds);
+        program = std::make_unique<Program>(services());
+        program->startUp();
+    }
     ProgramServices services()
     {
         ProgramServices s{&file, &clock, nullptr, &tray, &web, notifier, &hotKey, &typed};

@@ -63,6 +63,27 @@ QStringList atoms(quintptr windowId, const char *name)
     return out;
 }
 
+std::pair<QSize, QSize> sizeLimits(quintptr windowId)
+{
+    // As numbers: flags, then x, y, width, height, the minimum and the maximum size.
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(windowId), QStringLiteral("-f"),
+                                      QStringLiteral("WM_NORMAL_HINTS"), QStringLiteral("32i"),
+                                      QStringLiteral(" = $0+"), QStringLiteral("WM_NORMAL_HINTS")});
+    p.waitForFinished(5000);
+    const QString text = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {};
+    QList<int> v;
+    for (const QString &n : text.mid(eq + 1).split(QLatin1Char(',')))
+        v << n.trimmed().toInt();
+    if (v.size() < 9)
+        return {};
+    constexpr int kMinSize = 16, kMaxSize = 32;
+    return {(v[0] & kMinSize) ? QSize(v[5], v[6]) : QSize(), (v[0] & kMaxSize) ? QSize(v[7], v[8]) : QSize()};
+}
+
 namespace {
 
 // A line of xwininfo about the window ("Absolute upper-left X:  100"), as its value.

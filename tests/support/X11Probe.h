@@ -8,8 +8,11 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QWidget;
 
@@ -26,6 +29,9 @@ QStringList atoms(quintptr windowId, const char *name);
 // Where the window's outer corner is on screen, the window manager's frame included, as the X
 // server has it: the window's own corner less the frame's left and top extents.
 QPoint outerCorner(quintptr windowId);
+// The smallest and largest size the window asks for (WM_NORMAL_HINTS); invalid sizes where it
+// names none.
+std::pair<QSize, QSize> sizeLimits(quintptr windowId);
 // Whether the window is mapped and all its ancestors are: on screen.
 bool viewable(quintptr windowId);
 // The windows the window manager manages now (_NET_CLIENT_LIST of the root window).

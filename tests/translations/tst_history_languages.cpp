@@ -12,6 +12,7 @@
 #include "ui/HistoryWindow.h"
 #include "ui/StartAgainDialog.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -31,6 +32,14 @@ class Source : public HistorySource
 public:
     explicit Source(const Clock &clock) : m_clock(clock) {}
     QString vice() const override { return QStringLiteral("Smoking"); }
+    std::optional<QString> knownVice(const QString &name) const override
+    {
+        for (const char *v : {"Smoking", "Beer"}) {
+            if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(v);
+        }
+        return std::nullopt;
+    }
     std::optional<Attempt> currentAttempt() const override
     {
         return CountAttempt(smoking(), {quitMoment, 0}, {m_clock.now(), 0}, AttemptEnding::StartedAgain);
@@ -39,7 +48,7 @@ public:
     QString unitsHeading() const override { return QStringLiteral("Cigarettes Not Smoked"); }
     HistoryColours colours() const override { return {Qt::white, Qt::black, Qt::red}; }
     void completeExport(DataDocument &) const override {}
-    void imported(const DataDocument &) override {}
+    ImportReport imported(const DataDocument &) override { return {}; }
 
     OleDate quitMoment;
 
@@ -106,6 +115,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         cut = CutTexts(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // The vice's name and the chart's scale in the language shown, not as the file stores them.
+    void viceAndScaleTranslated()
+    {
+        Translations::Install(QStringLiteral("de"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Rig rig(3, true);
+        HistoryWindow window(rig.history, rig.source);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(named<QLabel>(window, "vice")->text(), QStringLiteral("Rauchen"));
+        QStringList labels;
+        for (const ChartLayout::Label &l : named<HistoryChart>(window, "chart")->chartLayout().labels)
+            labels << l.text;
+        // The longest attempt, the current one of ten days, tops the scale.
+        QVERIFY2(labels.contains(QStringLiteral("10 Tage")), qPrintable(labels.join(u'|')));
     }
 
     // The chart told in words: the count decides the word, in each language's own plural forms.

@@ -1,16 +1,21 @@
+#include "desktop/HotKeyDeliveryTip.h"
 #include "desktop/Translations.h"
+#include "desktop/wayland/ClipboardSummaryOutput.h"
+#include "desktop/wayland/PortalHotKeyControl.h"
 #include "engine/ElapsedTime.h"
 #include "engine/HotPasteSentence.h"
 #include "engine/LastMilestones.h"
 #include "support/FakeMeterView.h"
 #include "support/FakeViceView.h"
 #include "support/ProgramRig.h"
+#include "support/RecordingNotifier.h"
 #include "support/TextFit.h"
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/HealthTimelineWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QLocale>
@@ -198,6 +203,59 @@ private Q_SLOTS:
         QTest::mouseClick(named<QPushButton>(again, "okButton"), Qt::LeftButton);
         QCOMPARE(editor.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperDay"), QString()),
                  QStringLiteral("per fortnight"));
+    }
+
+    // The hotpaste key's notices and errors, and a failed save's, speak the user's language.
+    void noticesSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &l : Translations::Available())
+            QTest::newRow(qPrintable(l)) << l;
+    }
+    void noticesSpeakTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        const auto keyTexts = [] {
+            return QStringList{ClipboardSummaryOutput::copiedTitle(),
+                               ClipboardSummaryOutput::copiedBody(),
+                               ClipboardSummaryOutput::ownWindowBody(),
+                               ClipboardSummaryOutput::noClipboardText(),
+                               PortalHotKeyControl::noPortalText(),
+                               PortalHotKeyControl::noGlobalShortcutsText(),
+                               PortalHotKeyControl::declinedText(),
+                               PortalHotKeyControl::noAnswerText(),
+                               PortalHotKeyControl::noKeyHeldText(),
+                               PortalHotKeyControl::sessionEndedText(),
+                               PortalHotKeyControl::notTakenText(QStringLiteral("F5"), QStringLiteral("F6")),
+                               HotKeyDeliveryTip(HotKeyDelivery::Typed, QString())};
+        };
+        Translations::Install(QStringLiteral("en"));
+        const QStringList english = keyTexts();
+        Translations::Install(language);
+        const QStringList translated = keyTexts();
+        for (qsizetype i = 0; i < english.size(); ++i)
+            QVERIFY2(!translated.at(i).isEmpty() && translated.at(i) != english.at(i), qPrintable(english.at(i)));
+
+        // A save that fails while running (a tray message) and at the end (a notification).
+        RecordingNotifier notifier;
+        ProgramRig r("[stubwatch]\nFirstStarted=x\n", true, &notifier);
+        const QString folder = r.dir.path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save settings")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(".")));
+        r.program->saveSession();
+        r.program->unload();
+        QCOMPARE(r.tray.messages.size(), 1);
+        QVERIFY2(r.tray.messages.at(0).title != QLatin1String("Stubwatch cannot save its settings"),
+                 qPrintable(r.tray.messages.at(0).title));
+        QVERIFY2(!r.tray.messages.at(0).text.startsWith(QLatin1String("Your changes")),
+                 qPrintable(r.tray.messages.at(0).text));
+        const QString atTheEnd = notifier.shown.filter(r.tray.messages.at(0).title).value(0);
+        QVERIFY2(!atTheEnd.isEmpty() && !atTheEnd.contains(QLatin1String("ended without saving")),
+                 qPrintable(notifier.shown.join(u'\n')));
+        QVERIFY(QFile::remove(folder) && QDir().mkpath(folder));
     }
 
     // Each window at its size, in every language, with every caption whole.

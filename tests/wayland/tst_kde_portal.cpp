@@ -54,11 +54,12 @@ QList<int> boundKeys()
     return reply.isValid() ? reply.value() : QList<int>{-1};
 }
 
-// The user gives our shortcut another key in the desktop's settings.
-bool giveKey(int key)
+// The user gives our shortcut another key in the desktop's settings, or, with none, takes its
+// key away.
+bool giveKey(std::optional<int> key)
 {
     QDBusMessage call = globalAccelCall(QStringLiteral("setForeignShortcut"));
-    call << ourAction() << QVariant::fromValue(QList<int>{key});
+    call << ourAction() << QVariant::fromValue(key ? QList<int>{*key} : QList<int>{});
     return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
 }
 
@@ -164,12 +165,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(boundKeys(), QList<int>{keyCode("Ctrl+Alt+Q")}, 20000);
 
         FreedesktopNotifier notifier;
-        ClipboardSummaryOutput output(&notifier, {});
+        ClipboardSummaryOutput output(&notifier);
         QSignalSpy failures(&output, &SummaryOutput::failed);
         connect(control.get(), &HotKeyControl::keyPressed, &output, [&] { output.deliver(kSentence); });
         QVERIFY(press("ctrl+alt+q"));
         QTRY_COMPARE_WITH_TIMEOUT(presses->size(), 1, 20000);
-        const QString shown = ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kCopiedBody;
+        const QString shown = ClipboardSummaryOutput::copiedTitle() + u'|' + ClipboardSummaryOutput::copiedBody();
         QTRY_VERIFY_WITH_TIMEOUT(shownNotifications().contains(shown), 20000);
         QVERIFY(failures.isEmpty());
         const std::optional<QByteArray> pasted = run(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});
@@ -209,6 +210,32 @@ private Q_SLOTS:
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QVERIFY(press("ctrl+alt+w"));
         QTRY_COMPARE_WITH_TIMEOUT(presses->size(), 2, 20000);
+        QCOMPARE(errors->size(), 1);
+    }
+
+    // A key the user took away in the desktop's settings: the next start lists the shortcut
+    // without one, and the program says so rather than binding again (which would open System
+    // Settings); a key given there later works at once.
+    void aKeyTakenAwayIsToldNotAskedFor()
+    {
+        startControl();
+        QTRY_COMPARE_WITH_TIMEOUT(control->delivery(), HotKeyDelivery::Copied, 60000);
+        QVERIFY(giveKey(std::nullopt));
+        QTRY_COMPARE_WITH_TIMEOUT(boundKeys(), QList<int>(), 20000);
+
+        startControl(); // the next start
+        QTRY_COMPARE_WITH_TIMEOUT(errors->size(), 1, 60000);
+        QCOMPARE(errors->at(0).at(0).value<HotKeyError>(),
+                 (HotKeyError{HotKeyError::What::NoKeyHeld, kWaylandSession, PortalHotKeyControl::noKeyHeldText(),
+                              PortalHotKeyControl::kSource}));
+        QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+        QCOMPARE(boundKeys(), QList<int>());
+
+        QVERIFY(giveKey(keyCode("Ctrl+Alt+E")));
+        QTRY_COMPARE_WITH_TIMEOUT(control->delivery(), HotKeyDelivery::Copied, 20000);
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+E"), HotKey{69, true, true, false}}));
+        QVERIFY(press("ctrl+alt+e"));
+        QTRY_COMPARE_WITH_TIMEOUT(presses->size(), 1, 20000);
         QCOMPARE(errors->size(), 1);
     }
 };

@@ -21,7 +21,15 @@ class RecordingNotifier : public DesktopNotifier
 {
 public:
     QStringList shown;
-    void notify(const QString &title, const QString &body) override { shown << title + u'|' + body; }
+    bool shows = true; // false: no service runs, or it refuses the notice
+    void notify(const QString &title, const QString &body) override { tryNotify(title, body, {}); }
+    void tryNotify(const QString &title, const QString &body, std::function<void()> notShown) override
+    {
+        if (shows)
+            shown << title + u'|' + body;
+        else if (notShown)
+            QMetaObject::invokeMethod(this, std::move(notShown), Qt::QueuedConnection);
+    }
 };
 } // namespace
 
@@ -231,6 +239,41 @@ private Q_SLOTS:
         QVERIFY(errors->isEmpty());
     }
 
+    // A shortcut the desktop lists without a key (the user took it away in the desktop's
+    // settings) is not bound again at start either, where Plasma 5.27 would open its system
+    // settings each time: that it holds no key is told, a combination changed in the window is
+    // bound, and a key given in the desktop's settings works.
+    void aShortcutListedWithoutAKeyIsNotBoundAtStart_data()
+    {
+        QTest::addColumn<bool>("bindsAtCreation");
+        QTest::newRow("Plasma 5.27, listed without a trigger") << true;
+        QTest::newRow("listed without a trigger") << false;
+    }
+    void aShortcutListedWithoutAKeyIsNotBoundAtStart()
+    {
+        QFETCH(bool, bindsAtCreation);
+        portal->bindsAtCreation = bindsAtCreation;
+        portal->keptTriggers.insert(PortalHotKeyControl::kSessionToken, QString());
+        QVERIFY(portal->start());
+        for (int start = 1; start <= 2; ++start) {
+            makeControl();
+            control->setEnabled(true);
+            QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noKeyHeldText()});
+            QCOMPARE(errors->at(0).at(0).value<HotKeyError>().what, HotKeyError::What::NoKeyHeld);
+            QCOMPARE(portal->sessionsCreated, start);
+            QVERIFY(portal->boundTriggers.isEmpty());
+            QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
+            QCOMPARE(control->heldKey(), std::nullopt);
+        }
+        control->setHotKey({116, true, true, false});
+        QTRY_COMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+F5")});
+        portal->changeTrigger(QStringLiteral("Ctrl+Alt+W"));
+        QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), HotKey{87, true, true, false}}));
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+    }
+
     // The user's key lives at the desktop under the session's token: at the next start it is
     // found there again, and a key changed in the desktop's settings shows at once.
     void theDesktopsChoiceOutlivesTheSession()
@@ -276,6 +319,20 @@ private Q_SLOTS:
         QCOMPARE(errors->size(), 1);
         portal->activate();
         QTRY_COMPARE(presses->size(), 1);
+    }
+
+    // A desktop whose dialog lets the user pick another key (GNOME): the key chosen there at the
+    // first binding is the user's own choice, not a combination the desktop refused.
+    void aKeyChosenInTheDesktopsDialogIsNoFailure()
+    {
+        portal->chosenInDialog = QStringLiteral("Ctrl+Alt+W");
+        QVERIFY(portal->start());
+        bindDefault();
+        QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
+        QCOMPARE(control->heldKey(), (HeldHotKey{QStringLiteral("Ctrl+Alt+W"), HotKey{87, true, true, false}}));
+        portal->activate();
+        QTRY_COMPARE(presses->size(), 1);
+        QVERIFY(errors->isEmpty());
     }
 
     void aChangedCombinationIsBoundAgainInTheSameSession()
@@ -325,15 +382,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("portalRuns");
         QTest::addColumn<QString>("told");
         QTest::addColumn<What>("what");
-        QTest::newRow("no portal") << 0 << false << PortalHotKeyControl::kNoPortal << What::NoKeyInSession;
+        QTest::newRow("no portal") << 0 << false << PortalHotKeyControl::noPortalText() << What::NoKeyInSession;
         QTest::newRow("no global shortcuts") << int(FakeDesktopPortal::Mode::NoShortcuts) << true
-                                             << PortalHotKeyControl::kNoGlobalShortcuts << What::NoKeyInSession;
-        QTest::newRow("user declines") << int(FakeDesktopPortal::Mode::Decline) << true << PortalHotKeyControl::kDeclined
+                                             << PortalHotKeyControl::noGlobalShortcutsText() << What::NoKeyInSession;
+        QTest::newRow("user declines") << int(FakeDesktopPortal::Mode::Decline) << true << PortalHotKeyControl::declinedText()
                                        << What::Claim;
-        QTest::newRow("no reply") << int(FakeDesktopPortal::Mode::NeverReply) << true << PortalHotKeyControl::kNoAnswer
+        QTest::newRow("no reply") << int(FakeDesktopPortal::Mode::NeverReply) << true << PortalHotKeyControl::noAnswerText()
                                   << What::Claim;
         QTest::newRow("no response") << int(FakeDesktopPortal::Mode::NeverRespond) << true
-                                     << PortalHotKeyControl::kNoAnswer << What::Claim;
+                                     << PortalHotKeyControl::noAnswerText() << What::Claim;
     }
 
     void failuresAreToldOnce()
@@ -381,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(portal->start());
         makeControl({300ms, 300ms});
         control->setEnabled(true);
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoAnswer});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noAnswerText()});
         QCOMPARE(portal->requests.size(), 1);
         QTRY_COMPARE(portal->closedRequests, portal->requests);
     }
@@ -449,7 +506,7 @@ private Q_SLOTS:
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         // The user acts while there is no portal: told why the key does nothing now.
         control->setHotKey({116, true, true, false});
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoPortal});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noPortalText()});
         portal = std::make_unique<FakeDesktopPortal>();
         QVERIFY(portal->start());
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
@@ -461,7 +518,7 @@ private Q_SLOTS:
     {
         makeControl();
         control->setEnabled(true);
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kNoPortal});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::noPortalText()});
         QVERIFY(portal->start());
         QTRY_COMPARE(control->delivery(), HotKeyDelivery::Copied);
         QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
@@ -472,7 +529,7 @@ private Q_SLOTS:
         QVERIFY(portal->start());
         bindDefault();
         portal->endSession(portal->liveSessions.value(0));
-        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::kSessionEnded});
+        QTRY_COMPARE(errorTexts(), QStringList{PortalHotKeyControl::sessionEndedText()});
         QCOMPARE(control->delivery(), HotKeyDelivery::Unavailable);
         // Choosing the key again claims it in a new session.
         control->setHotKey({116, true, true, false});
@@ -481,17 +538,26 @@ private Q_SLOTS:
     }
 
     // A press puts the sentence on the clipboard and says so: by the notification service when
-    // there is one, else by the tray's message.
+    // it shows the notice, else through noticeNotShown, for the program to tell another way.
+    void aPressCopiesTheSentenceAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("notifierGiven");
+        QTest::newRow("no notification service object") << false;
+        QTest::newRow("a service that does not show it") << true;
+    }
     void aPressCopiesTheSentenceAndSaysSo()
     {
+        QFETCH(bool, notifierGiven);
         QVERIFY(portal->start());
         bindDefault();
         RecordingNotifier notifier;
-        QStringList trayMessages;
-        const auto trayMessage = [&](const QString &title, const QString &body) { trayMessages << title + u'|' + body; };
-        ClipboardSummaryOutput byNotifier(&notifier, trayMessage);
-        ClipboardSummaryOutput byTray(nullptr, trayMessage);
+        RecordingNotifier notShowing;
+        notShowing.shows = false;
+        ClipboardSummaryOutput byNotifier(&notifier);
+        ClipboardSummaryOutput otherwise(notifierGiven ? &notShowing : nullptr);
         QSignalSpy failures(&byNotifier, &SummaryOutput::failed);
+        QSignalSpy untold(&byNotifier, &SummaryOutput::noticeNotShown);
+        QSignalSpy toldOtherwise(&otherwise, &SummaryOutput::noticeNotShown);
         const QString sentence = QStringLiteral("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes not "
                                                 "smoked. (€9.23) saved {+^%~[]}.");
         auto connection = connect(control.get(), &HotKeyControl::keyPressed, &byNotifier,
@@ -500,15 +566,17 @@ private Q_SLOTS:
         QTRY_COMPARE(notifier.shown.size(), 1);
         QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
         QCOMPARE(notifier.shown.at(0),
-                 ClipboardSummaryOutput::kCopiedTitle + u'|' + ClipboardSummaryOutput::kCopiedBody);
+                 ClipboardSummaryOutput::copiedTitle() + u'|' + ClipboardSummaryOutput::copiedBody());
         QVERIFY(notifier.shown.at(0).contains(QStringLiteral("Ctrl+V")));
-        QVERIFY(trayMessages.isEmpty());
+        QVERIFY(FakeDesktopPortal::roundTrip());
+        QVERIFY(untold.isEmpty());
         QVERIFY(failures.isEmpty());
 
         disconnect(connection);
-        connect(control.get(), &HotKeyControl::keyPressed, &byTray, [&] { byTray.deliver(QStringLiteral("x.")); });
+        connect(control.get(), &HotKeyControl::keyPressed, &otherwise, [&] { otherwise.deliver(QStringLiteral("x.")); });
         portal->activate();
-        QTRY_COMPARE(trayMessages.size(), 1);
+        QTRY_COMPARE(toldOtherwise.size(), 1);
+        QCOMPARE(toldOtherwise.at(0), (QVariantList{ClipboardSummaryOutput::copiedTitle(), ClipboardSummaryOutput::copiedBody()}));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x."));
         QCOMPARE(notifier.shown.size(), 1);
     }
@@ -519,15 +587,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("tip");
         QTest::newRow("typed") << int(HotKeyDelivery::Typed) << QString()
-                               << "Pressing the key types your figures into the program you are writing in.";
+                               << "Pressing the key types your figures into the program you are writing in. "
+                                  "Pressed in Stubwatch's own window, it copies them instead.";
         QTest::newRow("copied") << int(HotKeyDelivery::Copied) << QString()
                                 << "Pressing the key copies your figures; paste them with Ctrl+V into the "
                                    "program you are writing in.";
         QTest::newRow("unavailable") << int(HotKeyDelivery::Unavailable) << QString()
                                      << "The hotpaste key is not available in this session.";
-        QTest::newRow("unavailable, why") << int(HotKeyDelivery::Unavailable) << PortalHotKeyControl::kNoPortal
+        QTest::newRow("unavailable, why") << int(HotKeyDelivery::Unavailable) << PortalHotKeyControl::noPortalText()
                                           << "The hotpaste key is not available in this session. "
-                                                 + PortalHotKeyControl::kNoPortal;
+                                                 + PortalHotKeyControl::noPortalText();
     }
 
     void theTipSaysHowTheKeyWorks()

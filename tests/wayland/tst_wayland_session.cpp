@@ -74,22 +74,22 @@ private Q_SLOTS:
         QVERIFY2(errors.contains("seat"), errors.constData());
 
         RecordingNotifier notifier;
-        ClipboardSummaryOutput output(&notifier, {});
+        ClipboardSummaryOutput output(&notifier);
         QSignalSpy failures(&output, &SummaryOutput::failed);
         output.setFocusWait(std::chrono::milliseconds(300));
         output.deliver(kSentence);
         QTRY_COMPARE(failures.size(), 1);
-        QCOMPARE(failures.at(0).at(0).value<HotKeyError>().detail, ClipboardSummaryOutput::kNoClipboard);
+        QCOMPARE(failures.at(0).at(0).value<HotKeyError>().detail, ClipboardSummaryOutput::noClipboardText());
         QVERIFY(notifier.shown.isEmpty());
 
         PortalHotKeyControl control(QDBusConnection::sessionBus());
         QSignalSpy told(&control, &HotKeyControl::error);
         control.setEnabled(true);
         QTRY_COMPARE(told.size(), 1);
-        QCOMPARE(told.at(0).at(0).value<HotKeyError>().detail, PortalHotKeyControl::kNoPortal);
+        QCOMPARE(told.at(0).at(0).value<HotKeyError>().detail, PortalHotKeyControl::noPortalText());
         QCOMPARE(control.delivery(), HotKeyDelivery::Unavailable);
-        QCOMPARE(HotKeyDeliveryTip(control.delivery(), PortalHotKeyControl::kNoPortal),
-                 QStringLiteral("The hotpaste key is not available in this session. ") + PortalHotKeyControl::kNoPortal);
+        QCOMPARE(HotKeyDeliveryTip(control.delivery(), PortalHotKeyControl::noPortalText()),
+                 QStringLiteral("The hotpaste key is not available in this session. ") + PortalHotKeyControl::noPortalText());
     }
 
     // With a seat, the whole road: the portal reports a press, a window of ours takes the focus
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTRY_COMPARE(control.delivery(), HotKeyDelivery::Copied);
 
         RecordingNotifier notifier;
-        ClipboardSummaryOutput output(&notifier, {});
+        ClipboardSummaryOutput output(&notifier);
         // Long enough that a copy made without the focus would fail the focus check below.
         output.setFocusWait(std::chrono::seconds(60));
         QSignalSpy failures(&output, &SummaryOutput::failed);
