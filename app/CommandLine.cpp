@@ -60,8 +60,9 @@ struct Options
         translated(QT_TRANSLATE_NOOP("CommandLine", "format"))};
     QCommandLineOption follow{QStringLiteral("follow"),
                               translated(QT_TRANSLATE_NOOP(
-                                  "CommandLine", "With --status: prints a line every second until ended, reading the "
-                                                 "settings file again when it changes."))};
+                                  "CommandLine", "With --status: prints a line every second until ended or until "
+                                                 "nothing reads the lines any more, reading the settings file again "
+                                                 "when it changes."))};
     QCommandLineOption interval{
         QStringLiteral("interval"),
         translated(QT_TRANSLATE_NOOP("CommandLine", "With --follow: the seconds between two lines (1 by default).")),
@@ -70,7 +71,8 @@ struct Options
         QStringLiteral("export"),
         translated(QT_TRANSLATE_NOOP("CommandLine", "Writes the quit attempts to file, as CSV when its name ends in "
                                                     ".csv and otherwise as JSON with the quit details and the options, "
-                                                    "and ends. Reads the settings file only.")),
+                                                    "and ends; - writes the JSON to standard output. Reads the settings "
+                                                    "file only.")),
         translated(QT_TRANSLATE_NOOP("CommandLine", "file"))};
 
     void addTo(QCommandLineParser &parser) const

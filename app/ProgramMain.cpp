@@ -19,6 +19,35 @@
 #include "ui/ProgramInfo.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// A copy runs but did not answer: said on stderr already, and in the desktop's way too, since a
+// start from the menu has no terminal. A notification, or a message box where none can be shown.
+void tellNoAnswer()
+{
+    const QString title = QCoreApplication::translate("ProgramMain", "Stubwatch does not answer");
+    const QString body = QCoreApplication::translate(
+        "ProgramMain", "Stubwatch runs already on this desktop but did not answer, so its window could not be "
+                       "brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in "
+                       "the system monitor, for instance) and start it again.");
+    FreedesktopNotifier notifier;
+    notifier.setImage(StopwatchArt::programImage(64));
+    bool settled = false;
+    bool notShown = false;
+    QObject::connect(&notifier, &FreedesktopNotifier::settled, [&settled] { settled = true; });
+    notifier.tryNotify(title, body, [&notShown] { notShown = true; });
+    notifier.waitUntilSent(FreedesktopNotifier::kDefaultTimeoutMs);
+    // notShown comes queued.
+    QCoreApplication::sendPostedEvents(&notifier);
+    if (!settled || notShown) {
+        QApplication::setWindowIcon(StopwatchArt::programIcon());
+        QMessageBox::warning(nullptr, title, body);
+    }
+}
+
+} // namespace
 
 extern "C" Q_DECL_EXPORT int RunStubwatchProgram(int argc, char **argv, bool atLogin)
 {
@@ -49,6 +78,7 @@ extern "C" Q_DECL_EXPORT int RunStubwatchProgram(int argc, char **argv, bool atL
     case RunningCopy::Claim::AnotherRuns:
         return ExitCode::kDone;
     case RunningCopy::Claim::NoAnswer:
+        tellNoAnswer();
         return ExitCode::kFileProblem;
     case RunningCopy::Claim::First:
     case RunningCopy::Claim::Unchecked:
@@ -82,5 +112,6 @@ extern "C" Q_DECL_EXPORT int RunStubwatchProgram(int argc, char **argv, bool atL
     });
 
     program.startUp(atLogin ? Program::StartKind::AtLogin : Program::StartKind::Normal);
+    EndLaunch(startToken, program.window().isVisible() ? &program.window() : nullptr);
     return app.exec();
 }

@@ -26,19 +26,32 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 QString translated(const char *text) { return QCoreApplication::translate("StatusCommand", text); }
 
+// What became of a write to stdout: written, its reader gone (a closed pipe), or failed otherwise.
+enum class Written { Ok, ReaderGone, Failed };
+
 // Writes what a run gave; the message only when it differs from the one told last, so that a
 // followed file that stays unreadable is said once.
-void tell(const CommandOutput &output, QTextStream &out, QTextStream &err, QString *lastError = nullptr)
+Written tell(const CommandOutput &output, QTextStream &out, QTextStream &err, QString *lastError = nullptr)
 {
-    if (!output.text.isEmpty()) {
-        out << output.text << '\n';
+    Written written = Written::Ok;
+    if (!output.text.isEmpty() || !output.data.isEmpty()) {
+        errno = 0;
+        if (!output.text.isEmpty())
+            out << output.text << '\n';
+        out << QString::fromUtf8(output.data);
         out.flush();
+        if (out.status() != QTextStream::Ok)
+            written = errno == EPIPE ? Written::ReaderGone : Written::Failed;
     }
     if (!output.error.isEmpty() && (!lastError || *lastError != output.error)) {
         err << "stubwatch: " << output.error << '\n';
@@ -46,27 +59,52 @@ void tell(const CommandOutput &output, QTextStream &out, QTextStream &err, QStri
     }
     if (lastError)
         *lastError = output.error;
+    if (written == Written::Failed) {
+        err << "stubwatch: "
+            << translated(QT_TRANSLATE_NOOP("StatusCommand", "Standard output could not be written: %1."))
+                   .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO)))
+            << '\n';
+        err.flush();
+    }
+    return written;
 }
 
 CommandOutput failure(int exitCode, const QString &error)
 {
-    return {exitCode, QString(), error};
+    CommandOutput output;
+    output.exitCode = exitCode;
+    output.error = error;
+    return output;
 }
 
-// Why the settings file cannot be read, or nothing when it can. The file is opened for reading
-// only: no lock, no write.
+QString notRegular(const QString &path)
+{
+    return translated(QT_TRANSLATE_NOOP("StatusCommand", "%1 is not a regular file (it is a named pipe, a device or "
+                                                         "a socket), so Stubwatch does not open it."))
+        .arg(path);
+}
+
+// Why the settings file cannot be read, or nothing when it can. Only a regular file is opened,
+// for reading only: no lock, no write; a FIFO would wait for a writer.
 std::optional<QString> unreadable(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return translated(
-                   QT_TRANSLATE_NOOP("StatusCommand",
-                                     "There is no settings file at %1: Stubwatch has not been started yet, or the file "
-                                     "was moved."))
-            .arg(path);
-    if (info.isDir())
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
+            return translated(QT_TRANSLATE_NOOP("StatusCommand",
+                                                "There is no settings file at %1: Stubwatch has not been started "
+                                                "yet, or the file was moved."))
+                .arg(path);
+        // A folder on the way that cannot be entered, say.
+        return translated(QT_TRANSLATE_NOOP("StatusCommand", "The settings file %1 cannot be read: %2."))
+            .arg(path, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    if (S_ISDIR(st.st_mode))
         return translated(QT_TRANSLATE_NOOP("StatusCommand", "%1 is a folder, not a settings file.")).arg(path);
-    if (info.size() > SettingsFile::kMaxFileSize)
+    if (!S_ISREG(st.st_mode))
+        return notRegular(path);
+    if (st.st_size > SettingsFile::kMaxFileSize)
         return translated(QT_TRANSLATE_NOOP("StatusCommand", "%1 is too large to be a settings file.")).arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -270,6 +308,12 @@ QString statusJson(const StatusFigures &f)
     return jsonLine(o);
 }
 
+// Text as Pango markup shows it as it is: "M&Ms", the custom vice's "<tm>".
+QString markupEscaped(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+}
+
 QString statusLine(const StatusFigures &f, StatusFormat format, bool following)
 {
     switch (format) {
@@ -278,11 +322,12 @@ QString statusLine(const StatusFigures &f, StatusFormat format, bool following)
     case StatusFormat::Json:
         return statusJson(f);
     case StatusFormat::Waybar:
-        return jsonLine({{QStringLiteral("text"), f.tooltip},
-                         {QStringLiteral("tooltip"), f.sentence},
+        // waybar shows text, tooltip and alt as Pango markup; the class names a style.
+        return jsonLine({{QStringLiteral("text"), markupEscaped(f.tooltip)},
+                         {QStringLiteral("tooltip"), markupEscaped(f.sentence)},
                          {QStringLiteral("class"), f.countingDown ? QStringLiteral("counting-down")
                                                                   : QStringLiteral("counting-up")},
-                         {QStringLiteral("alt"), f.vice}});
+                         {QStringLiteral("alt"), markupEscaped(f.vice)}});
     case StatusFormat::I3blocks:
         // full_text, then short_text for a narrow bar; a persistent block takes each line whole.
         return following ? f.tooltip : f.tooltip + u'\n' + f.shortTimeText;
@@ -308,7 +353,9 @@ CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, St
         return failure(ExitCode::kMistake,
                        translated(QT_TRANSLATE_NOOP("StatusCommand", "There is no vice '%1': give one of %2."))
                            .arg(vice, knownVices()));
-    return {ExitCode::kDone, statusLine(figuresOf(file, *chosen, clock.now()), format, following), QString()};
+    CommandOutput output;
+    output.text = statusLine(figuresOf(file, *chosen, clock.now()), format, following);
+    return output;
 }
 
 CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, StatusFormat format)
@@ -320,13 +367,23 @@ CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, c
 {
     if (const std::optional<QString> problem = unreadable(settingsPath))
         return failure(ExitCode::kFileProblem, *problem);
+    const bool toStdout = target == QLatin1String("-");
     const QFileInfo targetInfo(target);
-    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(settingsPath).canonicalFilePath())
-        return failure(ExitCode::kMistake,
-                       translated(QT_TRANSLATE_NOOP("StatusCommand",
-                                                    "The attempts go to a file of their own, not over the settings "
-                                                    "file %1."))
-                           .arg(settingsPath));
+    if (!toStdout && targetInfo.exists()) {
+        if (targetInfo.canonicalFilePath() == QFileInfo(settingsPath).canonicalFilePath())
+            return failure(ExitCode::kMistake,
+                           translated(QT_TRANSLATE_NOOP("StatusCommand",
+                                                        "The attempts go to a file of their own, not over the "
+                                                        "settings file %1."))
+                               .arg(settingsPath));
+        // A device or a pipe would be replaced by a regular file.
+        if (!targetInfo.isFile())
+            return failure(ExitCode::kFileProblem,
+                           translated(QT_TRANSLATE_NOOP("StatusCommand",
+                                                        "%1 is not a regular file, so the attempts do not go there; "
+                                                        "give a file's name, or - for standard output."))
+                               .arg(target));
+    }
     SettingsFile file(settingsPath);
     const AttemptHistory history(file);
     QList<Attempt> attempts;
@@ -352,6 +409,11 @@ CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, c
         AddStoredSettings(document, file.text(), vices);
         bytes = DataJson(document);
     }
+    if (toStdout) {
+        CommandOutput output;
+        output.data = bytes;
+        return output;
+    }
     // Whole or not at all: a backup taken by a timer must never be left half-written.
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
@@ -365,22 +427,29 @@ int RunStatusCommand(const CommandLine &command, const QString &settingsPath, QT
 {
     if (command.action == CommandLine::Action::Export) {
         const CommandOutput output = ExportAttempts(settingsPath, command.vice, command.exportFile);
-        tell(output, out, err);
-        return output.exitCode;
+        return tell(output, out, err) == Written::Ok ? output.exitCode : ExitCode::kFileProblem;
     }
     if (!command.follow) {
         const CommandOutput output = ComputeStatus(settingsPath, command.vice, command.format);
-        tell(output, out, err);
-        return output.exitCode;
+        return tell(output, out, err) == Written::Ok ? output.exitCode : ExitCode::kFileProblem;
     }
-    // A panel reads one line per interval until it ends the process. A file that cannot be read
-    // for a moment (a sync tool replacing it) passes; a mistake in the request does not.
+    // A panel reads one line per interval until it ends the process, or closes its end of the
+    // pipe: then the next line cannot be written, SIGPIPE or not, and following is over. A file
+    // that cannot be read for a moment (a sync tool replacing it) passes; a mistake in the
+    // request does not.
     QString lastError;
     const SystemClock clock;
     for (;;) {
         const QDeadlineTimer next(std::chrono::seconds(command.intervalSeconds));
         const CommandOutput output = ComputeStatus(settingsPath, command.vice, command.format, clock, true);
-        tell(output, out, err, &lastError);
+        switch (tell(output, out, err, &lastError)) {
+        case Written::Ok:
+            break;
+        case Written::ReaderGone:
+            return ExitCode::kDone;
+        case Written::Failed:
+            return ExitCode::kFileProblem;
+        }
         if (output.exitCode == ExitCode::kMistake)
             return output.exitCode;
         QThread::msleep(quint64(std::max<qint64>(0, next.remainingTime())));

@@ -14,6 +14,8 @@ struct CommandOutput
     int exitCode = ExitCode::kDone;
     QString text;
     QString error;
+    // Bytes for stdout as they are, after text (--export -).
+    QByteArray data;
 };
 
 // The figures of a vice as --status prints them, from the settings file at settingsPath as it is
@@ -27,7 +29,8 @@ CommandOutput ComputeStatus(const QString &settingsPath, const QString &vice, St
 
 // --export: the quit attempts from the settings file at settingsPath into file, CSV when its name
 // ends in .csv and otherwise the History window's JSON document (the quit details and the options
-// that travel with the attempts); the settings file only read.
+// that travel with the attempts), or into the output's data for "-"; the settings file only read.
+// An existing file that is not a regular one (a device, a pipe) is never replaced.
 CommandOutput ExportAttempts(const QString &settingsPath, const QString &vice, const QString &file);
 
 // --status (once, or with --follow a line every interval until the process is ended) and

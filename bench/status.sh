@@ -5,12 +5,14 @@
 #
 #   bench/status.sh [builddir]      (BENCH_RUNS: runs of each, 20 by default)
 #
-# farm-bench times both whole processes in turn and prints the ratio of the medians pair by pair.
+# hyperfine (Debian's; scripts/install-deps brings it) times both whole processes, each started
+# directly rather than through a shell, and prints how many times faster cat is.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${BENCH_RUNS:-20}
 [ -x "$build/stubwatch" ] || { echo "status.sh: build the target stubwatch first" >&2; exit 2; }
+command -v hyperfine >/dev/null || { echo "status.sh: hyperfine is missing (scripts/install-deps)" >&2; exit 2; }
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -30,4 +32,4 @@ ini=$home/stubwatch/stubwatch.ini
 } >"$ini"
 
 export XDG_CONFIG_HOME=$home LC_ALL=C.UTF-8
-farm-bench -n "$runs" --vs "cat $ini" -- "$build/stubwatch" --status
+hyperfine --shell=none --warmup 3 --runs "$runs" --style basic "cat $ini" "$build/stubwatch --status"

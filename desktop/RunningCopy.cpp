@@ -89,7 +89,7 @@ RunningCopy::Claim RunningCopy::claim(Request request, const ActivationToken &to
         if (request == Request::BringForward)
             call << token.platformData();
         call.setAutoStartService(false);
-        const QDBusMessage answer = m_bus.call(call);
+        const QDBusMessage answer = m_bus.call(call, QDBus::Block, kAnswerMs);
         if (answer.type() == QDBusMessage::ReplyMessage) {
             m_bus.unregisterObject(kObjectPath);
             return Claim::AnotherRuns;

@@ -19,9 +19,13 @@ class RunningCopy : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString kServiceName = QStringLiteral("com.stubwatch.stubwatch");
-    static inline const QString kObjectPath = QStringLiteral("/com/stubwatch/stubwatch");
+    // The program's id (STUBWATCH_APP_ID, the AppStream id), and its object path after it.
+    static inline const QString kServiceName = QStringLiteral(STUBWATCH_APP_ID);
+    static inline const QString kObjectPath = u'/' + QString(kServiceName).replace(u'.', u'/');
     static inline const QString kInterface = QStringLiteral("org.freedesktop.Application");
+    // How long a start waits for the copy that runs: a copy that answers does so at once, and a
+    // start from the menu must not seem to do nothing for long.
+    static constexpr int kAnswerMs = 5000;
 
     enum class Claim {
         // This is the one copy: it answers later starts from now on.

@@ -48,3 +48,19 @@ void ActivateWithToken(const ActivationToken &token, const std::function<QWidget
     if (shown && platform == QLatin1String("xcb"))
         X11Activation::finishActivation(*shown, token.x11);
 }
+
+void EndLaunch(const ActivationToken &token, QWidget *shown)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        if (shown && !token.isEmpty())
+            ActivateWithToken(token, [shown] {
+                shown->activateWindow();
+                return shown;
+            });
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        return;
+    }
+    if (!shown && platform == QLatin1String("xcb"))
+        X11Activation::endStartup(token.x11);
+}

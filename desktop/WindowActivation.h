@@ -33,3 +33,9 @@ struct ActivationToken
 // XDG_ACTIVATION_TOKEN there at the activation), or on X11 as the time of the launch for the
 // window manager's focus rules, and the end of the launch's startup notification.
 void ActivateWithToken(const ActivationToken &token, const std::function<QWidget *()> &bringForward);
+
+// The end of the launch of the first copy, once its start-up has shown the window, or not (a
+// start to the tray): the X11 startup notification ends also when no window was mapped (a window
+// that maps ends it itself), and the Wayland token goes to the window shown, or is dropped so
+// that no program started later gets it.
+void EndLaunch(const ActivationToken &token, QWidget *shown);

@@ -53,8 +53,10 @@ ReadResult readWhole(const QByteArray &path, QByteArray &out, struct stat &st, i
 {
     out.clear();
     int fd;
+    // Not blocking: a FIFO in the file's place opens at once, to be refused below, instead of
+    // waiting for a writer. A regular file reads as ever.
     do
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         err = errno;
@@ -207,7 +209,8 @@ QByteArray DurableFile::contents(bool *fresh) const
     Cache &c = *m_cache;
     const QByteArray path = QFile::encodeName(m_path);
     struct stat st;
-    if (stat(path.constData(), &st) != 0) {
+    // Only a regular file is opened: a FIFO would hold the read until a writer came.
+    if (stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
         c.valid = false;
         return {};
     }

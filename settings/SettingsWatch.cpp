@@ -7,11 +7,12 @@
 
 namespace {
 
-// The file's bytes, or nothing when it is missing, unreadable or too large to be ours.
+// The file's bytes, or nothing when it is missing, unreadable, too large to be ours or no regular
+// file (opening a FIFO would wait for a writer).
 std::optional<QByteArray> bytesOf(const QString &path)
 {
     QFile file(path);
-    if (file.size() > DurableFile::kMaxSize || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || file.size() > DurableFile::kMaxSize || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }
@@ -52,13 +53,19 @@ void SettingsWatch::watchFile()
         m_watcher.addPath(m_path);
 }
 
-void SettingsWatch::look()
+bool SettingsWatch::lookNow()
 {
     watchFile();
     const std::optional<QByteArray> now = bytesOf(m_path);
     const bool outside = now && *now != m_known;
     if (outside)
         m_known = *now;
+    return outside;
+}
+
+void SettingsWatch::look()
+{
+    const bool outside = lookNow();
     Q_EMIT checked(outside);
     if (outside)
         Q_EMIT changedOutside();

@@ -25,6 +25,10 @@ public:
 
     // The program has just written these bytes to the file itself.
     void ownWrite(const QByteArray &written);
+    // Looks at the file at once rather than when changes settle, as a writer does before it
+    // writes: whether it holds what neither the program nor an earlier report put there. A
+    // change found here is the caller's to take up; it is not reported again.
+    bool lookNow();
 
 Q_SIGNALS:
     // The file holds what neither the program nor an earlier report put there.

@@ -154,6 +154,23 @@ StoredVice ReadStoredVice(const StoredValueLookup &value, const StoredVice &curr
     return v;
 }
 
+StoredVice ReadStoredViceChange(const SettingsFile &file, const QString &section, const StoredVice &current)
+{
+    // No value read holds a line break: this one tells a missing key.
+    const QString missing = QStringLiteral("\n");
+    const ViceDefaults own{current.amountText, current.slippageText, current.priceText};
+    StoredVice v = current;
+    for (const ViceKey &k : kViceKeys) {
+        const QString text = file.ReadValue(section, QString::fromLatin1(k.name), missing);
+        if (text == missing)
+            continue;
+        // What an unreadable value falls back to: the value as it stands.
+        const QString def = k.computedDefault ? k.computedDefault(v, own) : k.save(v);
+        k.load(text, def, v);
+    }
+    return v;
+}
+
 void WriteStoredVice(SettingsFile &file, const QString &section, const StoredVice &vice)
 {
     std::array<const ViceKey *, kViceKeys.size()> order;

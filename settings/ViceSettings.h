@@ -49,6 +49,10 @@ StoredVice ReadStoredVice(const SettingsFile &file, const QString &section, cons
 using StoredValueLookup = std::function<QString(const QString &key, const QString &def)>;
 StoredVice ReadStoredVice(const StoredValueLookup &value, const StoredVice &current, const ViceDefaults &defaults,
                           const Clock &clock);
+// Reads only the keys a vice's section holds over current, as a change another program made is
+// read: a missing key, or a section that is gone, leaves current's value, a value that cannot be
+// read too.
+StoredVice ReadStoredViceChange(const SettingsFile &file, const QString &section, const StoredVice &current);
 // Writes every key of a vice's section, as one replacement of the file.
 void WriteStoredVice(SettingsFile &file, const QString &section, const StoredVice &vice);
 

@@ -121,10 +121,6 @@
         <translation>Format</translation>
     </message>
     <message>
-        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
-        <translation>Mit --status: gibt jede Sekunde eine Zeile aus, bis es beendet wird, und liest die Einstellungsdatei neu, wenn sie sich ändert.</translation>
-    </message>
-    <message>
         <source>With --follow: the seconds between two lines (1 by default).</source>
         <translation>Mit --follow: die Sekunden zwischen zwei Zeilen (Vorgabe 1).</translation>
     </message>
@@ -185,8 +181,12 @@
         <translation>Die Optionen zeigt „stubwatch --help“.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
-        <translation>Schreibt die Versuche in Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON mit den Angaben zum Ausstieg und den Optionen, und beendet sich. Liest nur die Einstellungsdatei.</translation>
+        <source>With --status: prints a line every second until ended or until nothing reads the lines any more, reading the settings file again when it changes.</source>
+        <translation>Mit --status: gibt jede Sekunde eine Zeile aus, bis es beendet wird oder niemand die Zeilen mehr liest, und liest die Einstellungsdatei neu, wenn sie sich ändert.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Schreibt die Versuche in Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON mit den Angaben zum Ausstieg und den Optionen, und beendet sich; - schreibt das JSON in die Standardausgabe. Liest nur die Einstellungsdatei.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,17 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
+    <name>ProgramMain</name>
+    <message>
+        <source>Stubwatch does not answer</source>
+        <translation>Stubwatch antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
+        <translation>Stubwatch läuft in dieser Arbeitsumgebung bereits, hat aber nicht geantwortet; sein Fenster konnte daher nicht nach vorn geholt werden, und dieser Start endet. Bleibt es dabei, beenden Sie das laufende Stubwatch (etwa in der Systemüberwachung) und starten Sie es neu.</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1283,6 +1294,18 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a named pipe, a device or a socket), so Stubwatch does not open it.</source>
+        <translation>%1 ist keine gewöhnliche Datei (sondern eine benannte Pipe, ein Gerät oder ein Socket); Stubwatch öffnet sie daher nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the attempts do not go there; give a file&apos;s name, or - for standard output.</source>
+        <translation>%1 ist keine gewöhnliche Datei, daher kommen die Versuche nicht dorthin; geben Sie den Namen einer Datei an, oder - für die Standardausgabe.</translation>
     </message>
 </context>
 <context>

@@ -121,10 +121,6 @@
         <translation>formato</translation>
     </message>
     <message>
-        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
-        <translation>Con --status: imprime una línea cada segundo hasta que se detenga, y vuelve a leer el archivo de configuración cuando cambia.</translation>
-    </message>
-    <message>
         <source>With --follow: the seconds between two lines (1 by default).</source>
         <translation>Con --follow: los segundos entre dos líneas (1 por omisión).</translation>
     </message>
@@ -185,8 +181,12 @@
         <translation>Prueba «stubwatch --help» para ver las opciones.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
-        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y, si no, como JSON con los datos del abandono y las opciones, y termina. Solo lee el archivo de configuración.</translation>
+        <source>With --status: prints a line every second until ended or until nothing reads the lines any more, reading the settings file again when it changes.</source>
+        <translation>Con --status: imprime una línea cada segundo hasta que se detenga o hasta que nada lea ya las líneas, y vuelve a leer el archivo de configuración cuando cambia.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y, si no, como JSON con los datos del abandono y las opciones, y termina; - escribe el JSON en la salida estándar. Solo lee el archivo de configuración.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,17 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
 </context>
 <context>
+    <name>ProgramMain</name>
+    <message>
+        <source>Stubwatch does not answer</source>
+        <translation>Stubwatch no responde</translation>
+    </message>
+    <message>
+        <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
+        <translation>Stubwatch ya está en marcha en este escritorio pero no ha respondido, así que no se pudo traer su ventana al frente, y este inicio termina. Si sigue así, cierra el Stubwatch que está en marcha (en el monitor del sistema, por ejemplo) e inícialo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1283,6 +1294,18 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>No se pudo escribir en la salida estándar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a named pipe, a device or a socket), so Stubwatch does not open it.</source>
+        <translation>%1 no es un archivo normal (es una tubería con nombre, un dispositivo o un socket), así que Stubwatch no lo abre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the attempts do not go there; give a file&apos;s name, or - for standard output.</source>
+        <translation>%1 no es un archivo normal, así que los intentos no van ahí; indica el nombre de un archivo, o - para la salida estándar.</translation>
     </message>
 </context>
 <context>

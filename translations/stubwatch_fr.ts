@@ -121,10 +121,6 @@
         <translation>format</translation>
     </message>
     <message>
-        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
-        <translation>Avec --status&#xa0;: affiche une ligne chaque seconde jusqu’à l’arrêt, en relisant le fichier de réglages quand il change.</translation>
-    </message>
-    <message>
         <source>With --follow: the seconds between two lines (1 by default).</source>
         <translation>Avec --follow&#xa0;: les secondes entre deux lignes (1 par défaut).</translation>
     </message>
@@ -185,8 +181,12 @@
         <translation>Essayez «&#xa0;stubwatch --help&#xa0;» pour voir les options.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
-        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et sinon en JSON avec les détails de l’arrêt et les options, puis se termine. Ne lit que le fichier de réglages.</translation>
+        <source>With --status: prints a line every second until ended or until nothing reads the lines any more, reading the settings file again when it changes.</source>
+        <translation>Avec --status&#xa0;: affiche une ligne chaque seconde jusqu’à l’arrêt ou jusqu’à ce que plus rien ne lise les lignes, en relisant le fichier de réglages quand il change.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et sinon en JSON avec les détails de l’arrêt et les options, puis se termine&#xa0;; - écrit le JSON sur la sortie standard. Ne lit que le fichier de réglages.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,17 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
+    <name>ProgramMain</name>
+    <message>
+        <source>Stubwatch does not answer</source>
+        <translation>Stubwatch ne répond pas</translation>
+    </message>
+    <message>
+        <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
+        <translation>Stubwatch est déjà lancé sur ce bureau mais n’a pas répondu&#xa0;: sa fenêtre n’a donc pas pu être mise au premier plan, et ce lancement s’arrête. Si cela dure, arrêtez le Stubwatch en cours (dans le moniteur système, par exemple) et relancez-le.</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1283,6 +1294,18 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 n’a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>La sortie standard n’a pas pu être écrite&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a named pipe, a device or a socket), so Stubwatch does not open it.</source>
+        <translation>%1 n’est pas un fichier ordinaire (c’est un tube nommé, un périphérique ou une socket)&#xa0;: Stubwatch ne l’ouvre donc pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the attempts do not go there; give a file&apos;s name, or - for standard output.</source>
+        <translation>%1 n’est pas un fichier ordinaire, les tentatives n’y vont donc pas&#xa0;; donnez le nom d’un fichier, ou - pour la sortie standard.</translation>
     </message>
 </context>
 <context>

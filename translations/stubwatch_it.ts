@@ -121,10 +121,6 @@
         <translation>formato</translation>
     </message>
     <message>
-        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
-        <translation>Con --status: stampa una riga ogni secondo finché non viene fermato, rileggendo il file delle impostazioni quando cambia.</translation>
-    </message>
-    <message>
         <source>With --follow: the seconds between two lines (1 by default).</source>
         <translation>Con --follow: i secondi tra due righe (1 se non indicato).</translation>
     </message>
@@ -185,8 +181,12 @@
         <translation>Prova &quot;stubwatch --help&quot; per vedere le opzioni.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
-        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e altrimenti come JSON con i dati della cessazione e le opzioni, e termina. Legge solo il file delle impostazioni.</translation>
+        <source>With --status: prints a line every second until ended or until nothing reads the lines any more, reading the settings file again when it changes.</source>
+        <translation>Con --status: stampa una riga ogni secondo finché non viene fermato o finché nessuno legge più le righe, rileggendo il file delle impostazioni quando cambia.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e altrimenti come JSON con i dati della cessazione e le opzioni, e termina; - scrive il JSON sullo standard output. Legge solo il file delle impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,17 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>ProgramMain</name>
+    <message>
+        <source>Stubwatch does not answer</source>
+        <translation>Stubwatch non risponde</translation>
+    </message>
+    <message>
+        <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
+        <translation>Stubwatch è già in esecuzione su questo desktop ma non ha risposto, quindi non è stato possibile portare in primo piano la sua finestra, e questo avvio termina. Se resta così, chiudi lo Stubwatch in esecuzione (nel monitor di sistema, per esempio) e avvialo di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1283,6 +1294,18 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>Non è stato possibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>Non è stato possibile scrivere sullo standard output: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a named pipe, a device or a socket), so Stubwatch does not open it.</source>
+        <translation>%1 non è un file normale (è una pipe con nome, un dispositivo o un socket), quindi Stubwatch non lo apre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the attempts do not go there; give a file&apos;s name, or - for standard output.</source>
+        <translation>%1 non è un file normale, quindi i tentativi non vanno lì; indica il nome di un file, oppure - per lo standard output.</translation>
     </message>
 </context>
 <context>

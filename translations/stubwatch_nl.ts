@@ -121,10 +121,6 @@
         <translation>formaat</translation>
     </message>
     <message>
-        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
-        <translation>Met --status: drukt elke seconde een regel af tot het wordt gestopt, en leest het instellingenbestand opnieuw als het verandert.</translation>
-    </message>
-    <message>
         <source>With --follow: the seconds between two lines (1 by default).</source>
         <translation>Met --follow: de seconden tussen twee regels (standaard 1).</translation>
     </message>
@@ -185,8 +181,12 @@
         <translation>Probeer &quot;stubwatch --help&quot; voor de opties.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
-        <translation>Schrijft de pogingen naar bestand, als CSV als de naam op .csv eindigt en anders als JSON met de stopgegevens en de opties, en stopt. Leest alleen het instellingenbestand.</translation>
+        <source>With --status: prints a line every second until ended or until nothing reads the lines any more, reading the settings file again when it changes.</source>
+        <translation>Met --status: drukt elke seconde een regel af tot het wordt gestopt of tot niets de regels meer leest, en leest het instellingenbestand opnieuw als het verandert.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Schrijft de pogingen naar bestand, als CSV als de naam op .csv eindigt en anders als JSON met de stopgegevens en de opties, en stopt; - schrijft de JSON naar de standaarduitvoer. Leest alleen het instellingenbestand.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,17 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
 </context>
 <context>
+    <name>ProgramMain</name>
+    <message>
+        <source>Stubwatch does not answer</source>
+        <translation>Stubwatch reageert niet</translation>
+    </message>
+    <message>
+        <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
+        <translation>Stubwatch draait al op dit bureaublad maar heeft niet geantwoord, dus het venster kon niet naar voren worden gehaald, en deze start stopt. Blijft dat zo, beëindig dan de Stubwatch die draait (bijvoorbeeld via de systeemmonitor) en start hem opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1283,6 +1294,18 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 kon niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>De standaarduitvoer kon niet worden geschreven: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a named pipe, a device or a socket), so Stubwatch does not open it.</source>
+        <translation>%1 is geen gewoon bestand (het is een named pipe, een apparaat of een socket), dus Stubwatch opent het niet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the attempts do not go there; give a file&apos;s name, or - for standard output.</source>
+        <translation>%1 is geen gewoon bestand, dus de pogingen gaan daar niet heen; geef de naam van een bestand, of - voor de standaarduitvoer.</translation>
     </message>
 </context>
 <context>

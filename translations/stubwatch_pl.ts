@@ -121,10 +121,6 @@
         <translation>format</translation>
     </message>
     <message>
-        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
-        <translation>Z --status: wypisuje wiersz co sekundę aż do zatrzymania, wczytując plik ustawień ponownie, gdy się zmieni.</translation>
-    </message>
-    <message>
         <source>With --follow: the seconds between two lines (1 by default).</source>
         <translation>Z --follow: liczba sekund między dwoma wierszami (domyślnie 1).</translation>
     </message>
@@ -185,8 +181,12 @@
         <translation>Opcje pokaże „stubwatch --help”.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
-        <translation>Zapisuje próby do pliku (jako CSV, gdy jego nazwa kończy się na .csv, a w przeciwnym razie jako JSON z danymi rzucenia i opcjami) i kończy działanie. Czyta tylko plik ustawień.</translation>
+        <source>With --status: prints a line every second until ended or until nothing reads the lines any more, reading the settings file again when it changes.</source>
+        <translation>Z --status: wypisuje wiersz co sekundę aż do zatrzymania albo do chwili, gdy nic już nie czyta wierszy, wczytując plik ustawień ponownie, gdy się zmieni.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Zapisuje próby do pliku (jako CSV, gdy jego nazwa kończy się na .csv, a w przeciwnym razie jako JSON z danymi rzucenia i opcjami) i kończy działanie; - wypisuje JSON na standardowe wyjście. Czyta tylko plik ustawień.</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1244,17 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>ProgramMain</name>
+    <message>
+        <source>Stubwatch does not answer</source>
+        <translation>Stubwatch nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
+        <translation>Stubwatch działa już na tym pulpicie, ale nie odpowiedział, więc nie udało się przenieść jego okna na pierwszy plan, a to uruchomienie się kończy. Jeśli ten stan się utrzyma, zakończ działający Stubwatch (na przykład w monitorze systemu) i uruchom go ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1298,6 +1309,18 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>Nie udało się pisać na standardowe wyjście: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a named pipe, a device or a socket), so Stubwatch does not open it.</source>
+        <translation>%1 nie jest zwykłym plikiem (to potok nazwany, urządzenie lub gniazdo), więc Stubwatch go nie otwiera.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the attempts do not go there; give a file&apos;s name, or - for standard output.</source>
+        <translation>%1 nie jest zwykłym plikiem, więc próby tam nie trafią; podaj nazwę pliku albo - dla standardowego wyjścia.</translation>
     </message>
 </context>
 <context>

@@ -121,10 +121,6 @@
         <translation>formato</translation>
     </message>
     <message>
-        <source>With --status: prints a line every second until ended, reading the settings file again when it changes.</source>
-        <translation>Com --status: imprime uma linha por segundo até ser encerrado, lendo o arquivo de configurações de novo quando ele muda.</translation>
-    </message>
-    <message>
         <source>With --follow: the seconds between two lines (1 by default).</source>
         <translation>Com --follow: os segundos entre duas linhas (1 por padrão).</translation>
     </message>
@@ -185,8 +181,12 @@
         <translation>Experimente &quot;stubwatch --help&quot; para ver as opções.</translation>
     </message>
     <message>
-        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends. Reads the settings file only.</source>
-        <translation>Grava as tentativas em arquivo, como CSV quando o nome termina em .csv e, nos outros casos, como JSON com os dados da parada e as opções, e encerra. Lê apenas o arquivo de configurações.</translation>
+        <source>With --status: prints a line every second until ended or until nothing reads the lines any more, reading the settings file again when it changes.</source>
+        <translation>Com --status: imprime uma linha por segundo até ser encerrado ou até que nada mais leia as linhas, lendo o arquivo de configurações de novo quando ele muda.</translation>
+    </message>
+    <message>
+        <source>Writes the quit attempts to file, as CSV when its name ends in .csv and otherwise as JSON with the quit details and the options, and ends; - writes the JSON to standard output. Reads the settings file only.</source>
+        <translation>Grava as tentativas em arquivo, como CSV quando o nome termina em .csv e, nos outros casos, como JSON com os dados da parada e as opções, e encerra; - grava o JSON na saída padrão. Lê apenas o arquivo de configurações.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,17 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
 </context>
 <context>
+    <name>ProgramMain</name>
+    <message>
+        <source>Stubwatch does not answer</source>
+        <translation>O Stubwatch não responde</translation>
+    </message>
+    <message>
+        <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
+        <translation>O Stubwatch já está em execução nesta área de trabalho, mas não respondeu; por isso, a janela dele não pôde ser trazida para a frente, e esta inicialização termina. Se continuar assim, encerre o Stubwatch em execução (no monitor do sistema, por exemplo) e inicie-o de novo.</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1283,6 +1294,18 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>%1 could not be written: %2.</source>
         <translation>Não foi possível gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written: %1.</source>
+        <translation>Não foi possível gravar na saída padrão: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a named pipe, a device or a socket), so Stubwatch does not open it.</source>
+        <translation>%1 não é um arquivo comum (é um pipe nomeado, um dispositivo ou um socket), então o Stubwatch não o abre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the attempts do not go there; give a file&apos;s name, or - for standard output.</source>
+        <translation>%1 não é um arquivo comum, então as tentativas não vão para lá; informe o nome de um arquivo, ou - para a saída padrão.</translation>
     </message>
 </context>
 <context>

@@ -256,21 +256,22 @@ QuitInputs MainWindow::quitInputs() const
 void MainWindow::showQuitDetails(const StoredVice &vice)
 {
     setTimeUnitIndex(vice.timeUnit);
-    // The field the user is typing in keeps what is being typed.
-    if (!m_quitDateEdit->hasFocus())
+    // A field that holds the text already is left alone, so that one being typed in keeps its
+    // cursor and its undo.
+    if (quitDate() != vice.quitDate)
         setQuitDate(vice.quitDate);
-    if (!m_quitTimeEdit->hasFocus())
+    if (quitTime() != vice.quitTime)
         setQuitTime(vice.quitTime);
-    if (!m_amountEdit->hasFocus())
+    if (amountText() != vice.amountText)
         setAmountText(vice.amountText);
-    if (!m_slippageEdit->hasFocus())
+    if (slippageText() != vice.slippageText)
         setSlippageText(vice.slippageText);
     // Each option selected or cleared in turn, as its key in the file is.
     for (int which = 0; which < 2; ++which)
         setPackSelected(which, vice.packOption == which);
     for (int which = 0; which < 2; ++which)
         setPeriodSelected(which, vice.periodOption == which);
-    if (!m_priceEdit->hasFocus())
+    if (priceText() != vice.priceText)
         setPriceText(vice.priceText);
 }
 

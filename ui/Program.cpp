@@ -442,6 +442,7 @@ void Program::saveSession()
     // Before start-up there is nothing of the user's to keep; after the end it is kept already.
     if (!m_started || m_unloaded)
         return;
+    takeOutsideChangeNow();
     m_vices.SaveViceSettings();
     writeOptions();
 }
@@ -456,6 +457,7 @@ void Program::unload()
 {
     if (m_unloaded)
         return;
+    takeOutsideChangeNow();
     m_unloaded = true;
     m_mainTimer.setEnabled(false);
     m_trayWait.reset();
@@ -571,9 +573,17 @@ void Program::takeOutsideChange()
 {
     if (!m_started || m_unloaded)
         return;
-    m_vices.LoadViceSettings(m_vices.viceName());
+    m_vices.LoadOutsideChange();
     takeUpVice();
     takeOutsideOptions();
+}
+
+// A change another program made within the watch's settling time is taken before this program
+// writes over it.
+void Program::takeOutsideChangeNow()
+{
+    if (m_started && !m_unloaded && m_settingsWatch.lookNow())
+        takeOutsideChange();
 }
 
 // Only what the other program changed is taken: an option the user changed in this run and the

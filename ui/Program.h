@@ -154,6 +154,8 @@ private:
     // The settings file changed by another program: the current vice's details and the options
     // it changed from it.
     void takeOutsideChange();
+    // Before a write: the file looked at at once, and a change found there taken first.
+    void takeOutsideChangeNow();
     void takeOutsideOptions();
     void writeOptions();
     // A change of the user's is saved once changes have settled: a panel reading the file follows

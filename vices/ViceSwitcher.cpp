@@ -110,7 +110,10 @@ StoredVice ViceSwitcher::storedVice() const
 
 void ViceSwitcher::SaveViceSettings()
 {
-    WriteStoredVice(m_settings, m_viceName, storedVice());
+    const StoredVice saved = storedVice();
+    WriteStoredVice(m_settings, m_viceName, saved);
+    if (!m_settings.lastWriteFailed())
+        m_inFile = saved;
 }
 
 ViceDefaults ViceSwitcher::defaults() const
@@ -127,6 +130,47 @@ void ViceSwitcher::LoadViceSettings(const QString &section)
     m_view.showQuitDetails(v);
     // After the inputs' handling, which counts with the vice being left's records.
     m_state.milestones = v.milestones;
+    m_inFile = storedVice();
+}
+
+namespace {
+
+// Calls each(member) for every detail of a vice's section.
+template <typename Each>
+void forEachDetail(Each each)
+{
+    each(&StoredVice::quitDate);
+    each(&StoredVice::quitTime);
+    each(&StoredVice::amountText);
+    each(&StoredVice::slippageText);
+    each(&StoredVice::priceText);
+    each(&StoredVice::packOption);
+    each(&StoredVice::periodOption);
+    each(&StoredVice::timeUnit);
+    each(&StoredVice::milestones);
+}
+
+} // namespace
+
+void ViceSwitcher::LoadOutsideChange()
+{
+    const StoredVice window = storedVice();
+    const StoredVice file = ReadStoredViceChange(m_settings, m_viceName, window);
+    StoredVice shown = file;
+    forEachDetail([&](auto member) {
+        if (window.*member != m_inFile.*member)
+            shown.*member = window.*member;
+    });
+    m_state.timeUnit = shown.timeUnit;
+    m_view.showQuitDetails(shown);
+    m_state.milestones = shown.milestones;
+    // The details kept are still the user's unsaved changes against what the file holds now.
+    StoredVice inFile = storedVice();
+    forEachDetail([&](auto member) {
+        if (shown.*member != file.*member)
+            inFile.*member = file.*member;
+    });
+    m_inFile = inFile;
 }
 
 CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view)

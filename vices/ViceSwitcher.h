@@ -75,6 +75,10 @@ public:
     // Reads a vice's section onto the window. A non-empty section name first becomes the current
     // vice's name.
     void LoadViceSettings(const QString &section);
+    // Reads the current vice's section anew after another program changed it: each detail the
+    // user changed since the section was last read or written here (typed, picked, not saved
+    // yet) stays as the window holds it, every other one is taken from the file.
+    void LoadOutsideChange();
     ViceDefaults defaults() const;
     // The current vice as its section stores it.
     StoredVice storedVice() const;
@@ -86,6 +90,9 @@ private:
     const Clock &m_clock;
     CurrentVice m_current;
     QString m_viceName = QStringLiteral("Smoking");
+    // The current vice's details as the file held them when last read or written here: a detail
+    // of the window's that differs from it is the user's unsaved change.
+    StoredVice m_inFile;
 };
 
 // The custom vice editor's fields.

@@ -111,4 +111,18 @@ void finishActivation(QWidget &window, const QString &startupId)
     xcb_flush(c);
 }
 
+void endStartup(const QString &startupId)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || startupId.isEmpty())
+        return;
+    xcb_connection_t *c = x11->connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return;
+    // As Qt does, from the root window: the message is about the launch, not a window.
+    sendStartupMessage(c, screen->root, screen->root, "remove: ID=" + startupValue(startupId.toUtf8()));
+    xcb_flush(c);
+}
+
 } // namespace X11Activation

@@ -15,4 +15,8 @@ quint32 launchTime(const QString &startupId);
 // startup notification (the desktop's busy cursor). Nothing when Qt does not run on X11.
 void finishActivation(QWidget &window, const QString &startupId);
 
+// Ends the launch's startup notification without a window: Qt ends it when a window of the
+// program maps, and a start to a tray that is no X window (a StatusNotifier host) maps none.
+void endStartup(const QString &startupId);
+
 } // namespace X11Activation

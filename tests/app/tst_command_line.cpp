@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kBinary = QStringLiteral(STUBWATCH_BINARY);
@@ -35,12 +38,17 @@ QProcessEnvironment terminal(const QString &configHome = QString(), const QStrin
     return env;
 }
 
+// The program run as a terminal runs it; with runAs, through that command (another user's).
 Run run(const QStringList &arguments, const QString &configHome = QString(),
-        const QString &locale = QStringLiteral("C.UTF-8"))
+        const QString &locale = QStringLiteral("C.UTF-8"), const QStringList &runAs = {},
+        const QString &binary = kBinary)
 {
     QProcess p;
     p.setProcessEnvironment(terminal(configHome, locale));
-    p.start(kBinary, arguments);
+    if (runAs.isEmpty())
+        p.start(binary, arguments);
+    else
+        p.start(runAs.constFirst(), runAs.mid(1) + QStringList{binary} + arguments);
     Run r;
     if (!p.waitForFinished(20000)) {
         p.kill();
@@ -255,6 +263,111 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(home.file()).lastModified().toUTC(), past);
         // No lock file or temporary file beside it either.
         QCOMPARE(QDir(QFileInfo(home.file()).path()).entryList(QDir::AllEntries | QDir::Hidden), folder);
+    }
+
+    // A settings file that is no regular file is never opened: a FIFO would hold every reader until
+    // a writer came. Help still answers; the figures and the export say why they cannot.
+    void aFifoAsTheSettingsFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Usage: ") << QString();
+        QTest::newRow("status") << QStringList{QStringLiteral("--status")} << 1 << QString()
+                                << QStringLiteral("is not a regular file");
+        QTest::newRow("export") << QStringList{QStringLiteral("--export"), QStringLiteral("-")} << 1 << QString()
+                                << QStringLiteral("is not a regular file");
+    }
+    void aFifoAsTheSettingsFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const ConfigHome home("");
+        QVERIFY(QFile::remove(home.file()));
+        QCOMPARE(::mkfifo(qPrintable(home.file()), 0600), 0);
+        const Run r = run(arguments, home.path());
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.out.startsWith(out), qPrintable(r.out));
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    }
+
+    // "--export -" writes the attempts to standard output, for a pipe.
+    void exportToStandardOutput()
+    {
+        const ConfigHome home(smokingSince(QStringLiteral("2024-03-01"))
+                              + "[Attempt 1]\nVice=Smoking\nStart=2024-01-01T08:00:00Z\nEnd=2024-02-01T08:00:00Z\n"
+                                "Ended=started again\n");
+        const Run r = run({QStringLiteral("--export"), QStringLiteral("-")}, home.path());
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object().value(u"format").toString(),
+                 QStringLiteral("Stubwatch data"));
+    }
+
+    // A folder the user cannot enter and a file the user cannot read are told as what they are,
+    // not as a program never started. Root reads everything: the program then runs as nobody.
+    void unreadableForTheUser_data()
+    {
+        QTest::addColumn<bool>("folder"); // the folder cannot be entered, else the file not read
+        QTest::newRow("a folder that cannot be entered") << true;
+        QTest::newRow("a file that cannot be read") << false;
+    }
+    void unreadableForTheUser()
+    {
+        QFETCH(bool, folder);
+        const ConfigHome home(smokingSince(QStringLiteral("2024-03-01")));
+        const QString settingsFolder = QFileInfo(home.file()).path();
+        QStringList runAs;
+        // A copy of the launcher where nobody may run it: the build may be in a folder of root's.
+        QTemporaryDir programFolder;
+        QString binary = kBinary;
+        if (::geteuid() == 0) {
+            runAs = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                     QStringLiteral("--clear-groups")};
+            binary = programFolder.filePath(QStringLiteral("stubwatch"));
+            QVERIFY(QFile::copy(kBinary, binary));
+            QVERIFY(QFile::setPermissions(programFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                     | QFile::ReadOther | QFile::ExeOther));
+            // nobody may pass through the temporary folder, and then only as the row says.
+            QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                           | QFile::ExeOther));
+            const QFileDevice::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+            QVERIFY(QFile::setPermissions(settingsFolder, folder ? owner : owner | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(home.file(), QFile::ReadOwner | QFile::WriteOwner));
+            const Run probe = run({QStringLiteral("--version")}, QString(), QStringLiteral("C.UTF-8"), runAs, binary);
+            if (probe.exitCode != 0)
+                QSKIP(qPrintable(QStringLiteral("the program cannot be run as nobody through setpriv here: %1")
+                                     .arg(probe.err.trimmed())));
+        } else {
+            QVERIFY(QFile::setPermissions(folder ? settingsFolder : home.file(), QFileDevice::Permissions()));
+        }
+        const Run r = run({QStringLiteral("--status")}, home.path(), QStringLiteral("C.UTF-8"), runAs, binary);
+        QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(home.file(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("stubwatch: The settings file ")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("cannot be read: Permission denied")), qPrintable(r.err));
+    }
+
+    // A reader that goes (a panel that quits or reloads) ends the following process, also where
+    // SIGPIPE is ignored and the write only fails: here the reader takes one line and goes.
+    void followEndsWithItsReader()
+    {
+        const ConfigHome home(smokingSince(QStringLiteral("2024-03-01")));
+        QProcess p;
+        p.setProcessEnvironment(terminal(home.path()));
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("trap '' PIPE; \"$0\" --status --follow | head -n 1; exit \"${PIPESTATUS[0]}\""),
+                 kBinary});
+        QVERIFY2(p.waitForFinished(20000), "still following with nobody reading");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(p.readAllStandardOutput().endsWith(" saved.\n"));
     }
 
     // A line a second, each flushed as it is printed, and the file read again when it changes.

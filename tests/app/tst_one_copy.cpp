@@ -3,6 +3,8 @@
 // server and the bus.
 
 #include "ProgramProcess.h"
+#include "support/FakeNotificationServer.h"
+#include "support/FakeStatusNotifierWatcher.h"
 
 #include <xcb/xcb.h>
 
@@ -21,7 +23,7 @@ using namespace ProgramProcess;
 
 namespace {
 
-const QString kServiceName = QStringLiteral("com.stubwatch.stubwatch");
+const QString kServiceName = QStringLiteral(STUBWATCH_APP_ID);
 const QString kTitle = QStringLiteral("No Smoking Stubwatch");
 const QByteArray kKnownUser = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\n";
 
@@ -234,6 +236,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("before");
         QTest::newRow("in the tray from the start") << QByteArray("gCurrentVisible=False\n") << "tray";
+        // A desktop's StatusNotifier tray (KDE's, GNOME's with AppIndicator): no window maps at all.
+        QTest::newRow("in a StatusNotifier tray") << QByteArray("gCurrentVisible=False\n") << "sni";
         QTest::newRow("minimised to the tray")
             << QByteArray("gCurrentVisible=True\ngMaxed=False\ngMaxedUpDown=True\n") << "minimised";
         QTest::newRow("behind another window") << QByteArray("gCurrentVisible=True\n") << "behind";
@@ -249,13 +253,30 @@ private Q_SLOTS:
         RootWatch root;
         QVERIFY(root.ok());
 
+        // The first start's own startup notification ends too, also when it maps no window.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        const QString firstId = QStringLiteral("stubwatch-test-first-%1_TIME%2").arg(tag).arg(root.serverTime());
         QProcess first;
-        start(first, home.path());
+        QProcessEnvironment firstLaunch = programEnvironment(home.path());
+        firstLaunch.insert(QStringLiteral("DESKTOP_STARTUP_ID"), firstId);
+        first.setProcessEnvironment(firstLaunch);
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        FakeStatusNotifierWatcher watcher;
+        const bool sni = before == QLatin1String("sni");
+        if (sni)
+            QVERIFY(watcher.start());
+        first.start(kBinary, {});
         QVERIFY2(first.waitForStarted(10000), qPrintable(first.errorString()));
-        QVERIFY(waitFor([&] { return nameOwner() == first.processId() && windowShown(first.processId()); }, 20000));
+        QVERIFY(waitFor([&] {
+            return nameOwner() == first.processId()
+                && (sni ? watcher.registeredItems() > 0 : windowShown(first.processId()));
+        }, 20000));
+        QVERIFY(waitFor([&] { return root.messages().contains(QStringLiteral("remove: ID=") + firstId); }, 20000));
         QString size;
         AnotherProgram another;
-        if (before == QLatin1String("tray")) {
+        if (sni) {
+            QVERIFY(!windowShown(first.processId()));
+        } else if (before == QLatin1String("tray")) {
             QVERIFY(mainWindow(first.processId()).isEmpty());
         } else {
             QVERIFY(waitFor([&] { return !mainWindow(first.processId()).isEmpty(); }, 20000));
@@ -270,9 +291,7 @@ private Q_SLOTS:
             }
         }
 
-        const QString startupId = QStringLiteral("stubwatch-test-%1_TIME%2")
-                                      .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))
-                                      .arg(root.serverTime());
+        const QString startupId = QStringLiteral("stubwatch-test-%1_TIME%2").arg(tag).arg(root.serverTime());
         QProcessEnvironment launch;
         launch.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
         const Ended second = startAndWait(home.path(), {}, launch);
@@ -361,6 +380,64 @@ private Q_SLOTS:
         QCOMPARE(nameOwner(), kept->processId());
         QCOMPARE(running(), 1);
         QVERIFY(endWith(*kept, SIGTERM));
+    }
+
+    // A copy that runs but does not answer (stopped here) holds a later start a few seconds at
+    // most. That start ends with 1 and says why where its user looks, as a start from the menu has
+    // no terminal: in a notification, or in a message box on a desktop without notifications.
+    void aCopyThatDoesNotAnswer_data()
+    {
+        QTest::addColumn<bool>("notifications");
+        QTest::newRow("notification") << true;
+        QTest::newRow("message box") << false;
+    }
+    void aCopyThatDoesNotAnswer()
+    {
+        QFETCH(bool, notifications);
+        const QString title = QStringLiteral("Stubwatch does not answer");
+        FakeNotificationServer notices;
+        if (notifications)
+            QVERIFY(notices.start());
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(!writeSettings(home.path(), kKnownUser + "gCurrentVisible=False\n").isEmpty());
+        QProcess first;
+        start(first, home.path());
+        QVERIFY2(first.waitForStarted(10000), qPrintable(first.errorString()));
+        QVERIFY(waitFor([&] { return nameOwner() == first.processId() && windowShown(first.processId()); }, 20000));
+        const auto pid = pid_t(first.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        struct Resume
+        {
+            pid_t pid;
+            ~Resume() { ::kill(pid, SIGCONT); }
+        } resume{pid};
+
+        QProcess second;
+        second.setProcessEnvironment(programEnvironment(home.path()));
+        second.start(kBinary, {});
+        QVERIFY2(second.waitForStarted(10000), qPrintable(second.errorString()));
+        if (!notifications) {
+            QString box;
+            QVERIFY(waitFor([&] {
+                box = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                               QString::number(second.processId()), QStringLiteral("--name"), u'^' + title + u'$'})
+                          .section(u'\n', 0, 0);
+                return !box.isEmpty();
+            }, 30000));
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), box, QStringLiteral("key"),
+                     QStringLiteral("Return")});
+        }
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("did not answer")));
+        if (notifications) {
+            QCOMPARE(notices.received().size(), 1);
+            QCOMPARE(notices.received().constFirst().summary, title);
+        }
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QVERIFY(endWith(first, SIGTERM));
     }
 
     // Without a session bus nothing tells whether another copy runs: the program runs as ever and

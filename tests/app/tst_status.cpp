@@ -6,6 +6,7 @@
 #include "support/ManualClock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -171,6 +174,37 @@ private Q_SLOTS:
         QCOMPARE(up.value(u"text").toString(), QStringLiteral("1w 2d 4h. 183. $91.50"));
     }
 
+    // waybar reads its text, tooltip and alt as Pango markup: the vices' own "&", "<" and ">"
+    // come escaped, and the class stays plain.
+    void waybarMarkup_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("M&Ms") << QByteArray("[stubwatch]\ngCurrentPoison=M&Ms\n[M&Ms]\nDTPicker1=2024-03-09\n"
+                                            "DTPicker2=12:00:00\nCigarettes=5\nPricePerPack=$1.00\n")
+                              << QStringLiteral("M&amp;Ms") << QStringLiteral("1 day. 5 m&amp;ms not eaten. $0.25 saved.");
+        QTest::newRow("a custom vice") << QByteArray("[stubwatch]\ngCurrentPoison=Custom\n[Duri-r-ezare <tm>]\n"
+                                                     "gCurrentvice=A & <B>\ngCurrentverb=had\ngCurrentperDay=per day\n"
+                                                     "gCurrentcontainer=box\ngCurrentpackof20=1\n"
+                                                     "gCurrentPricePerPack=$2.00\nDTPicker1=2024-03-09\n"
+                                                     "DTPicker2=12:00:00\nCigarettes=3\n")
+                                       << QStringLiteral("Duri-r-ezare &lt;tm&gt;")
+                                       << QStringLiteral("1 day. 3 a &amp; &lt;b&gt; not had. $6.00 saved.");
+    }
+    void waybarMarkup()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, alt);
+        QFETCH(QString, tooltip);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        const QJsonObject o = parsed(statusOf(ini, QString(), StatusFormat::Waybar).text);
+        QCOMPARE(o.value(u"alt").toString(), alt);
+        QCOMPARE(o.value(u"tooltip").toString(), tooltip);
+        QCOMPARE(o.value(u"class").toString(), QStringLiteral("counting-up"));
+        QVERIFY(!o.value(u"text").toString().contains(u'<'));
+    }
+
     // Polybar would read a percent sign as the start of a format tag.
     void polybarKeepsPercentSigns()
     {
@@ -195,6 +229,9 @@ private Q_SLOTS:
                                  << QStringLiteral("There is no settings file at ");
         QTest::newRow("a folder") << QByteArray(kSmoking) << QStringLiteral(".") << QString() << 1
                                   << QStringLiteral(" is a folder, not a settings file.");
+        // Opening a FIFO would wait for a writer that never comes.
+        QTest::newRow("a FIFO") << QByteArray(kSmoking) << QStringLiteral("fifo") << QString() << 1
+                                << QStringLiteral("fifo is not a regular file");
     }
 
     void mistakes()
@@ -205,6 +242,7 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, error);
         const StatusFile file(ini);
+        QCOMPARE(::mkfifo(qPrintable(file.filePath(QStringLiteral("fifo"))), 0600), 0);
         const ManualClock clock(kNow);
         const CommandOutput out = ComputeStatus(file.filePath(fileName), vice, StatusFormat::Text, clock);
         QCOMPARE(out.exitCode, exitCode);
@@ -293,6 +331,22 @@ private Q_SLOTS:
         const CommandOutput nowhere = ExportAttempts(file.path(), QString(), file.filePath(QStringLiteral("no/such/dir.json")));
         QCOMPARE(nowhere.exitCode, 1);
         QVERIFY2(nowhere.error.contains(QStringLiteral("could not be written")), qPrintable(nowhere.error));
+
+        // Something that is not a regular file is never replaced: a FIFO stays one.
+        const QString fifo = file.filePath(QStringLiteral("fifo.json"));
+        QCOMPARE(::mkfifo(qPrintable(fifo), 0600), 0);
+        const CommandOutput intoFifo = ExportAttempts(file.path(), QString(), fifo);
+        QCOMPARE(intoFifo.exitCode, 1);
+        QVERIFY2(intoFifo.error.contains(QStringLiteral("is not a regular file")), qPrintable(intoFifo.error));
+        struct stat st;
+        QCOMPARE(::stat(qPrintable(fifo), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+
+        // "-" is standard output: the same bytes, for a pipe.
+        const CommandOutput toStdout = ExportAttempts(file.path(), QString(), QStringLiteral("-"));
+        QCOMPARE(toStdout.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(toStdout.data).object().value(u"vices").toArray().size(), 2);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("-")));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -261,7 +262,8 @@ private Q_SLOTS:
     }
 
     // Another program changes the file (a hand edit, a sync tool): the running program takes the
-    // current vice's details from it, keeps what is being typed, and saves nothing over it.
+    // current vice's details from it, the field with the focus too when what it holds is saved
+    // already, and saves nothing over them.
     void outsideChangesAreTakenUp()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=20\n");
@@ -280,12 +282,64 @@ private Q_SLOTS:
                                                           {QStringLiteral("PricePerPack"), QStringLiteral("$9.99")}});
         QTRY_COMPARE_WITH_TIMEOUT(r.find<QLineEdit>("amountField")->text(), QStringLiteral("7"), 10000);
         QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 2, 1));
-        QCOMPARE(price->text(), QStringLiteral("4.25"));
+        QCOMPARE(price->text(), QStringLiteral("$9.99"));
+        QVERIFY(price->hasFocus());
 
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("7"));
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-02-01"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("PricePerPack")), QStringLiteral("$9.99"));
+    }
+
+    // What the user changed and the file does not hold yet stays the user's through an outside
+    // change: the text being typed and an option just picked. The rest is taken from the file.
+    void unsavedEditsOutliveAnOutsideChange()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=20\n"
+                            "PricePerPack=$3.00\nperDay=True\nperWeek=False\n");
+        r.w().show();
+        QVERIFY(QTest::qWaitForWindowActive(&r.w()));
+        r.find<QRadioButton>("perWeekOption")->click();
+        auto *price = r.find<QLineEdit>("priceField");
+        price->setFocus(Qt::TabFocusReason);
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("4.25"));
+
+        SettingsFile elsewhere(r.file.path());
+        elsewhere.WriteValues(QStringLiteral("Smoking"), {{QStringLiteral("Cigarettes"), QStringLiteral("7")},
+                                                          {QStringLiteral("PricePerPack"), QStringLiteral("$9.99")}});
+        QTRY_COMPARE_WITH_TIMEOUT(r.find<QLineEdit>("amountField")->text(), QStringLiteral("7"), 10000);
+        QCOMPARE(price->text(), QStringLiteral("4.25"));
+        QVERIFY(r.find<QRadioButton>("perWeekOption")->isChecked());
+
+        r.program->unload();
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("7"));
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("PricePerPack")), QStringLiteral("4.25"));
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("perWeek")), QStringLiteral("True"));
+    }
+
+    // A save that comes at once after another program's change, before the watch has looked
+    // (the session's save, the end), takes that change first rather than writing over it.
+    void aSaveRightAfterAnOutsideChangeKeepsIt_data()
+    {
+        QTest::addColumn<bool>("end");
+        QTest::newRow("the session's save") << false;
+        QTest::newRow("the end") << true;
+    }
+    void aSaveRightAfterAnOutsideChangeKeepsIt()
+    {
+        QFETCH(bool, end);
+        Rig r(kLaterStart + "SoundEffects=1\n[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\nCigarettes=20\n");
+        SettingsFile elsewhere(r.file.path());
+        elsewhere.WriteValues(QStringLiteral("Smoking"), {{QStringLiteral("Cigarettes"), QStringLiteral("33")}});
+        elsewhere.WriteValues(QStringLiteral("stubwatch"), {{QStringLiteral("SoundEffects"), QStringLiteral("0")}});
+        if (end)
+            r.program->unload();
+        else
+            r.program->saveSession();
+        QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("33"));
+        QCOMPARE(r.read(QStringLiteral("stubwatch"), QStringLiteral("SoundEffects")), QStringLiteral("0"));
+        QCOMPARE(r.find<QLineEdit>("amountField")->text(), QStringLiteral("33"));
     }
 
     // Options another program changes are taken up; one the user changed in this run, not saved

@@ -63,6 +63,19 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 3);
     }
 
+    // A writer looks at once before it writes: the change is its to take up, and the settled
+    // look that follows reports it no more.
+    void lookingNow()
+    {
+        SettingsWatch watch(m_path, nullptr, 50ms);
+        QSignalSpy checks(&watch, &SettingsWatch::checked);
+        QVERIFY(!watch.lookNow());
+        QVERIFY(replaceByRename(m_path, "[stubwatch]\ngCurrentPoison=Beer\n"));
+        QVERIFY(watch.lookNow());
+        QVERIFY(!watch.lookNow());
+        QCOMPARE(nextCheck(checks), false);
+    }
+
     void ownWritesAreNoChange()
     {
         SettingsFile file(m_path);

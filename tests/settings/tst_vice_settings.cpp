@@ -165,6 +165,29 @@ private Q_SLOTS:
         QVERIFY(read.milestones == expected.milestones);
     }
 
+    // Another program's change is read for the keys it holds: a key or section it removed, or a
+    // value it left unreadable, changes nothing.
+    void readsAChangeForTheKeysThere_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<StoredVice>("expected");
+        QTest::newRow("section gone") << QByteArray("[Beer]\nCigarettes=4\n") << current();
+        StoredVice changed = current();
+        changed.amountText = QStringLiteral("33");
+        changed.periodOption = 0;
+        QTest::newRow("two keys") << QByteArray("[Smoking]\nCigarettes=33\nperDay=True\n") << changed;
+        QTest::newRow("unreadable") << QByteArray("[Smoking]\nDTPicker1=soon\ngAsWeeks=9\nperWeek=maybe\n")
+                                    << current();
+    }
+    void readsAChangeForTheKeysThere()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(StoredVice, expected);
+        const File f(text);
+        const SettingsFile file(f.path);
+        QVERIFY(ReadStoredViceChange(file, QStringLiteral("Smoking"), current()) == expected);
+    }
+
     void writesEveryKeyInOrder()
     {
         const File f;
