@@ -1073,6 +1073,77 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
         <source>Start Again...</source>
         <translation>Empezar de nuevo...</translation>
     </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notificaciones de hitos</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Mantener siempre encima</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Dejar de mantener siempre encima</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>&amp;Desactivar skin</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Verde helecho</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Azul puerto</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Rojo amapola</translation>
+    </message>
 </context>
 <context>
     <name>StartAgainDialog</name>

@@ -1073,6 +1073,77 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
         <source>Start Again...</source>
         <translation>Recommencer...</translation>
     </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notifications des paliers</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Garder au premier plan</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Ne plus garder au premier plan</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>&amp;Désactiver le skin</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Toujours au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Vert fougère</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Bleu du port</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Lagon</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Rouge coquelicot</translation>
+    </message>
 </context>
 <context>
     <name>StartAgainDialog</name>

@@ -1073,6 +1073,77 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
         <source>Start Again...</source>
         <translation>Ricomincia...</translation>
     </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notifiche dei traguardi</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Mantieni sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Non mantenere più in primo piano</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>Disattiva &amp;skin</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Ri&amp;duci a icona</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Verde felce</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Blu porto</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Rosso papavero</translation>
+    </message>
 </context>
 <context>
     <name>StartAgainDialog</name>

@@ -1073,6 +1073,77 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
         <source>Start Again...</source>
         <translation>Opnieuw beginnen...</translation>
     </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Mijlpaalmeldingen</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Altijd bovenop houden</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Niet meer altijd bovenop houden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>Skin &amp;uitschakelen</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Altijd bovenop</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Altijd &amp;bovenop</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opties...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimaliseren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Varengroen</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Havenblauw</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Lagune</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Klaprozenrood</translation>
+    </message>
 </context>
 <context>
     <name>StartAgainDialog</name>

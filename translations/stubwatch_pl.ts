@@ -1084,6 +1084,77 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
         <source>Start Again...</source>
         <translation>Zacznij od nowa...</translation>
     </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skórka</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Powiadomienia o kamieniach milowych</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Utrzymuj zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Nie utrzymuj już na wierzchu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>Wyłącz &amp;skórkę</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Zawsze na &amp;wierzchu</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opcje...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimalizuj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Zieleń paproci</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Portowy błękit</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Makowa czerwień</translation>
+    </message>
 </context>
 <context>
     <name>StartAgainDialog</name>

@@ -1073,6 +1073,77 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
         <source>Start Again...</source>
         <translation>Recomeçar...</translation>
     </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Milestone Notifications</source>
+        <translation>Notificações de marcos</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Manter sempre no topo</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Deixar de manter sempre no topo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>&amp;Desativar skin</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Sempre no topo</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Sempre no &amp;topo</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opções...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Verde-samambaia</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Azul-porto</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Lagoa</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Vermelho-papoula</translation>
+    </message>
 </context>
 <context>
     <name>StartAgainDialog</name>

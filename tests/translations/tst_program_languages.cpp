@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QMenu>
 #include <QTest>
+
 
 namespace {
 
@@ -138,6 +140,20 @@ private Q_SLOTS:
         rig.engine.MeterTick();
         QCOMPARE(rig.view.tooltip.section(QStringLiteral(". "), 0, 0), tooltipTime);
         QVERIFY(rig.view.tooltip.endsWith(QStringLiteral(". ") + rig.view.moneyText));
+    }
+
+    // The Options menu's entries of the program, and its skins by their names in the language.
+    void optionsMenuInTheUsersLanguage()
+    {
+        Translations::Install(QStringLiteral("pl"));
+        ProgramRig r;
+        auto *skins = named<QMenu>(r.menu(), "skinMenu");
+        Q_EMIT skins->aboutToShow();
+        QStringList shown{skins->title(), r.entry("milestoneNotificationsEntry")->text()};
+        for (QAction *a : skins->actions())
+            shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(shown, QStringList({"Skórka", "Powiadomienia o kamieniach milowych", "Laguna", "Makowa czerwień",
+                                     "Portowy błękit", "Zieleń paproci", "-", "Wyłącz &skórkę"}));
     }
 
     // The time milestone is stored in English and shown in the user's language; a display the
