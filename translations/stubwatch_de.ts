@@ -772,6 +772,13 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key types your figures into the program you are writing in.</source>
@@ -798,6 +805,18 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
+    <name>HotKeyPlatform</name>
+    <message>
+        <source>Stubwatch hot-key control</source>
+        <translation>Tastenkürzel-Steuerung von Stubwatch</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>Die Hotpaste-Taste ist in dieser Art von Sitzung (%1) nicht verfügbar: Die Arbeitsumgebung lässt Programme weder systemweite Tasten belegen noch in andere Programme tippen.</translation>
+    </message>
+</context>
+<context>
     <name>HotPasteSentence</name>
     <message>
         <source>%1. %2 %3. %4 %5.</source>
@@ -808,6 +827,69 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
         <source>HEADINGS_IN_LOWER_CASE</source>
         <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
         <translation>first</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Bild↑</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Bild↓</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Entf</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1756,80 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: Hilfe bei Sucht</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Tastenkürzel-Steuerung von Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Das X-Display ist nicht erreichbar, daher kann %1 nicht belegt werden</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Die Tastatur des X-Displays kann nicht gelesen werden, daher kann %1 nicht belegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>%1 kann nicht belegt werden: Der Tastencode %2 steht für keine Taste dieser Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>%1 kann nicht belegt werden: Die Tastatur hat keine solche Taste</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 wird bereits von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>%1 kann nicht belegt werden: Der X-Server hat es abgelehnt (Fehler %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Die Zahlen konnten nicht getippt werden: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>Die Tastatur des X-Displays kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>Nach drei Sekunden war noch eine Taste gedrückt.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>Der Tastaturfokus liegt in einem Fenster von Stubwatch selbst.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>Die Tastatur hat für ein Zeichen keine Taste und keinen freien Tastencode.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n Zeichen hat keine Taste, die es erzeugt.</numerusform>
+            <numerusform>%n Zeichen haben keine Taste, die sie erzeugt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Tippen durch Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>Das X-Display ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>Der X-Server bietet keine XTest- oder keine XKB-Erweiterung.</translation>
     </message>
 </context>
 </TS>

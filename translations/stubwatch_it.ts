@@ -772,6 +772,13 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>tasto %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key types your figures into the program you are writing in.</source>
@@ -798,6 +805,18 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>HotKeyPlatform</name>
+    <message>
+        <source>Stubwatch hot-key control</source>
+        <translation>Controllo della scorciatoia da tastiera di Stubwatch</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>Il tasto hotpaste non è disponibile in questo tipo di sessione (%1): il desktop non consente ai programmi di riservarsi tasti validi in tutto il sistema né di scrivere in altri programmi.</translation>
+    </message>
+</context>
+<context>
     <name>HotPasteSentence</name>
     <message>
         <source>%1. %2 %3. %4 %5.</source>
@@ -808,6 +827,69 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
         <source>HEADINGS_IN_LOWER_CASE</source>
         <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
         <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pag↑</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pag↓</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Canc</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1756,80 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: supporto per le dipendenze</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Controllo della scorciatoia da tastiera di Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Il display X non è raggiungibile, quindi non è possibile riservare %1</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Non è possibile leggere la tastiera del display X, quindi non è possibile riservare %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>Non è possibile riservare %1: il codice tasto %2 non corrisponde ad alcun tasto di questo desktop</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>Non è possibile riservare %1: la tastiera non ha questo tasto</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 è già usato da un altro programma</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>Non è possibile riservare %1: il server X l’ha rifiutato (errore %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Non è stato possibile digitare le cifre: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>non è possibile leggere la tastiera del display X.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>un tasto era ancora premuto dopo tre secondi.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>il focus della tastiera è in una finestra di Stubwatch stesso.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>la tastiera non ha alcun tasto per un carattere, né alcun codice tasto libero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n carattere non ha alcun tasto che lo produca.</numerusform>
+            <numerusform>%n caratteri non hanno alcun tasto che li produca.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Digitazione di Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>il display X non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>il server X non offre l’estensione XTest o XKB.</translation>
     </message>
 </context>
 </TS>

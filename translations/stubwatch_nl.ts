@@ -772,6 +772,13 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>toets %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key types your figures into the program you are writing in.</source>
@@ -798,6 +805,18 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
 </context>
 <context>
+    <name>HotKeyPlatform</name>
+    <message>
+        <source>Stubwatch hot-key control</source>
+        <translation>Sneltoetsbeheer van Stubwatch</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>De hotpaste-toets is in dit soort sessie (%1) niet beschikbaar: het bureaublad laat programma&apos;s geen systeembrede toetsen vastleggen en niet in andere programma&apos;s typen.</translation>
+    </message>
+</context>
+<context>
     <name>HotPasteSentence</name>
     <message>
         <source>%1. %2 %3. %4 %5.</source>
@@ -808,6 +827,69 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
         <source>HEADINGS_IN_LOWER_CASE</source>
         <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
         <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgDn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PrtSc</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1756,80 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: hulp bij verslaving</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Sneltoetsbeheer van Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Het X-scherm is niet bereikbaar, dus %1 kan niet worden vastgelegd</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Het toetsenbord van het X-scherm kan niet worden gelezen, dus %1 kan niet worden vastgelegd</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>%1 kan niet worden vastgelegd: toetscode %2 hoort bij geen enkele toets van dit bureaublad</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>%1 kan niet worden vastgelegd: het toetsenbord heeft zo&apos;n toets niet</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 wordt al door een ander programma gebruikt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>%1 kan niet worden vastgelegd: de X-server heeft het geweigerd (fout %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>De cijfers konden niet worden getypt: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>het toetsenbord van het X-scherm kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>na drie seconden werd er nog een toets ingedrukt gehouden.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>de toetsenbordfocus ligt in het eigen venster van Stubwatch.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>het toetsenbord heeft voor een teken geen toets en geen vrije toetscode.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n teken heeft geen toets die het geeft.</numerusform>
+            <numerusform>%n tekens hebben geen toets die ze geeft.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Typen door Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>het X-scherm is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>de X-server biedt geen XTest- of geen XKB-extensie.</translation>
     </message>
 </context>
 </TS>

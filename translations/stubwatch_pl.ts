@@ -781,6 +781,13 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>klawisz %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key types your figures into the program you are writing in.</source>
@@ -807,6 +814,18 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>HotKeyPlatform</name>
+    <message>
+        <source>Stubwatch hot-key control</source>
+        <translation>Obsługa skrótu klawiszowego Stubwatch</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>Klawisz hotpaste jest niedostępny w tego rodzaju sesji (%1): pulpit nie pozwala programom przejmować klawiszy w całym systemie ani pisać w innych programach.</translation>
+    </message>
+</context>
+<context>
     <name>HotPasteSentence</name>
     <message>
         <source>%1. %2 %3. %4 %5.</source>
@@ -817,6 +836,69 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
         <source>HEADINGS_IN_LOWER_CASE</source>
         <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
         <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgDn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PrtSc</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +1767,81 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: pomoc w uzależnieniach</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Obsługa skrótu klawiszowego Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Nie można połączyć się z ekranem X, więc nie można przejąć skrótu %1</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Nie można odczytać klawiatury ekranu X, więc nie można przejąć skrótu %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>Nie można przejąć skrótu %1: kod klawisza %2 nie odpowiada żadnemu klawiszowi tego pulpitu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>Nie można przejąć skrótu %1: klawiatura nie ma takiego klawisza</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>Skrót %1 jest już używany przez inny program</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>Nie można przejąć skrótu %1: serwer X odmówił (błąd %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Nie udało się wpisać liczb: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>nie można odczytać klawiatury ekranu X.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>po trzech sekundach nadal był wciśnięty klawisz.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>fokus klawiatury jest w oknie samego Stubwatch.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>klawiatura nie ma klawisza dla jednego ze znaków ani wolnego kodu klawisza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n znak nie ma klawisza, który by go dawał.</numerusform>
+            <numerusform>%n znaki nie mają klawisza, który by je dawał.</numerusform>
+            <numerusform>%n znaków nie ma klawisza, który by je dawał.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Wpisywanie przez Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>nie można połączyć się z ekranem X.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>serwer X nie oferuje rozszerzenia XTest lub XKB.</translation>
     </message>
 </context>
 </TS>

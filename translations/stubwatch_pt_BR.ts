@@ -772,6 +772,13 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>tecla %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key types your figures into the program you are writing in.</source>
@@ -798,6 +805,18 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
 </context>
 <context>
+    <name>HotKeyPlatform</name>
+    <message>
+        <source>Stubwatch hot-key control</source>
+        <translation>Controle do atalho de teclado do Stubwatch</translation>
+    </message>
+    <message>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>A tecla hotpaste não está disponível neste tipo de sessão (%1): a área de trabalho não permite que os programas reservem teclas para todo o sistema nem digitem em outros programas.</translation>
+    </message>
+</context>
+<context>
     <name>HotPasteSentence</name>
     <message>
         <source>%1. %2 %3. %4 %5.</source>
@@ -808,6 +827,69 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
         <source>HEADINGS_IN_LOWER_CASE</source>
         <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
         <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgDn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PrtSc</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1756,80 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: apoio contra a dependência</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Controle do atalho de teclado do Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Não foi possível acessar a tela X, então %1 não pode ser reservado</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Não foi possível ler o teclado da tela X, então %1 não pode ser reservado</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>%1 não pode ser reservado: o código de tecla %2 não corresponde a nenhuma tecla desta área de trabalho</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>%1 não pode ser reservado: o teclado não tem essa tecla</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 já está em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>%1 não pode ser reservado: o servidor X recusou (erro %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Não foi possível digitar os números: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>não foi possível ler o teclado da tela X.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>uma tecla ainda estava pressionada depois de três segundos.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>o foco do teclado está na própria janela do Stubwatch.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>o teclado não tem tecla para um caractere, nem um código de tecla livre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n caractere não tem tecla que o produza.</numerusform>
+            <numerusform>%n caracteres não têm tecla que os produza.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Digitação do Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>não foi possível acessar a tela X.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>o servidor X não oferece a extensão XTest ou a XKB.</translation>
     </message>
 </context>
 </TS>
