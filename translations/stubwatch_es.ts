@@ -241,6 +241,19 @@
     </message>
 </context>
 <context>
+    <name>DurableFile</name>
+    <message>
+        <source>another running copy keeps it locked</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>otra copia de Stubwatch en marcha mantiene el archivo bloqueado</translation>
+    </message>
+    <message>
+        <source>its temporary file keeps changing under another running copy</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>otra copia de Stubwatch en marcha no deja de cambiar su archivo temporal</translation>
+    </message>
+</context>
+<context>
     <name>ElapsedTime</name>
     <message numerus="yes">
         <source>%1 year(s)</source>

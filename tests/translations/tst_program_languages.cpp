@@ -18,6 +18,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -154,6 +157,21 @@ private Q_SLOTS:
             shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(shown, QStringList({"Skórka", "Powiadomienia o kamieniach milowych", "Laguna", "Makowa czerwień",
                                      "Portowy błękit", "Zieleń paproci", "-", "Wyłącz &skórkę"}));
+    }
+
+    // Why a save failed, as the notice tells it: another copy holds the file's lock.
+    void saveFailureReasonInTheUsersLanguage()
+    {
+        Translations::Install(QStringLiteral("de"));
+        QTemporaryDir dir;
+        SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
+        const int held = ::open(QFile::encodeName(dir.filePath(QStringLiteral(".stubwatch.ini.tmp"))).constData(),
+                                O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0);
+        QCOMPARE(flock(held, LOCK_EX | LOCK_NB), 0);
+        file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("ShowMeters"), QStringLiteral("True"));
+        ::close(held);
+        QCOMPARE(file.lastFailure(), QStringLiteral("Eine andere laufende Kopie von Stubwatch hält die Datei gesperrt"));
     }
 
     // The time milestone is stored in English and shown in the user's language; a display the
