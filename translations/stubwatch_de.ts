@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>%1 kann nicht entfernt werden: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Startet Stubwatch bei der Anmeldung</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

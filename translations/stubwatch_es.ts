@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>No se puede eliminar %1: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Inicia Stubwatch al iniciar sesión</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Impossible de supprimer %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Lance Stubwatch à l’ouverture de session</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Impossibile rimuovere %1: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Avvia Stubwatch all’accesso</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

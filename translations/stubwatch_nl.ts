@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Kan %1 niet verwijderen: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Start Stubwatch bij het aanmelden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

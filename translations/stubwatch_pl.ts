@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Nie można usunąć %1: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Uruchamia Stubwatch po zalogowaniu</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

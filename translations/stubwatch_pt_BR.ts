@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Não é possível remover %1: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Inicia o Stubwatch ao entrar na sessão</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
