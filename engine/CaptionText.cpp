@@ -1,5 +1,7 @@
 #include "engine/CaptionText.h"
 
+#include <QCoreApplication>
+
 QString ShownCaptionText(const QString &caption)
 {
     QString out;
@@ -14,4 +16,13 @@ QString ShownCaptionText(const QString &caption)
         out.append(caption.at(i));
     }
     return out;
+}
+
+bool OwnWordsInLowerCase()
+{
+    // A switch in the words of each language.
+    return QCoreApplication::translate("ViceCaptions", "OWN_WORDS_IN_LOWER_CASE",
+                                       "Translate as \"no\" where the user's own words (nouns) keep "
+                                       "their capitals mid-sentence, else as \"yes\"")
+        != QLatin1String("no");
 }

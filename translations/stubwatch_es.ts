@@ -835,15 +835,165 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
 </context>
 <context>
     <name>HotPasteSentence</name>
-    <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 cigarrillo no fumado</numerusform>
+            <numerusform>%1 cigarrillos no fumados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 cigarrillo restante</numerusform>
+            <numerusform>%1 cigarrillos restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 cerveza no bebida</numerusform>
+            <numerusform>%1 cervezas no bebidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 cerveza restante</numerusform>
+            <numerusform>%1 cervezas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 copa no tomada</numerusform>
+            <numerusform>%1 copas no tomadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 copa restante</numerusform>
+            <numerusform>%1 copas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 subasta no ganada</numerusform>
+            <numerusform>%1 subastas no ganadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 subasta restante</numerusform>
+            <numerusform>%1 subastas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 billete no comprado</numerusform>
+            <numerusform>%1 billetes no comprados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 billete restante</numerusform>
+            <numerusform>%1 billetes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 M&amp;M no comido</numerusform>
+            <numerusform>%1 M&amp;Ms no comidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 M&amp;M restante</numerusform>
+            <numerusform>%1 M&amp;Ms restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 chicle no masticado</numerusform>
+            <numerusform>%1 chicles no masticados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 chicle restante</numerusform>
+            <numerusform>%1 chicles restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 barrita no comida</numerusform>
+            <numerusform>%1 barritas no comidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 barrita restante</numerusform>
+            <numerusform>%1 barritas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 café no bebido</numerusform>
+            <numerusform>%1 cafés no bebidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 café restante</numerusform>
+            <numerusform>%1 cafés restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 gramo no consumido</numerusform>
+            <numerusform>%1 gramos no consumidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 gramo restante</numerusform>
+            <numerusform>%1 gramos restantes</numerusform>
+        </translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 ahorrados.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Coste: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>%1 %2 restantes</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 no %3</translation>
     </message>
 </context>
 <context>

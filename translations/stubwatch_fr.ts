@@ -835,15 +835,165 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
 </context>
 <context>
     <name>HotPasteSentence</name>
-    <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 cigarette non fumée</numerusform>
+            <numerusform>%1 cigarettes non fumées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 cigarette restante</numerusform>
+            <numerusform>%1 cigarettes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 bière non bue</numerusform>
+            <numerusform>%1 bières non bues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 bière restante</numerusform>
+            <numerusform>%1 bières restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 verre non consommé</numerusform>
+            <numerusform>%1 verres non consommés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 verre restant</numerusform>
+            <numerusform>%1 verres restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 enchère non remportée</numerusform>
+            <numerusform>%1 enchères non remportées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 enchère restante</numerusform>
+            <numerusform>%1 enchères restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 billet non acheté</numerusform>
+            <numerusform>%1 billets non achetés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 billet restant</numerusform>
+            <numerusform>%1 billets restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 M&amp;M non mangé</numerusform>
+            <numerusform>%1 M&amp;Ms non mangés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 M&amp;M restant</numerusform>
+            <numerusform>%1 M&amp;Ms restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 gomme non mâchée</numerusform>
+            <numerusform>%1 gommes non mâchées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 gomme restante</numerusform>
+            <numerusform>%1 gommes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 barre non mangée</numerusform>
+            <numerusform>%1 barres non mangées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 barre restante</numerusform>
+            <numerusform>%1 barres restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 café non bu</numerusform>
+            <numerusform>%1 cafés non bus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 café restant</numerusform>
+            <numerusform>%1 cafés restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 gramme non consommé</numerusform>
+            <numerusform>%1 grammes non consommés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 gramme restant</numerusform>
+            <numerusform>%1 grammes restants</numerusform>
+        </translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 économisés.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Coût : %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>Il reste %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 non %3</translation>
     </message>
 </context>
 <context>

@@ -835,15 +835,165 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
 </context>
 <context>
     <name>HotPasteSentence</name>
-    <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 sigaretta non fumata</numerusform>
+            <numerusform>%1 sigarette non fumate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 sigaretta rimanente</numerusform>
+            <numerusform>%1 sigarette rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 birra non bevuta</numerusform>
+            <numerusform>%1 birre non bevute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 birra rimanente</numerusform>
+            <numerusform>%1 birre rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 bicchiere non bevuto</numerusform>
+            <numerusform>%1 bicchieri non bevuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 bicchiere rimanente</numerusform>
+            <numerusform>%1 bicchieri rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 asta non vinta</numerusform>
+            <numerusform>%1 aste non vinte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 asta rimanente</numerusform>
+            <numerusform>%1 aste rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 biglietto non comprato</numerusform>
+            <numerusform>%1 biglietti non comprati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 biglietto rimanente</numerusform>
+            <numerusform>%1 biglietti rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 M&amp;M non mangiato</numerusform>
+            <numerusform>%1 M&amp;Ms non mangiati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 M&amp;M rimanente</numerusform>
+            <numerusform>%1 M&amp;Ms rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 gomma non masticata</numerusform>
+            <numerusform>%1 gomme non masticate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 gomma rimanente</numerusform>
+            <numerusform>%1 gomme rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 barretta non mangiata</numerusform>
+            <numerusform>%1 barrette non mangiate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 barretta rimanente</numerusform>
+            <numerusform>%1 barrette rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 caffè non bevuto</numerusform>
+            <numerusform>%1 caffè non bevuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 caffè rimanente</numerusform>
+            <numerusform>%1 caffè rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 grammo non consumato</numerusform>
+            <numerusform>%1 grammi non consumati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 grammo rimanente</numerusform>
+            <numerusform>%1 grammi rimanenti</numerusform>
+        </translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 risparmiati.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Costo: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>%1 %2 rimanenti</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 non %3</translation>
     </message>
 </context>
 <context>

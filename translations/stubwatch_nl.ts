@@ -835,15 +835,165 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
 </context>
 <context>
     <name>HotPasteSentence</name>
-    <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 niet gerookte sigaret</numerusform>
+            <numerusform>%1 niet gerookte sigaretten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 resterende sigaret</numerusform>
+            <numerusform>%1 resterende sigaretten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 niet gedronken biertje</numerusform>
+            <numerusform>%1 niet gedronken biertjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 resterend biertje</numerusform>
+            <numerusform>%1 resterende biertjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 niet gedronken glas</numerusform>
+            <numerusform>%1 niet gedronken glazen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 resterend glas</numerusform>
+            <numerusform>%1 resterende glazen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 niet gewonnen veiling</numerusform>
+            <numerusform>%1 niet gewonnen veilingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 resterende veiling</numerusform>
+            <numerusform>%1 resterende veilingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 niet gekocht lot</numerusform>
+            <numerusform>%1 niet gekochte loten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 resterend lot</numerusform>
+            <numerusform>%1 resterende loten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 niet gegeten M&amp;M</numerusform>
+            <numerusform>%1 niet gegeten M&amp;Ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 resterende M&amp;M</numerusform>
+            <numerusform>%1 resterende M&amp;Ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 niet gekauwd stukje</numerusform>
+            <numerusform>%1 niet gekauwde stukjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 resterend stukje</numerusform>
+            <numerusform>%1 resterende stukjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 niet gegeten reep</numerusform>
+            <numerusform>%1 niet gegeten repen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 resterende reep</numerusform>
+            <numerusform>%1 resterende repen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 niet gedronken koffie</numerusform>
+            <numerusform>%1 niet gedronken koffies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 resterende koffie</numerusform>
+            <numerusform>%1 resterende koffies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 niet gebruikte gram</numerusform>
+            <numerusform>%1 niet gebruikte grammen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 resterende gram</numerusform>
+            <numerusform>%1 resterende grammen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 bespaard.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Kosten: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>%1 resterende %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 niet %3</translation>
     </message>
 </context>
 <context>

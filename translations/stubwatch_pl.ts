@@ -844,15 +844,185 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
 </context>
 <context>
     <name>HotPasteSentence</name>
-    <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 niewypalony papieros</numerusform>
+            <numerusform>%1 niewypalone papierosy</numerusform>
+            <numerusform>%1 niewypalonych papierosów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 pozostały papieros</numerusform>
+            <numerusform>%1 pozostałe papierosy</numerusform>
+            <numerusform>%1 pozostałych papierosów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 niewypite piwo</numerusform>
+            <numerusform>%1 niewypite piwa</numerusform>
+            <numerusform>%1 niewypitych piw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 pozostałe piwo</numerusform>
+            <numerusform>%1 pozostałe piwa</numerusform>
+            <numerusform>%1 pozostałych piw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 niewypity drink</numerusform>
+            <numerusform>%1 niewypite drinki</numerusform>
+            <numerusform>%1 niewypitych drinków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 pozostały drink</numerusform>
+            <numerusform>%1 pozostałe drinki</numerusform>
+            <numerusform>%1 pozostałych drinków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 niewygrana aukcja</numerusform>
+            <numerusform>%1 niewygrane aukcje</numerusform>
+            <numerusform>%1 niewygranych aukcji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 pozostała aukcja</numerusform>
+            <numerusform>%1 pozostałe aukcje</numerusform>
+            <numerusform>%1 pozostałych aukcji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 niekupiony los</numerusform>
+            <numerusform>%1 niekupione losy</numerusform>
+            <numerusform>%1 niekupionych losów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 pozostały los</numerusform>
+            <numerusform>%1 pozostałe losy</numerusform>
+            <numerusform>%1 pozostałych losów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 niezjedzony M&amp;Ms</numerusform>
+            <numerusform>%1 niezjedzone M&amp;Msy</numerusform>
+            <numerusform>%1 niezjedzonych M&amp;Msów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 pozostały M&amp;Ms</numerusform>
+            <numerusform>%1 pozostałe M&amp;Msy</numerusform>
+            <numerusform>%1 pozostałych M&amp;Msów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 nieprzeżuta guma</numerusform>
+            <numerusform>%1 nieprzeżute gumy</numerusform>
+            <numerusform>%1 nieprzeżutych gum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 pozostała guma</numerusform>
+            <numerusform>%1 pozostałe gumy</numerusform>
+            <numerusform>%1 pozostałych gum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 niezjedzony baton</numerusform>
+            <numerusform>%1 niezjedzone batony</numerusform>
+            <numerusform>%1 niezjedzonych batonów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 pozostały baton</numerusform>
+            <numerusform>%1 pozostałe batony</numerusform>
+            <numerusform>%1 pozostałych batonów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 niewypita kawa</numerusform>
+            <numerusform>%1 niewypite kawy</numerusform>
+            <numerusform>%1 niewypitych kaw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 pozostała kawa</numerusform>
+            <numerusform>%1 pozostałe kawy</numerusform>
+            <numerusform>%1 pozostałych kaw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 niezużyty gram</numerusform>
+            <numerusform>%1 niezużyte gramy</numerusform>
+            <numerusform>%1 niezużytych gramów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 pozostały gram</numerusform>
+            <numerusform>%1 pozostałe gramy</numerusform>
+            <numerusform>%1 pozostałych gramów</numerusform>
+        </translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. Zaoszczędzono %3.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Koszt: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>Pozostało: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 nie %3</translation>
     </message>
 </context>
 <context>

@@ -835,15 +835,165 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
 </context>
 <context>
     <name>HotPasteSentence</name>
-    <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 cigarro não fumado</numerusform>
+            <numerusform>%1 cigarros não fumados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 cigarro restante</numerusform>
+            <numerusform>%1 cigarros restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 cerveja não bebida</numerusform>
+            <numerusform>%1 cervejas não bebidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 cerveja restante</numerusform>
+            <numerusform>%1 cervejas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 dose não consumida</numerusform>
+            <numerusform>%1 doses não consumidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 dose restante</numerusform>
+            <numerusform>%1 doses restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 leilão não ganho</numerusform>
+            <numerusform>%1 leilões não ganhos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 leilão restante</numerusform>
+            <numerusform>%1 leilões restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 bilhete não comprado</numerusform>
+            <numerusform>%1 bilhetes não comprados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 bilhete restante</numerusform>
+            <numerusform>%1 bilhetes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 M&amp;M não comido</numerusform>
+            <numerusform>%1 M&amp;Ms não comidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 M&amp;M restante</numerusform>
+            <numerusform>%1 M&amp;Ms restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 goma não mascada</numerusform>
+            <numerusform>%1 gomas não mascadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 goma restante</numerusform>
+            <numerusform>%1 gomas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 barra não comida</numerusform>
+            <numerusform>%1 barras não comidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 barra restante</numerusform>
+            <numerusform>%1 barras restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 café não bebido</numerusform>
+            <numerusform>%1 cafés não bebidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 café restante</numerusform>
+            <numerusform>%1 cafés restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 grama não consumido</numerusform>
+            <numerusform>%1 gramas não consumidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 grama restante</numerusform>
+            <numerusform>%1 gramas restantes</numerusform>
+        </translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 economizados.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Custo: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>%1 %2 restantes</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 não %3</translation>
     </message>
 </context>
 <context>

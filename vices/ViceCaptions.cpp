@@ -1,5 +1,6 @@
 #include "vices/ViceCaptions.h"
 
+#include "engine/CaptionText.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QCoreApplication>
@@ -34,11 +35,7 @@ QString UnitsRemainingCaption(const QString &vice)
 
 QString SlippageCaption(const QString &vice, const QString &verb)
 {
-    // A switch in the words of each language: German keeps its nouns' capitals mid-sentence.
-    const bool lower = QCoreApplication::translate("ViceCaptions", "OWN_WORDS_IN_LOWER_CASE",
-                                                   "Translate as \"no\" where the user's own words (nouns) keep "
-                                                   "their capitals mid-sentence, else as \"yes\"")
-        != QLatin1String("no");
+    const bool lower = OwnWordsInLowerCase();
     const QString typed = vice + u' ' + verb;
     const QString words = lower ? typed.toLower() : typed;
     return ShownViceText(QStringLiteral("Additional ") + typed.toLower(),

@@ -92,57 +92,96 @@ private Q_SLOTS:
         Translations::Install(QStringLiteral("en"));
     }
 
-    // The count decides the word in each language's plural forms; German keeps a heading's
-    // nouns capitalised mid-sentence. The figures stay in the locale's digits (here the US's).
+    // The hotpaste sentence as a press of the key hands it on, from the real program's captions:
+    // the count decides the units' words, counting down has a sentence of its own, the money its
+    // own place and agreement; the user's own words go in as typed. The tray tooltip says the time
+    // in the language's short forms.
     void sentenceAndTooltip_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("vice");  // as the settings file names it
+        QTest::addColumn<QByteArray>("words"); // the custom vice's, when given
+        QTest::addColumn<int>("count");        // days, hours, minutes and units alike
+        QTest::addColumn<bool>("countingDown");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("tooltipTime");
-        const auto row = [](const char *language, int count, const char *sentence, const char *tooltipTime) {
-            QTest::addRow("%s %d", language, count) << QString::fromLatin1(language) << count
-                                                    << QString::fromUtf8(sentence) << QString::fromUtf8(tooltipTime);
+        const auto row = [](const char *language, const char *vice, const char *words, int count, bool down,
+                            const char *sentence, const char *tooltipTime = "") {
+            QTest::addRow("%s %s %d%s", language, vice, count, down ? " down" : "")
+                << QString::fromLatin1(language) << QByteArray(vice) << QByteArray(words) << count << down
+                << QString::fromUtf8(sentence) << QString::fromUtf8(tooltipTime);
         };
-        row("en", 1, "1 day, 1 hour and 1 minute. 3 cigarettes not smoked. $1.23 saved.", "1d 1h 1m");
-        row("en", 22, "22 days, 22 hours and 22 minutes. 3 cigarettes not smoked. $1.23 saved.", "22d 22h 22m");
-        row("de", 1, "1 Tag, 1 Stunde und 1 Minute. 3 nicht gerauchte Zigaretten. $1.23 gespart.", "1T 1h 1min");
-        row("de", 2, "2 Tage, 2 Stunden und 2 Minuten. 3 nicht gerauchte Zigaretten. $1.23 gespart.", "2T 2h 2min");
-        row("de", 5, "5 Tage, 5 Stunden und 5 Minuten. 3 nicht gerauchte Zigaretten. $1.23 gespart.", "5T 5h 5min");
-        row("de", 22, "22 Tage, 22 Stunden und 22 Minuten. 3 nicht gerauchte Zigaretten. $1.23 gespart.",
-            "22T 22h 22min");
-        row("pl", 1, "1 dzień, 1 godzina i 1 minuta. 3 niewypalone papierosy. $1.23 zaoszczędzono.", "1d 1h 1min");
-        row("pl", 2, "2 dni, 2 godziny i 2 minuty. 3 niewypalone papierosy. $1.23 zaoszczędzono.", "2d 2h 2min");
-        row("pl", 5, "5 dni, 5 godzin i 5 minut. 3 niewypalone papierosy. $1.23 zaoszczędzono.", "5d 5h 5min");
-        row("pl", 22, "22 dni, 22 godziny i 22 minuty. 3 niewypalone papierosy. $1.23 zaoszczędzono.",
-            "22d 22h 22min");
+        row("en", "Smoking", "", 1, false, "1 day, 1 hour and 1 minute. 1 cigarettes not smoked. $0.15 saved.",
+            "1d 1h 1m");
+        row("en", "Smoking", "", 22, true, "22 days, 22 hours and 22 minutes. 22 cigarettes remaining. $3.30 cost.",
+            "22d 22h 22m");
+        row("en", "Duri-r-ezare <tm>", "Cigars|puffed", 2, false,
+            "2 days, 2 hours and 2 minutes. 2 cigars not puffed. $100.00 saved.");
+        row("de", "Smoking", "", 1, false, "1 Tag, 1 Stunde und 1 Minute. 1 nicht gerauchte Zigarette. $0.15 gespart.",
+            "1T 1h 1min");
+        row("de", "Smoking", "", 2, false,
+            "2 Tage, 2 Stunden und 2 Minuten. 2 nicht gerauchte Zigaretten. $0.30 gespart.", "2T 2h 2min");
+        row("de", "Smoking", "", 5, false,
+            "5 Tage, 5 Stunden und 5 Minuten. 5 nicht gerauchte Zigaretten. $0.75 gespart.", "5T 5h 5min");
+        row("de", "Smoking", "", 22, false,
+            "22 Tage, 22 Stunden und 22 Minuten. 22 nicht gerauchte Zigaretten. $3.30 gespart.", "22T 22h 22min");
+        row("de", "Smoking", "", 1, true, "1 Tag, 1 Stunde und 1 Minute. 1 verbleibende Zigarette. Kosten: $0.15.",
+            "1T 1h 1min");
+        row("de", "Smoking", "", 22, true,
+            "22 Tage, 22 Stunden und 22 Minuten. 22 verbleibende Zigaretten. Kosten: $3.30.");
+        row("de", "Snickers", "", 1, false, "1 Tag, 1 Stunde und 1 Minute. 1 nicht gegessener Riegel. $0.75 gespart.");
+        row("de", "Beer", "", 5, true, "5 Tage, 5 Stunden und 5 Minuten. 5 verbleibende Biere. Kosten: $3.33.");
+        row("de", "Duri-r-ezare <tm>", "Zigarren|geraucht", 5, false,
+            "5 Tage, 5 Stunden und 5 Minuten. 5 Zigarren nicht geraucht. $250.00 gespart.");
+        row("de", "Duri-r-ezare <tm>", "Zigarren|geraucht", 2, true,
+            "2 Tage, 2 Stunden und 2 Minuten. 2 verbleibende Zigarren. Kosten: $100.00.");
+        row("pl", "Smoking", "", 1, false, "1 dzień, 1 godzina i 1 minuta. 1 niewypalony papieros. Zaoszczędzono $0.15.",
+            "1d 1h 1min");
+        row("pl", "Smoking", "", 2, false,
+            "2 dni, 2 godziny i 2 minuty. 2 niewypalone papierosy. Zaoszczędzono $0.30.", "2d 2h 2min");
+        row("pl", "Smoking", "", 5, false,
+            "5 dni, 5 godzin i 5 minut. 5 niewypalonych papierosów. Zaoszczędzono $0.75.", "5d 5h 5min");
+        row("pl", "Smoking", "", 22, false,
+            "22 dni, 22 godziny i 22 minuty. 22 niewypalone papierosy. Zaoszczędzono $3.30.", "22d 22h 22min");
+        row("pl", "Smoking", "", 1, true, "1 dzień, 1 godzina i 1 minuta. 1 pozostały papieros. Koszt: $0.15.");
+        row("pl", "Smoking", "", 5, true, "5 dni, 5 godzin i 5 minut. 5 pozostałych papierosów. Koszt: $0.75.");
+        row("pl", "Beer", "", 2, false, "2 dni, 2 godziny i 2 minuty. 2 niewypite piwa. Zaoszczędzono $1.33.");
+        row("pl", "Duri-r-ezare <tm>", "", 22, true,
+            "22 dni, 22 godziny i 22 minuty. 22 pozostałe gramy. Koszt: $1,100.00.");
+        row("pl", "Duri-r-ezare <tm>", "Cygara|wypalone", 5, false,
+            "5 dni, 5 godzin i 5 minut. 5 cygara nie wypalone. Zaoszczędzono $250.00.");
+        row("fr", "Smoking", "", 2, false, "2 jours, 2 heures et 2 minutes. 2 cigarettes non fumées. $0.30 économisés.");
+        row("fr", "Smoking", "", 2, true, "2 jours, 2 heures et 2 minutes. 2 cigarettes restantes. Coût : $0.30.");
+        row("es", "Smoking", "", 2, false, "2 días, 2 horas y 2 minutos. 2 cigarrillos no fumados. $0.30 ahorrados.");
+        row("it", "Smoking", "", 2, false, "2 giorni, 2 ore e 2 minuti. 2 sigarette non fumate. $0.30 risparmiati.");
+        row("pt_BR", "Smoking", "", 2, false,
+            "2 dias, 2 horas e 2 minutos. 2 cigarros não fumados. $0.30 economizados.");
     }
     void sentenceAndTooltip()
     {
         QFETCH(QString, language);
+        QFETCH(QByteArray, vice);
+        QFETCH(QByteArray, words);
         QFETCH(int, count);
+        QFETCH(bool, countingDown);
         QFETCH(QString, sentence);
         QFETCH(QString, tooltipTime);
         Translations::Install(language);
-        // The headings as a vice's captions in that language give them.
-        const QHash<QString, QStringList> headings = {
-            {QStringLiteral("en"), {QStringLiteral("Cigarettes Not Smoked"), QStringLiteral("Saved")}},
-            {QStringLiteral("de"), {QStringLiteral("Nicht gerauchte Zigaretten"), QStringLiteral("Gespart")}},
-            {QStringLiteral("pl"), {QStringLiteral("Niewypalone papierosy"), QStringLiteral("Zaoszczędzono")}},
-        };
-        const qint64 ago = count * (86400 + 3600 + 60);
-
-        const QString time = ElapsedText(kNow, kNow.addSeconds(-ago), TimeUnit::Days, false, true, nullptr);
-        QCOMPARE(HotPasteSentence(time, QStringLiteral("3"), headings[language][0], QStringLiteral("$1.23"),
-                                  headings[language][1]),
-                 sentence);
-
-        MeterRig rig(kNow);
-        rig.state.timeUnit = TimeUnit::Days;
-        rig.quitSecondsAgo(ago);
-        rig.engine.MeterTick();
-        QCOMPARE(rig.view.tooltip.section(QStringLiteral(". "), 0, 0), tooltipTime);
-        QVERIFY(rig.view.tooltip.endsWith(QStringLiteral(". ") + rig.view.moneyText));
+        // Seven a week, less a slippage of what the hours and minutes add: the units count as the
+        // days do.
+        const qint64 seconds = count * (86400 + 3600 + 60);
+        const QByteArray slippage = QByteArray::number(qRound(double(seconds) / 86400) - count);
+        const QDateTime quit = kNow.toDateTime().addSecs(countingDown ? seconds : -seconds);
+        QByteArray ini = "[stubwatch]\nFirstStarted=2026-01-01T00:00:00\ngCurrentPoison=" + vice + "\n[" + vice
+            + "]\nDTPicker1=" + quit.date().toString(Qt::ISODate).toLatin1() + "\nDTPicker2="
+            + quit.time().toString(Qt::ISODate).toLatin1() + "\nCigarettes=7\nSlippage=" + slippage + "\nperDay=False\nperWeek=True\ngAsWeeks=3\n";
+        if (!words.isEmpty())
+            ini += "gCurrentvice=" + words.split('|')[0] + "\ngCurrentverb=" + words.split('|')[1] + "\n";
+        ProgramRig r(ini);
+        r.hotKey.press();
+        QCOMPARE(r.typed.delivered, QStringList{sentence});
+        if (!tooltipTime.isEmpty())
+            QCOMPARE(r.tray.tip.section(QStringLiteral(". "), 0, 0), tooltipTime);
     }
 
     // The Options menu's entries of the program, and its skins by their names in the language.
