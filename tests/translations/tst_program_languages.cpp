@@ -9,6 +9,7 @@
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/HealthTimelineWindow.h"
+#include "vices/ViceCatalogue.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -182,6 +183,33 @@ private Q_SLOTS:
         QCOMPARE(r.typed.delivered, QStringList{sentence});
         if (!tooltipTime.isEmpty())
             QCOMPARE(r.tray.tip.section(QStringLiteral(". "), 0, 0), tooltipTime);
+    }
+
+    // Every vice's units, and the custom vice's default ones, have the language's own words in the
+    // sentence, counting up and down: the count picks their form, as it cannot for the user's own.
+    void everyVicesUnitsInTheSentence_data() { nothingIsCut_data(); }
+    void everyVicesUnitsInTheSentence()
+    {
+        QFETCH(QString, language);
+        if (language == u"en")
+            QSKIP("English says its headings");
+        Translations::Install(language);
+        QList<std::pair<QString, QString>> words;
+        for (const VicePreset &p : ViceCatalogue())
+            words.append({p.vice, p.verb});
+        words.append({QStringLiteral("Grams"), QStringLiteral("consumed")});
+        QStringList formless;
+        for (const auto &[vice, verb] : std::as_const(words)) {
+            for (bool down : {false, true}) {
+                const auto sentence = [&](qint64 count) {
+                    return HotPasteSentence({QStringLiteral("2 h"), count, QStringLiteral("N"), QString(),
+                                             QStringLiteral("$1.00"), QString(), down, vice, verb});
+                };
+                if (sentence(1) == sentence(5))
+                    formless.append(sentence(5));
+            }
+        }
+        QVERIFY2(formless.isEmpty(), qPrintable(formless.join(u'\n')));
     }
 
     // The Options menu's entries of the program, and its skins by their names in the language.
