@@ -1543,7 +1543,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>Lottery tickets</source>
-        <translation>Biglietti della lotteria</translation>
+        <translation>Lotteria</translation>
     </message>
     <message>
         <source>No Smoking Stubwatch</source>

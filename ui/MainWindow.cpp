@@ -146,6 +146,7 @@ void MainWindow::wireControls()
             if (on)
                 Q_EMIT periodChosen();
         });
+    connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::fitCaptions);
     connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::viceChosen);
     connect(m_timeUnitList, &QComboBox::currentIndexChanged, this, &MainWindow::timeUnitChosen);
     connect(m_metersBox, &QCheckBox::toggled, this, &MainWindow::metersToggled);
@@ -362,6 +363,7 @@ void MainWindow::setEditButtonAvailable(bool available)
 {
     m_editButton->setEnabled(available);
     m_editButton->setVisible(available);
+    fitCaptions();
 }
 
 bool MainWindow::metersShown() const { return m_metersBox->isChecked(); }

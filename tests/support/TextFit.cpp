@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QWidget>
 
@@ -35,6 +37,22 @@ bool isMarkButton(const QWidget *w)
 
 QSize neededSize(const QWidget *w)
 {
+    // A push button by its caption with the margins the style puts round it: its size hint adds
+    // the style's least width for buttons, which a short caption does not need.
+    if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (button->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        // Measured on a caption wider than any least width, the margins alone remain.
+        const QSize wide(1000, text.height());
+        const int margins = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, wide, button).width()
+            - wide.width();
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        return QSize(text.width() + margins, text.height() + 2 * frame + 2);
+    }
     // A caption that wraps (a label's, a wrapping check box's): the longest word, and the height of
     // the lines at the width it has.
     const auto *label = qobject_cast<const QLabel *>(w);

@@ -52,6 +52,24 @@ private Q_SLOTS:
                  qPrintable(problems.join(u'\n')));
     }
 
+    // A push button is measured by its caption, not by the style's least width for buttons: one
+    // narrower than that fits while its caption does, and is cut once it is narrower than that.
+    void aNarrowButtonFitsItsCaption()
+    {
+        QWidget w;
+        auto *button = new QPushButton(QStringLiteral("&Edit..."), &w);
+        button->setObjectName(QStringLiteral("edit"));
+        const int caption = button->fontMetrics().horizontalAdvance(QStringLiteral("Edit..."));
+        button->setGeometry(0, 0, caption + 12, 20);
+        QVERIFY(button->width() < button->sizeHint().width());
+        w.resize(300, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'\n')));
+        button->resize(caption, button->height());
+        QCOMPARE(CutTexts(w).size(), 1);
+    }
+
     // A check box draws its caption on one line beside its mark: a column of them as tall as
     // their text fits, one too narrow for its caption does not.
     void checkBoxesAtTheirTextHeight()

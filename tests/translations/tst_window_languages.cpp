@@ -95,7 +95,8 @@ private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanup() { Translations::Install(QStringLiteral("en")); }
 
-    // Each fold state in every language, at the sizes the texts leave the window.
+    // Each fold state in every language with every vice chosen, the custom one too, at the sizes the
+    // texts leave the window.
     void nothingIsCut_data()
     {
         QTest::addColumn<QString>("language");
@@ -113,17 +114,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
         QStringList cut;
         const QString clicks = QStringLiteral("WHWH"); // narrow and short first, then each other state
+        auto *vices = r.find<QComboBox>("viceList");
         for (int i = 0; i <= clicks.size(); ++i) {
-            for (const QString &c : cutInWindow(r.w()))
-                cut.append(QStringLiteral("%1x%2: ").arg(r.w().width()).arg(r.w().height()) + c);
+            for (int vice = 0; vice < vices->count(); ++vice) {
+                vices->setCurrentIndex(vice);
+                for (const QString &c : cutInWindow(r.w()))
+                    cut.append(QStringLiteral("%1x%2 %3: ").arg(r.w().width()).arg(r.w().height()).arg(vices->currentText())
+                               + c);
+            }
             if (i < clicks.size())
                 QTest::mouseClick(r.find<QToolButton>(clicks[i] == u'W' ? "widthButton" : "heightButton"), Qt::LeftButton);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
-    // The custom vice's Edit button shows its whole caption in every language, between the fold
-    // buttons and the window's edge.
+    // The custom vice's Edit button shows its whole caption in every language, ending where designed:
+    // between the fold buttons and the window's edge where the list's entry leaves it room, else
+    // above the list, right of its label.
     void editButtonFits_data() { nothingIsCut_data(); }
     void editButtonFits()
     {
@@ -136,9 +143,14 @@ private Q_SLOTS:
                  qPrintable(edit->text()));
         const QRect designedEdit = twipsRect(3120, 480, 735, 300);
         QCOMPARE(edit->geometry().right(), designedEdit.right());
-        QVERIFY(r.find<QToolButton>("heightButton")->geometry().right() < edit->x());
+        const QRect list = r.find<QComboBox>("viceList")->geometry();
+        if (edit->y() == list.y())
+            QVERIFY(r.find<QToolButton>("heightButton")->geometry().right() < edit->x());
+        else
+            QVERIFY(edit->geometry().bottom() < list.top()
+                    && r.find<QLabel>("viceListLabel")->geometry().right() < edit->x());
         QVERIFY(r.find<QToolButton>("widthButton")->geometry().right() < r.find<QToolButton>("heightButton")->x());
-        QVERIFY(r.find<QComboBox>("viceList")->geometry().right() < r.find<QToolButton>("widthButton")->x());
+        QVERIFY(list.right() < r.find<QToolButton>("widthButton")->x());
         if (language == u"en")
             QCOMPARE(edit->geometry(), designedEdit);
     }
