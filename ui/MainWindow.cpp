@@ -381,7 +381,11 @@ void MainWindow::setMeterHeadings(const QString &time, const QString &units, con
 
 // ---- HotKeyBoxView
 
-void MainWindow::showHotKeyName(const QString &name) { m_hotKeyEdit->setText(name); }
+void MainWindow::showHotKeyName(const QString &name)
+{
+    m_hotKeyEdit->setText(name);
+    fitCaptions();
+}
 void MainWindow::showHotKeyDescription(const QString &text) { m_hotKeyDescription->setText(text); }
 
 void MainWindow::showModifiers(bool alt, bool ctrl, bool shift)

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -141,12 +142,26 @@ void MainWindow::fitCaptions()
     }
     fitViceRow(gap);
 
+    // The key follows the modifiers' column, as wide as its name asks, and its description the key,
+    // as wide as its words ask and no further than the frame's edge.
     QRect key = designed(m_hotKeyEdit);
     key.moveLeft(std::max(key.x(), column + gap));
+    QStyleOptionFrame option;
+    option.initFrom(m_hotKeyEdit);
+    const QFontMetrics keyMetrics = m_hotKeyEdit->fontMetrics();
+    const QSize name(keyMetrics.horizontalAdvance(m_hotKeyEdit->text()), keyMetrics.height());
+    key.setWidth(std::max(key.width(),
+                          m_hotKeyEdit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, name, m_hotKeyEdit).width()));
     m_hotKeyEdit->setGeometry(key);
-    fitRow({m_hotKeyEdit, m_hotKeyDescription}, right(m_hotKeyFrame), gap);
-    if (m_hotKeyEdit->x() < key.x())
-        m_hotKeyEdit->move(key.topLeft());
+    QRect description = designed(m_hotKeyDescription);
+    description.setWidth(neededWidth(m_hotKeyDescription, description));
+    const int after = key.right() + 1 + gap;
+    description.moveLeft(std::max(description.x(), after));
+    if (description.right() + 1 > right(m_hotKeyFrame))
+        description.moveLeft(std::max(right(m_hotKeyFrame) - description.width(), after));
+    description.setRight(std::min(description.right(), right(m_hotKeyFrame) - 1));
+    if (m_hotKeyDescription->geometry() != description)
+        m_hotKeyDescription->setGeometry(description);
 }
 
 void MainWindow::fitViceRow(int gap)

@@ -1,11 +1,15 @@
 #include "support/TextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QLabel>
 #include <QWidget>
 
@@ -19,7 +23,22 @@ QString textOf(const QWidget *w)
         return label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->text();
+    if (const auto *field = qobject_cast<const QLineEdit *>(w))
+        return field->text();
+    if (const auto *list = qobject_cast<const QComboBox *>(w))
+        return list->currentText();
     return QString();
+}
+
+// A field the user types in or picks from: it must not overlap a caption or another field, even
+// while empty. The line edit inside a spin box or a list is part of it.
+bool isInputField(const QWidget *w)
+{
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w))
+        return true;
+    const QWidget *parent = w->parentWidget();
+    return qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(parent)
+        && !qobject_cast<const QAbstractSpinBox *>(parent);
 }
 
 QString describe(const QWidget *w)
@@ -58,6 +77,17 @@ QSize neededSize(const QWidget *w)
     const auto *label = qobject_cast<const QLabel *>(w);
     if ((label && label->wordWrap()) || (!label && w->hasHeightForWidth()))
         return QSize(w->minimumSizeHint().width(), w->heightForWidth(w->width()));
+    // A line edit shows its text on one line within its frame; a list or spin box is left to the
+    // window's own checks.
+    if (const auto *field = qobject_cast<const QLineEdit *>(w)) {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        const QSize text(field->fontMetrics().horizontalAdvance(field->text()), field->fontMetrics().height());
+        const QSize needed = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field);
+        return QSize(needed.width(), std::min(needed.height(), w->height()));
+    }
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w))
+        return w->size();
     if (isMarkButton(w)) {
         const int mark = w->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w);
         return QSize(w->sizeHint().width(), std::max(mark, w->fontMetrics().height()));
@@ -84,7 +114,7 @@ QStringList CutTexts(const QWidget &window)
 {
     QList<const QWidget *> shown;
     for (const QWidget *w : window.findChildren<QWidget *>()) {
-        if (w->isVisibleTo(&window) && !textOf(w).isEmpty())
+        if (w->isVisibleTo(&window) && (!textOf(w).isEmpty() || isInputField(w)))
             shown.append(w);
     }
     QStringList problems;

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,6 +125,31 @@ private Q_SLOTS:
             }
             if (i < clicks.size())
                 QTest::mouseClick(r.find<QToolButton>(clicks[i] == u'W' ? "widthButton" : "heightButton"), Qt::LeftButton);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // Every key the box takes shows its whole name in every language, beside its description with
+    // all three modifiers.
+    void everyKeyNameFits_data() { nothingIsCut_data(); }
+    void everyKeyNameFits()
+    {
+        QFETCH(QString, language);
+        Translations::Install(language);
+        QLocale::setDefault(QLocale(language));
+        ProgramRig r(kSmoking + "[stubwatch]\nCkShift=1\n");
+        r.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
+        QTest::mouseClick(r.find<QToolButton>("widthButton"), Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("heightButton"), Qt::LeftButton);
+        auto *field = r.find<QLineEdit>("hotKeyField");
+        QStringList cut;
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left,
+                            Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Print, Qt::Key_Insert, Qt::Key_Delete,
+                            Qt::Key_F16}) {
+            QTest::keyClick(field, key);
+            for (const QString &c : CutTexts(r.w()))
+                cut.append(field->text() + QStringLiteral(": ") + c);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
