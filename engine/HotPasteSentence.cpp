@@ -64,13 +64,15 @@ QString unitsPart(const SentenceParts &p, const QLocale &locale)
     }
     // The user's own words as typed, in lower case where the language lowers them mid-sentence.
     const bool lower = OwnWordsInLowerCase();
-    const QString vice = lower ? locale.toLower(p.vice) : p.vice;
+    const QString shownVice = ShownOwnWord(OwnWord::Units, p.vice);
+    const QString shownVerb = ShownOwnWord(OwnWord::Verb, p.verb);
+    const QString vice = lower ? locale.toLower(shownVice) : shownVice;
     if (p.countingDown)
         //: The count and the user's own units (plural, as typed): "5 cigars remaining".
         return QCoreApplication::translate("HotPasteSentence", "%1 %2 remaining").arg(p.unitsText, vice);
     //: The count, the user's own units (plural) and verb, as typed: "5 cigars not smoked".
     return QCoreApplication::translate("HotPasteSentence", "%1 %2 not %3")
-        .arg(p.unitsText, vice, lower ? locale.toLower(p.verb) : p.verb);
+        .arg(p.unitsText, vice, lower ? locale.toLower(shownVerb) : shownVerb);
 }
 
 } // namespace

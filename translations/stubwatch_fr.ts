@@ -175,6 +175,24 @@
     </message>
 </context>
 <context>
+    <name>CustomViceWords</name>
+    <message>
+        <source>Grams</source>
+        <comment>The custom vice&apos;s default units: a plural noun, capitalised</comment>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>consumed</source>
+        <comment>The custom vice&apos;s default verb: the past participle for the units</comment>
+        <translation>consommés</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <comment>The custom vice&apos;s default container: what one buys, after &quot;per&quot;</comment>
+        <translation>gramme</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>

@@ -9,10 +9,12 @@
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/HealthTimelineWindow.h"
+#include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QLocale>
 #include <QRegularExpression>
@@ -299,6 +301,38 @@ private Q_SLOTS:
         QTest::mouseClick(named<QPushButton>(again, "okButton"), Qt::LeftButton);
         QCOMPARE(editor.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperDay"), QString()),
                  QStringLiteral("per fortnight"));
+    }
+
+    // The custom vice's default words show in the user's language while they are the defaults and
+    // are stored in English; a word of the user's own is stored as typed, and the defaults beside
+    // it still show translated.
+    void editorShowsTheDefaultWordsTranslated()
+    {
+        Translations::Install(QStringLiteral("de"));
+        EditorRig editor;
+        CustomizeDialog dialog(editor.logic, &editor.owner);
+        QCOMPARE((QStringList{named<QLineEdit>(dialog, "unitsField")->text(), named<QLineEdit>(dialog, "verbField")->text(),
+                              named<QLineEdit>(dialog, "containerField")->text(),
+                              named<QLabel>(dialog, "quantityLabel")->text()}),
+                 (QStringList{"Gramm", "konsumiert", "Gramm", "Menge pro Gramm"}));
+        named<QLineEdit>(dialog, "unitsField")->setText(QStringLiteral("Zigarren"));
+        QTest::mouseClick(named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        const auto stored = [&](const char *key) {
+            return editor.file.ReadValue(kCustomViceName, QLatin1String(key), QStringLiteral("<none>"));
+        };
+        QCOMPARE((QStringList{stored("gCurrentvice"), stored("gCurrentverb"), stored("gCurrentcontainer")}),
+                 (QStringList{"Zigarren", "consumed", "gram"}));
+        QCOMPARE(UnitsNotConsumedCaption(QStringLiteral("Zigarren"), QStringLiteral("consumed")),
+                 QStringLiteral("Zigarren nicht konsumiert"));
+        QCOMPARE(HotPasteSentence({QStringLiteral("2 Tage"), 5, QStringLiteral("5"), QString(), QStringLiteral("5,00 €"),
+                                   QString(), false, QStringLiteral("Zigarren"), QStringLiteral("consumed")}),
+                 QStringLiteral("2 Tage. 5 Zigarren nicht konsumiert. 5,00 € gespart."));
+
+        CustomizeDialog again(editor.logic, &editor.owner);
+        QCOMPARE(named<QLineEdit>(again, "verbField")->text(), QStringLiteral("konsumiert"));
+        Translations::Install(QStringLiteral("en"));
+        CustomizeDialog english(editor.logic, &editor.owner);
+        QCOMPARE(named<QLineEdit>(english, "verbField")->text(), QStringLiteral("consumed"));
     }
 
     // Each window at its size, in every language, with every caption whole.
