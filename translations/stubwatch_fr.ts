@@ -848,7 +848,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
         <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
-        <translation>La touche hotpaste n’est pas disponible dans ce type de session (%1) : le bureau ne permet pas aux programmes de réserver des touches pour tout le système ni de saisir du texte dans d’autres programmes.</translation>
+        <translation>La touche hotpaste n’est pas disponible dans ce type de session (%1)&#xa0;: le bureau ne permet pas aux programmes de réserver des touches pour tout le système ni de saisir du texte dans d’autres programmes.</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>%1. %2. %3 cost.</source>
         <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
-        <translation>%1. %2. Coût : %3.</translation>
+        <translation>%1. %2. Coût&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 %2 remaining</source>
@@ -1959,11 +1959,11 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
-        <translation>%1 ne peut pas être réservé : le code de touche %2 ne correspond à aucune touche de ce bureau</translation>
+        <translation>%1 ne peut pas être réservé&#xa0;: le code de touche %2 ne correspond à aucune touche de ce bureau</translation>
     </message>
     <message>
         <source>%1 cannot be claimed: the keyboard has no such key</source>
-        <translation>%1 ne peut pas être réservé : le clavier n’a pas cette touche</translation>
+        <translation>%1 ne peut pas être réservé&#xa0;: le clavier n’a pas cette touche</translation>
     </message>
     <message>
         <source>%1 is already in use by another program</source>
@@ -1971,7 +1971,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>%1 cannot be claimed: the X server refused it (error %2)</source>
-        <translation>%1 ne peut pas être réservé : le serveur X l’a refusé (erreur %2)</translation>
+        <translation>%1 ne peut pas être réservé&#xa0;: le serveur X l’a refusé (erreur %2)</translation>
     </message>
 </context>
 <context>
@@ -1979,7 +1979,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>The figures could not be typed: %1</source>
         <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
-        <translation>Les chiffres n’ont pas pu être saisis : %1</translation>
+        <translation>Les chiffres n’ont pas pu être saisis&#xa0;: %1</translation>
     </message>
     <message>
         <source>the keyboard of the X display cannot be read.</source>

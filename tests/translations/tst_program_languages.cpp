@@ -154,7 +154,7 @@ private Q_SLOTS:
         row("pl", "Duri-r-ezare <tm>", "Cygara|wypalone", 5, false,
             "5 dni, 5 godzin i 5 minut. 5 cygara nie wypalone. Zaoszczędzono $250.00.");
         row("fr", "Smoking", "", 2, false, "2 jours, 2 heures et 2 minutes. 2 cigarettes non fumées. $0.30 économisés.");
-        row("fr", "Smoking", "", 2, true, "2 jours, 2 heures et 2 minutes. 2 cigarettes restantes. Coût : $0.30.");
+        row("fr", "Smoking", "", 2, true, "2 jours, 2 heures et 2 minutes. 2 cigarettes restantes. Coût\u00a0: $0.30.");
         row("es", "Smoking", "", 2, false, "2 días, 2 horas y 2 minutos. 2 cigarrillos no fumados. $0.30 ahorrados.");
         row("it", "Smoking", "", 2, false, "2 giorni, 2 ore e 2 minuti. 2 sigarette non fumate. $0.30 risparmiati.");
         row("pt_BR", "Smoking", "", 2, false,

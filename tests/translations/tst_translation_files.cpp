@@ -40,6 +40,13 @@ int mnemonics(const QString &text)
     return count;
 }
 
+// French puts a no-break space before ":", ";", "?" and "!" and inside « ».
+const QRegularExpression &frenchPlainSpace()
+{
+    static const QRegularExpression plain(QStringLiteral(" [:;?!]|« | »"));
+    return plain;
+}
+
 struct Message
 {
     QString context, source, type;
@@ -112,6 +119,8 @@ QStringList problemsOf(const QByteArray &ts)
                 problems.append(where + QStringLiteral("keeps other placeholders: ") + t);
             else if (mnemonics(t) != mnemonics(m.source))
                 problems.append(where + QStringLiteral("keeps another count of mnemonics: ") + t);
+            else if (code == u"fr" && t.contains(frenchPlainSpace()))
+                problems.append(where + QStringLiteral("has a plain space where French puts a no-break one: ") + t);
         }
     }
     return problems;
@@ -185,6 +194,12 @@ private Q_SLOTS:
                              "<translation><numerusform>%Ln tentativa</numerusform>"
                              "<numerusform></numerusform></translation></message>")
             << QStringLiteral("empty translation");
+        QTest::newRow("French plain space") << tsOf("fr_FR", "<message><source>Source: %1</source>"
+                                                           "<translation>Source : %1</translation></message>")
+                                            << QStringLiteral("no-break");
+        QTest::newRow("French no-break space") << tsOf("fr_FR", "<message><source>Source: %1</source>"
+                                                              "<translation>Source&#xa0;: %1</translation></message>")
+                                               << QString();
         QTest::newRow("unknown language") << tsOf("sv_SE", "") << QStringLiteral("does not carry");
     }
 
