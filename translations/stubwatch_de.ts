@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Schreibt die Versuche in Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON, und beendet sich. Liest nur die Einstellungsdatei.</translation>
+        <translation>Schreibt die Versuche in die angegebene Datei, als CSV, wenn ihr Name auf .csv endet, sonst als JSON, und beendet sich. Liest nur die Einstellungsdatei.</translation>
     </message>
     <message>
         <source>file</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
-        <translation>Der Abstand ist eine ganze Zahl von Sekunden von 1 bis %1, nicht „%2“.</translation>
+        <translation>Das Intervall muss eine ganze Zahl von Sekunden zwischen 1 und %1 sein, nicht „%2“.</translation>
     </message>
     <message>
         <source>--export needs the name of a file.</source>
@@ -196,7 +196,7 @@
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Beschriftungen bearbeiten</translation>
+        <translation>Duri-r-ezare [tm] – Beschriftungen</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -586,7 +586,7 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
     <message>
         <source>its format is not where it belongs</source>
-        <translation>sein Format steht nicht an seinem Platz</translation>
+        <translation>ihr Format steht nicht an seiner Stelle</translation>
     </message>
     <message>
         <source>it has no readable version</source>
@@ -594,11 +594,11 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
     <message>
         <source>its &quot;%1&quot; or &quot;%2&quot; is not of its kind</source>
-        <translation>sein „%1“ oder „%2“ hat nicht die richtige Art</translation>
+        <translation>ihr „%1“ oder „%2“ hat nicht den richtigen Typ</translation>
     </message>
     <message>
         <source>entry %1 of &quot;%2&quot; has no name, or its history or quit details are not of their kind</source>
-        <translation>Eintrag %1 von „%2“ hat keinen Namen, oder sein Verlauf oder seine Aufhördaten haben nicht die richtige Art</translation>
+        <translation>Eintrag %1 von „%2“ hat keinen Namen, oder sein Verlauf oder seine Angaben zum Ausstieg haben nicht den richtigen Typ</translation>
     </message>
     <message>
         <source>in the history of %1, attempt %2 %3</source>
@@ -629,7 +629,7 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
     <message>
         <source>Time free in all:</source>
-        <translation>Abstinent insgesamt:</translation>
+        <translation>Abstinenz insgesamt:</translation>
     </message>
     <message>
         <source>Saved in all:</source>

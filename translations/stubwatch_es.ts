@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Escribe los intentos en archivo, como CSV si su nombre termina en .csv y como JSON si no, y termina. Solo lee el archivo de configuración.</translation>
+        <translation>Escribe los intentos en el archivo indicado, como CSV si su nombre termina en .csv y como JSON si no, y termina. Solo lee el archivo de configuración.</translation>
     </message>
     <message>
         <source>file</source>
@@ -196,7 +196,7 @@
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Editor de rótulos</translation>
+        <translation>Rótulos de Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -629,7 +629,7 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
     <message>
         <source>Time free in all:</source>
-        <translation>Abstinencia en total:</translation>
+        <translation>Tiempo sin consumir en total:</translation>
     </message>
     <message>
         <source>Saved in all:</source>
@@ -1179,7 +1179,7 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
     <message>
         <source>Slippage</source>
-        <translation>Recaídas</translation>
+        <translation>Deslices</translation>
     </message>
     <message>
         <source>additional cigarettes smoked</source>
@@ -1435,7 +1435,7 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <name>StartAtLogin</name>
     <message>
         <source>Start at Login</source>
-        <translation>Iniciar al acceder</translation>
+        <translation>Iniciar al iniciar sesión</translation>
     </message>
 </context>
 <context>

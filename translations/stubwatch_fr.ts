@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Écrit les tentatives dans fichier, en CSV si son nom se termine par .csv et en JSON sinon, puis se termine. Ne lit que le fichier de réglages.</translation>
+        <translation>Écrit les tentatives dans le fichier indiqué, en CSV si son nom se termine par .csv et en JSON sinon, puis se termine. Ne lit que le fichier de réglages.</translation>
     </message>
     <message>
         <source>file</source>
@@ -196,7 +196,7 @@
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Éditeur de libellés</translation>
+        <translation>Libellés de Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -243,19 +243,19 @@
     <name>DataFolders</name>
     <message>
         <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
-        <translation>Aucun dossier de données (%2) ne contient les sons de cap (%1) ni de skins&#xa0;: Stubwatch reste muet et affiche les cadres de fenêtre du bureau.</translation>
+        <translation>Aucun dossier de données (%2) ne contient les sons de palier (%1) ni de skins&#xa0;: Stubwatch reste muet et affiche les cadres de fenêtre du bureau.</translation>
     </message>
     <message>
         <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
-        <translation>Aucun dossier de données (%2) ne contient les sons de cap (%1)&#xa0;: Stubwatch reste muet.</translation>
+        <translation>Aucun dossier de données (%2) ne contient les sons de palier (%1)&#xa0;: Stubwatch reste muet.</translation>
     </message>
     <message>
         <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
-        <translation>Aucun dossier de données (%2) ne contient le son de cap %1 ni de skins&#xa0;: Stubwatch ne joue aucun son pour ces caps et affiche les cadres de fenêtre du bureau.</translation>
+        <translation>Aucun dossier de données (%2) ne contient le son de palier %1 ni de skins&#xa0;: Stubwatch ne joue aucun son pour ces paliers et affiche les cadres de fenêtre du bureau.</translation>
     </message>
     <message>
         <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
-        <translation>Aucun dossier de données (%2) ne contient le son de cap %1&#xa0;: Stubwatch ne joue aucun son pour ces caps.</translation>
+        <translation>Aucun dossier de données (%2) ne contient le son de palier %1&#xa0;: Stubwatch ne joue aucun son pour ces paliers.</translation>
     </message>
     <message>
         <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
@@ -1107,11 +1107,11 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>Hides the milestones, options and hotpaste key.</source>
-        <translation>Masque les caps, les options et la touche hotpaste.</translation>
+        <translation>Masque les paliers, les options et la touche hotpaste.</translation>
     </message>
     <message>
         <source>Shows the milestones, options and hotpaste key.</source>
-        <translation>Affiche les caps, les options et la touche hotpaste.</translation>
+        <translation>Affiche les paliers, les options et la touche hotpaste.</translation>
     </message>
     <message>
         <source>Sound Effects (paused)</source>
@@ -1147,7 +1147,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>Last milestones</source>
-        <translation>Derniers caps</translation>
+        <translation>Derniers paliers</translation>
     </message>
     <message>
         <source>Quit Info</source>
@@ -1227,7 +1227,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>Show or hide milestones and options</source>
-        <translation>Afficher ou masquer les caps et les options</translation>
+        <translation>Afficher ou masquer les paliers et les options</translation>
     </message>
     <message>
         <source>Quit date</source>
@@ -1270,7 +1270,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <name>MilestoneNotifications</name>
     <message>
         <source>Milestone reached</source>
-        <translation>Cap franchi</translation>
+        <translation>Palier franchi</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1428,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>&amp;What happened (optional):</source>
-        <translation>&amp;Ce qui s’est passé (facultatif)&#xa0;:</translation>
+        <translation>Ce qui s’est &amp;passé (facultatif)&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Writes the quit attempts to file, as CSV when its name ends in .csv and as JSON otherwise, and ends. Reads the settings file only.</source>
-        <translation>Scrive i tentativi in file, come CSV se il nome termina in .csv e come JSON altrimenti, e termina. Legge solo il file delle impostazioni.</translation>
+        <translation>Scrive i tentativi nel file indicato, come CSV se il nome termina in .csv e come JSON altrimenti, e termina. Legge solo il file delle impostazioni.</translation>
     </message>
     <message>
         <source>file</source>
@@ -196,7 +196,7 @@
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Editor delle etichette</translation>
+        <translation>Etichette di Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -598,7 +598,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>entry %1 of &quot;%2&quot; has no name, or its history or quit details are not of their kind</source>
-        <translation>la voce %1 di &quot;%2&quot; non ha un nome, oppure la sua cronologia o i dati dello smettere non sono del tipo giusto</translation>
+        <translation>la voce %1 di &quot;%2&quot; non ha un nome, oppure la sua cronologia o i suoi dati della cessazione non sono del tipo giusto</translation>
     </message>
     <message>
         <source>in the history of %1, attempt %2 %3</source>
@@ -1179,7 +1179,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>Slippage</source>
-        <translation>Ricadute</translation>
+        <translation>Sgarri</translation>
     </message>
     <message>
         <source>additional cigarettes smoked</source>
@@ -1428,7 +1428,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>&amp;What happened (optional):</source>
-        <translation>&amp;Cosa è successo (facoltativo):</translation>
+        <translation>&amp;Cos’è successo (facoltativo):</translation>
     </message>
 </context>
 <context>

@@ -196,7 +196,7 @@
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Bijschriften bewerken</translation>
+        <translation>Bijschriften van Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -1115,7 +1115,7 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
     <message>
         <source>Sound Effects (paused)</source>
-        <translation>Geluid (pauze)</translation>
+        <translation>Geluid (wacht)</translation>
     </message>
     <message>
         <source>Sound Effects</source>
@@ -1151,7 +1151,7 @@ Elke fase staat er zoals de bron haar beschrijft: NHS, de pagina&apos;s &quot;Qu
     </message>
     <message>
         <source>Quit Info</source>
-        <translation>Gestopt</translation>
+        <translation>Stopgegevens</translation>
     </message>
     <message>
         <source>Enter your quit date</source>

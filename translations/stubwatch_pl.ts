@@ -196,11 +196,11 @@
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Edytor podpisów</translation>
+        <translation>Etykiety Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
-        <translation>Własne podpisy</translation>
+        <translation>Własne etykiety</translation>
     </message>
     <message>
         <source>Units, plural</source>
@@ -609,7 +609,7 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
     <message>
         <source>in the history of %1, attempt %2 %3</source>
-        <translation>w historii %1 próba %2 %3</translation>
+        <translation>w historii %1, próba %2 %3</translation>
     </message>
 </context>
 <context>
@@ -826,11 +826,11 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key types your figures into the program you are writing in.</source>
-        <translation>Naciśnięcie klawisza wpisuje Twoje liczby do programu, w którym piszesz.</translation>
+        <translation>Naciśnięcie klawisza wpisuje twoje liczby do programu, w którym piszesz.</translation>
     </message>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
-        <translation>Naciśnięcie klawisza kopiuje Twoje liczby; wklej je skrótem Ctrl+V do programu, w którym piszesz.</translation>
+        <translation>Naciśnięcie klawisza kopiuje twoje liczby; wklej je skrótem Ctrl+V do programu, w którym piszesz.</translation>
     </message>
     <message>
         <source>The hotpaste key is not available in this session.</source>
@@ -1144,7 +1144,7 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
     <message>
         <source>Sound Effects (paused)</source>
-        <translation>Dźwięki (pauza)</translation>
+        <translation>Dźwięki (czekają)</translation>
     </message>
     <message>
         <source>Sound Effects</source>

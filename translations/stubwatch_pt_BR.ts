@@ -196,11 +196,11 @@
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Editor de legendas</translation>
+        <translation>Rótulos do Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
-        <translation>Legendas próprias</translation>
+        <translation>Rótulos próprios</translation>
     </message>
     <message>
         <source>Units, plural</source>
@@ -598,7 +598,7 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
     <message>
         <source>entry %1 of &quot;%2&quot; has no name, or its history or quit details are not of their kind</source>
-        <translation>a entrada %1 de &quot;%2&quot; não tem nome, ou o histórico ou os dados do abandono não são do tipo certo</translation>
+        <translation>a entrada %1 de &quot;%2&quot; não tem nome, ou o histórico ou os dados da parada não são do tipo certo</translation>
     </message>
     <message>
         <source>in the history of %1, attempt %2 %3</source>
@@ -629,7 +629,7 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
     <message>
         <source>Time free in all:</source>
-        <translation>Abstinência no total:</translation>
+        <translation>Tempo sem consumir no total:</translation>
     </message>
     <message>
         <source>Saved in all:</source>
@@ -1151,7 +1151,7 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
     <message>
         <source>Quit Info</source>
-        <translation>Parada</translation>
+        <translation>Dados da parada</translation>
     </message>
     <message>
         <source>Enter your quit date</source>
@@ -1179,7 +1179,7 @@ Cada etapa é descrita como sua fonte a descreve: NHS, as páginas &quot;Quit sm
     </message>
     <message>
         <source>Slippage</source>
-        <translation>Recaídas</translation>
+        <translation>Deslizes</translation>
     </message>
     <message>
         <source>additional cigarettes smoked</source>

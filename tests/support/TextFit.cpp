@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,4 +136,30 @@ QStringList CutTexts(const QWidget &window)
         }
     }
     return problems;
+}
+
+QStringList MnemonicClashes(const QWidget &window)
+{
+    QMap<QString, QString> taken; // letter -> caption
+    QStringList clashes;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w))
+            continue;
+        const QString text = textOf(w);
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&')
+                continue;
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            const QString letter = text.mid(i + 1, 1).toLower();
+            if (taken.contains(letter))
+                clashes.append(QStringLiteral("\"%1\" and \"%2\" both take %3").arg(taken[letter], text, letter));
+            else
+                taken.insert(letter, text);
+            break;
+        }
+    }
+    return clashes;
 }

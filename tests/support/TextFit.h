@@ -10,3 +10,6 @@ class QWidget;
 // or of the input fields (line edits, lists, spin boxes) that overlap. Empty when every text fits;
 // call it once the window is shown and laid out.
 QStringList CutTexts(const QWidget &window);
+
+// Each two shown captions of the window that take the same mnemonic letter ("&Close" and "&Copy").
+QStringList MnemonicClashes(const QWidget &window);

@@ -5,10 +5,13 @@
 #include "support/FakeMeterView.h"
 #include "support/FakeViceView.h"
 #include "support/ProgramRig.h"
+#include "support/ShippedSkins.h"
 #include "support/TextFit.h"
 #include "ui/AboutBox.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/HealthTimelineWindow.h"
+#include "ui/Twips.h"
+#include "ui/skin/Skinner.h"
 #include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
@@ -77,7 +80,7 @@ QStringList cutTextsOf(QWidget &window)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return {QStringLiteral("%1 not shown").arg(window.objectName())};
-    return CutTexts(window);
+    return CutTexts(window) + MnemonicClashes(window);
 }
 
 } // namespace
@@ -360,7 +363,18 @@ private Q_SLOTS:
 
         EditorRig editor;
         CustomizeDialog dialog(editor.logic, &editor.owner);
+        // In its skin, as the program shows it: the title whole on its drawn title bar.
+        Skinner skinner({ShippedSkinsFolder()});
+        skinner.setSkin(QStringLiteral("harbour-blue"));
+        WindowFrame *frame = skinner.addWindow(&dialog, {});
+        frame->setOuterSize(CustomizeDialog::outerSize());
         cut = cutTextsOf(dialog);
+        const int title = QFontMetrics(programFont()).horizontalAdvance(dialog.windowTitle());
+        if (title > frame->titleBar()->titleRect().width())
+            cut.append(QStringLiteral("title \"%1\" needs %2 wide, has %3")
+                           .arg(dialog.windowTitle())
+                           .arg(title)
+                           .arg(frame->titleBar()->titleRect().width()));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         if (language != u"en")
             QVERIFY(about.windowTitle() != QStringLiteral("About Stubwatch Ridovoz"));

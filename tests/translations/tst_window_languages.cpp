@@ -119,7 +119,7 @@ private Q_SLOTS:
         for (int i = 0; i <= clicks.size(); ++i) {
             for (int vice = 0; vice < vices->count(); ++vice) {
                 vices->setCurrentIndex(vice);
-                for (const QString &c : cutInWindow(r.w()))
+                for (const QString &c : cutInWindow(r.w()) + MnemonicClashes(r.w()))
                     cut.append(QStringLiteral("%1x%2 %3: ").arg(r.w().width()).arg(r.w().height()).arg(vices->currentText())
                                + c);
             }
