@@ -258,7 +258,8 @@ StatusFigures figuresOf(const SettingsFile &file, const ChosenVice &chosen, OleD
         f.money = money;
     }
     f.tooltip = f.shortTimeText + QStringLiteral(". ") + f.unitsText + QStringLiteral(". ") + f.moneyText;
-    f.sentence = HotPasteSentence(f.timeText, f.unitsText, f.unitsHeading, f.moneyText, f.moneyHeading);
+    f.sentence = HotPasteSentence({f.timeText, f.units, f.unitsText, f.unitsHeading, f.moneyText, f.moneyHeading,
+                                   f.countingDown, d.vice, d.verb});
 
     if (!f.countingDown) {
         const double unitsStep = MilestoneIncrement(f.units);

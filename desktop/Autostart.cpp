@@ -1,5 +1,7 @@
 #include "desktop/Autostart.h"
 
+#include "desktop/Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -109,16 +111,24 @@ QString Autostart::execWord(const QString &programPath)
 
 QByteArray Autostart::entryText(const QString &programPath)
 {
+    // The comment in the user's language as well, beside the English one for every other.
+    const char *const comment = QT_TRANSLATE_NOOP("Autostart", "Starts Stubwatch at login");
+    const QString shown = QCoreApplication::translate("Autostart", comment);
+    const QString language = Translations::Current();
+    const QString ownComment = language.isEmpty() || shown == QLatin1String(comment)
+        ? QString()
+        : QStringLiteral("Comment[%1]=%2\n").arg(language, escapeString(shown));
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Stubwatch\n"
                                         "Comment=Starts Stubwatch at login\n"
+                                        "%4"
                                         "Exec=%1 %2\n"
                                         "TryExec=%3\n"
                                         "Icon=stubwatch\n"
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
-                             .arg(execWord(programPath), kLoginArgument, escapeString(programPath));
+                             .arg(execWord(programPath), kLoginArgument, escapeString(programPath), ownComment);
     return text.toUtf8();
 }
 

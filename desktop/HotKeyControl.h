@@ -82,8 +82,9 @@ protected:
     // are raised as error(), never thrown.
     virtual void reclaim() = 0;
     // The current combination in words, for messages: "Alt - Ctrl - Q"; a key without a name
-    // is called by unnamed, with %1 for its code ("key 13").
-    QString combinationText(QLatin1String unnamed = QLatin1String("key %1")) const;
+    // is called by unnamed, with %1 for its code ("key 13"), in the user's language where the
+    // context HotKeyControl has it.
+    QString combinationText(QLatin1String unnamed = QLatin1String(QT_TRANSLATE_NOOP("HotKeyControl", "key %1"))) const;
 
 private:
     HotKey m_hotKey = kDefaultHotKey;

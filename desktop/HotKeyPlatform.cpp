@@ -6,11 +6,12 @@
 #include "desktop/x11/X11HotKeyControl.h"
 #include "desktop/x11/X11SummaryOutput.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
 
-const QString kSource = QStringLiteral("Stubwatch hot-key control");
+QString sourceText() { return QCoreApplication::translate("HotKeyPlatform", "Stubwatch hot-key control"); }
 
 class UnavailableHotKeyControl : public HotKeyControl
 {
@@ -55,14 +56,16 @@ private:
 
 QString HotKeyUnavailableText(const QString &sessionKind)
 {
-    return QStringLiteral("The hotpaste key is not available in this kind of session (%1): the desktop does not let "
-                          "programs claim system-wide keys or type into other programs.")
+    //: %1 names the kind of session: "Wayland", "X11", or a display platform's name.
+    return QCoreApplication::translate("HotKeyPlatform",
+                                       "The hotpaste key is not available in this kind of session (%1): the desktop "
+                                       "does not let programs claim system-wide keys or type into other programs.")
         .arg(sessionKind);
 }
 
 HotKeyError HotKeyUnavailableError(const QString &sessionKind)
 {
-    return {HotKeyError::What::NoKeyInSession, sessionKind, HotKeyUnavailableText(sessionKind), kSource};
+    return {HotKeyError::What::NoKeyInSession, sessionKind, HotKeyUnavailableText(sessionKind), sourceText()};
 }
 
 HotKeyPlatform CreateUnavailableHotKeyPlatform(const QString &sessionKind, QObject *parent)

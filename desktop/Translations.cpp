@@ -64,6 +64,12 @@ std::unique_ptr<QTranslator> &qtTranslator()
     return t;
 }
 
+QString &installed()
+{
+    static QString language;
+    return language;
+}
+
 void replace(std::unique_ptr<QTranslator> &slot, std::unique_ptr<QTranslator> next)
 {
     if (slot)
@@ -116,6 +122,7 @@ QString Install(const QString &override)
     if (chosen.isEmpty()) {
         replace(programTranslator(), nullptr);
         replace(qtTranslator(), nullptr);
+        installed().clear();
         return QString();
     }
     auto program = std::make_unique<QTranslator>();
@@ -127,7 +134,10 @@ QString Install(const QString &override)
         qt.reset();
     replace(programTranslator(), std::move(program));
     replace(qtTranslator(), std::move(qt));
+    installed() = programTranslator() ? chosen : QString();
     return chosen;
 }
+
+QString Current() { return installed(); }
 
 } // namespace Translations

@@ -26,4 +26,7 @@ QString Choose(const QString &override, const Environment &environment, const QS
 // here before; returns the language (empty for English).
 QString Install(const QString &override = QString());
 
+// The language whose texts Install put in place ("de"); empty for English.
+QString Current();
+
 } // namespace Translations

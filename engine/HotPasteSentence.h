@@ -1,10 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
-// The sentence the hotpaste key types: the three result texts as the last tick left them, each
+// What the hotpaste sentence is made of: the three results as the last tick left them, their
+// headings, and the vice's words and the direction of time, which pick the words of another
+// language.
+struct SentenceParts
+{
+    QString time;          // the time result ("2 days, 3 hours, 4 minutes and 5 seconds")
+    qint64 units = 0;      // the units count, which decides the words' form
+    QString unitsText;     // the same count as shown ("1,234")
+    QString unitsHeading;  // the units meter's heading as the window stores it (with "&&")
+    QString money;         // the money result as shown; empty while the price cannot be read
+    QString moneyHeading;  // the money meter's heading
+    bool countingDown = false;
+    QString vice, verb;    // the vice's own words as stored ("Cigarettes", "smoked")
+};
+
+// The sentence the hotpaste key types and --status prints. In English the three results, each
 // followed by its heading in lower case ("2 days, 3 hours, 4 minutes and 5 seconds. 123 cigarettes
-// not smoked. $9.23 saved."). The headings are taken as the window stores them (with "&&") and
-// typed as shown; lower case follows the default locale. Nothing is added before or after.
-QString HotPasteSentence(const QString &timeResult, const QString &unitsResult, const QString &unitsHeading,
-                         const QString &moneyResult, const QString &moneyHeading);
+// not smoked. $9.23 saved."); lower case follows the default locale. In another language the
+// language's own sentence, counting up or down, with the units' words in the count's form for a
+// built-in vice's words and the custom vice's default ones, the user's own words as typed.
+// Nothing is added before or after.
+QString HotPasteSentence(const SentenceParts &parts);

@@ -1,5 +1,7 @@
 #include "engine/KeyTable.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <vector>
 
@@ -29,21 +31,33 @@ Table build()
     add(13, none, s("Return"), s("Return"), Qt::Key(0), s("Enter"));
     add(19, none, s("Pause"), none);
     add(27, none, s("Escape"), s("Escape"), Qt::Key(0), s("Esc"));
-    add(32, s("Space"), s("space"), s("space"), Qt::Key_Space);
-    add(33, s("PgUp"), s("Prior"), s("Page_Up"), Qt::Key_PageUp);
-    add(34, s("PgDn"), s("Next"), s("Page_Down"), Qt::Key_PageDown, s("PgDown"));
-    add(35, s("End"), s("End"), s("End"), Qt::Key_End);
-    add(36, s("Home"), s("Home"), s("Home"), Qt::Key_Home);
-    add(37, s("Left"), s("Left"), s("Left"), Qt::Key_Left);
-    add(38, s("Up"), s("Up"), s("Up"), Qt::Key_Up);
-    add(39, s("Right"), s("Right"), s("Right"), Qt::Key_Right);
-    add(40, s("Down"), s("Down"), s("Down"), Qt::Key_Down);
+    //: The space bar, as the keyboards of the language print it, short for a small box
+    add(32, s(QT_TRANSLATE_NOOP("KeyTable", "Space")), s("space"), s("space"), Qt::Key_Space);
+    //: The Page Up key, as the keyboards of the language print it, short for a small box
+    add(33, s(QT_TRANSLATE_NOOP("KeyTable", "PgUp")), s("Prior"), s("Page_Up"), Qt::Key_PageUp);
+    //: The Page Down key, as the keyboards of the language print it, short for a small box
+    add(34, s(QT_TRANSLATE_NOOP("KeyTable", "PgDn")), s("Next"), s("Page_Down"), Qt::Key_PageDown, s("PgDown"));
+    //: The End key, as the keyboards of the language print it, short for a small box
+    add(35, s(QT_TRANSLATE_NOOP("KeyTable", "End")), s("End"), s("End"), Qt::Key_End);
+    //: The Home key, as the keyboards of the language print it, short for a small box
+    add(36, s(QT_TRANSLATE_NOOP("KeyTable", "Home")), s("Home"), s("Home"), Qt::Key_Home);
+    //: The left arrow key, as the keyboards of the language print it, short for a small box
+    add(37, s(QT_TRANSLATE_NOOP("KeyTable", "Left")), s("Left"), s("Left"), Qt::Key_Left);
+    //: The up arrow key, as the keyboards of the language print it, short for a small box
+    add(38, s(QT_TRANSLATE_NOOP("KeyTable", "Up")), s("Up"), s("Up"), Qt::Key_Up);
+    //: The right arrow key, as the keyboards of the language print it, short for a small box
+    add(39, s(QT_TRANSLATE_NOOP("KeyTable", "Right")), s("Right"), s("Right"), Qt::Key_Right);
+    //: The down arrow key, as the keyboards of the language print it, short for a small box
+    add(40, s(QT_TRANSLATE_NOOP("KeyTable", "Down")), s("Down"), s("Down"), Qt::Key_Down);
     add(41, none, s("Select"), none);
-    add(42, s("PrtSc"), s("Print"), s("Print"), Qt::Key_Print);
+    //: The Print Screen key, as the keyboards of the language print it, short for a small box
+    add(42, s(QT_TRANSLATE_NOOP("KeyTable", "PrtSc")), s("Print"), s("Print"), Qt::Key_Print);
     add(43, none, s("Execute"), none);
     add(44, none, s("Print"), none); // the snapshot key, which X calls Print as well
-    add(45, s("Ins"), s("Insert"), s("Insert"), Qt::Key_Insert);
-    add(46, s("Del"), s("Delete"), s("Delete"), Qt::Key_Delete);
+    //: The Insert key, as the keyboards of the language print it, short for a small box
+    add(45, s(QT_TRANSLATE_NOOP("KeyTable", "Ins")), s("Insert"), s("Insert"), Qt::Key_Insert);
+    //: The Delete key, as the keyboards of the language print it, short for a small box
+    add(46, s(QT_TRANSLATE_NOOP("KeyTable", "Del")), s("Delete"), s("Delete"), Qt::Key_Delete);
     add(47, none, s("Help"), none);
     for (char c = '0'; c <= '9'; ++c)
         add(c, QString(QChar::fromLatin1(c)), QString(QChar::fromLatin1(c)), QString(QChar::fromLatin1(c)));
@@ -99,7 +113,10 @@ const KeyTableEntry *FindKey(int code)
 QString KeyName(int code)
 {
     const KeyTableEntry *key = FindKey(code);
-    return key ? key->name : QString();
+    if (!key || key->name.isEmpty())
+        return QString();
+    // Letters, digits and F keys have no translation and stay as they are.
+    return QCoreApplication::translate("KeyTable", key->name.toLatin1().constData());
 }
 
 const KeyTableEntry *FindKeyNamed(const QString &name)

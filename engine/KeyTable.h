@@ -10,7 +10,7 @@
 struct KeyTableEntry
 {
     int code = 0;
-    // As the key box shows it ("Q", "F 5", "PgDn"); empty for a key the box does not take.
+    // As the key box shows it in English ("Q", "F 5", "PgDn"); empty for a key the box does not take.
     QString name;
     // The X key symbol, by its name in the X keyboard library ("Prior"); a letter's capital.
     QString keysym;
@@ -27,7 +27,8 @@ struct KeyTableEntry
 // The entry of a key code; null for a code that stands for no key.
 const KeyTableEntry *FindKey(int code);
 
-// The key box's name of a key code; empty for a code the box does not take.
+// The key box's name of a key code in the user's language ("Bild↓" for PgDn in German); empty for
+// a code the box does not take.
 QString KeyName(int code);
 
 // The key a name stands for, in any of the spellings above but the X one, letter case aside

@@ -41,8 +41,9 @@ struct MeterState
 {
     // The current vice's quit details, as the window's inputs last reported them.
     QuitDetails quit;
-    // The meter headings the vice captions last gave.
+    // The meter headings the vice captions last gave, and the vice's words they were made of.
     QString timeHeading, unitsHeading, moneyHeading;
+    QString headingVice, headingVerb;
     MeterReading reading;
 
     // Quit moment and direction, recomputed with the vice captions.

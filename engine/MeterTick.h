@@ -60,10 +60,6 @@ public:
 class MeterEngine
 {
 public:
-    // The SoundEffects box's caption, without and with the pause.
-    static inline const QString kSoundsOn = QStringLiteral("Sound Effects");
-    static inline const QString kSoundsPaused = QStringLiteral("Sound Effects (paused)");
-
     MeterEngine(MeterState &state, MeterView &view, MeterTickHost &host, const Clock &clock,
                 SoundPlayer *sounds = nullptr);
     MeterEngine(const MeterEngine &) = delete;

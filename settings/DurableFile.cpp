@@ -1,5 +1,6 @@
 #include "settings/DurableFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -163,7 +164,8 @@ int acquireTemp(const QByteArray &fixedTmp, QByteArray &used, QString &reason)
             ::close(fd);
             if (e == EWOULDBLOCK || e == EINTR) {
                 if (timedOut()) {
-                    reason = QStringLiteral("another running copy keeps it locked");
+                    //: Why the settings file could not be saved, put after "could not be saved to <file>: ".
+                    reason = QCoreApplication::translate("DurableFile", "another running copy keeps it locked");
                     return -1;
                 }
                 sleepMs(2);
@@ -185,7 +187,9 @@ int acquireTemp(const QByteArray &fixedTmp, QByteArray &used, QString &reason)
         }
         ::close(fd);
         if (timedOut()) {
-            reason = QStringLiteral("its temporary file keeps changing under another running copy");
+            //: Why the settings file could not be saved, put after "could not be saved to <file>: ".
+            reason = QCoreApplication::translate("DurableFile",
+                                                 "its temporary file keeps changing under another running copy");
             return -1;
         }
     }

@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>%1 kann nicht entfernt werden: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Startet Stubwatch bei der Anmeldung</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardSummaryOutput</name>
@@ -170,7 +174,7 @@
     </message>
     <message>
         <source>The interval is a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
-        <translation>Der Abstand ist eine ganze Zahl von Sekunden von 1 bis %1, nicht „%2“.</translation>
+        <translation>Das Intervall muss eine ganze Zahl von Sekunden zwischen 1 und %1 sein, nicht „%2“.</translation>
     </message>
     <message>
         <source>--export needs the name of a file.</source>
@@ -190,10 +194,28 @@
     </message>
 </context>
 <context>
+    <name>CustomViceWords</name>
+    <message>
+        <source>Grams</source>
+        <comment>The custom vice&apos;s default units: a plural noun, capitalised</comment>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>consumed</source>
+        <comment>The custom vice&apos;s default verb: the past participle for the units</comment>
+        <translation>konsumiert</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <comment>The custom vice&apos;s default container: what one buys, after &quot;per&quot;</comment>
+        <translation>Gramm</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Beschriftungen bearbeiten</translation>
+        <translation>Duri-r-ezare [tm] – Beschriftungen</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -257,6 +279,19 @@
     <message>
         <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
         <translation>In keinem Datenordner (%1) liegen Skins: Stubwatch zeigt die Fensterrahmen der Arbeitsumgebung.</translation>
+    </message>
+</context>
+<context>
+    <name>DurableFile</name>
+    <message>
+        <source>another running copy keeps it locked</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>Eine andere laufende Kopie von Stubwatch hält die Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>its temporary file keeps changing under another running copy</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>Eine andere laufende Kopie von Stubwatch ändert ständig die temporäre Datei daneben</translation>
     </message>
 </context>
 <context>
@@ -570,7 +605,7 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
     <message>
         <source>its format is not where it belongs</source>
-        <translation>sein Format steht nicht an seinem Platz</translation>
+        <translation>ihr Format steht nicht an seiner Stelle</translation>
     </message>
     <message>
         <source>it has no readable version</source>
@@ -578,11 +613,11 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
     <message>
         <source>its &quot;%1&quot; or &quot;%2&quot; is not of its kind</source>
-        <translation>sein „%1“ oder „%2“ hat nicht die richtige Art</translation>
+        <translation>ihr „%1“ oder „%2“ hat nicht den richtigen Typ</translation>
     </message>
     <message>
         <source>entry %1 of &quot;%2&quot; has no name, or its history or quit details are not of their kind</source>
-        <translation>Eintrag %1 von „%2“ hat keinen Namen, oder sein Verlauf oder seine Aufhördaten haben nicht die richtige Art</translation>
+        <translation>Eintrag %1 von „%2“ hat keinen Namen, oder sein Verlauf oder seine Angaben zum Ausstieg haben nicht den richtigen Typ</translation>
     </message>
     <message>
         <source>in the history of %1, attempt %2 %3</source>
@@ -641,7 +676,7 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
     <message>
         <source>Time free in all:</source>
-        <translation>Abstinent insgesamt:</translation>
+        <translation>Abstinenz insgesamt:</translation>
     </message>
     <message>
         <source>Saved in all:</source>
@@ -839,6 +874,13 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
@@ -865,16 +907,241 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     </message>
 </context>
 <context>
-    <name>HotPasteSentence</name>
+    <name>HotKeyPlatform</name>
     <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+        <source>Stubwatch hot-key control</source>
+        <translation>Tastenkürzel-Steuerung von Stubwatch</translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>first</translation>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>Die Hotpaste-Taste ist in dieser Art von Sitzung (%1) nicht verfügbar: Die Arbeitsumgebung lässt Programme weder systemweite Tasten belegen noch in andere Programme tippen.</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 nicht gerauchte Zigarette</numerusform>
+            <numerusform>%1 nicht gerauchte Zigaretten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 verbleibende Zigarette</numerusform>
+            <numerusform>%1 verbleibende Zigaretten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 nicht getrunkenes Bier</numerusform>
+            <numerusform>%1 nicht getrunkene Biere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 verbleibendes Bier</numerusform>
+            <numerusform>%1 verbleibende Biere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 nicht getrunkenes Glas</numerusform>
+            <numerusform>%1 nicht getrunkene Gläser</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 verbleibendes Glas</numerusform>
+            <numerusform>%1 verbleibende Gläser</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 nicht gewonnene Auktion</numerusform>
+            <numerusform>%1 nicht gewonnene Auktionen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 verbleibende Auktion</numerusform>
+            <numerusform>%1 verbleibende Auktionen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 nicht gekauftes Los</numerusform>
+            <numerusform>%1 nicht gekaufte Lose</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 verbleibendes Los</numerusform>
+            <numerusform>%1 verbleibende Lose</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 nicht gegessenes M&amp;M</numerusform>
+            <numerusform>%1 nicht gegessene M&amp;Ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 verbleibendes M&amp;M</numerusform>
+            <numerusform>%1 verbleibende M&amp;Ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 nicht gekautes Stück</numerusform>
+            <numerusform>%1 nicht gekaute Stücke</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 verbleibendes Stück</numerusform>
+            <numerusform>%1 verbleibende Stücke</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 nicht gegessener Riegel</numerusform>
+            <numerusform>%1 nicht gegessene Riegel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 verbleibender Riegel</numerusform>
+            <numerusform>%1 verbleibende Riegel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 nicht getrunkener Kaffee</numerusform>
+            <numerusform>%1 nicht getrunkene Kaffees</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 verbleibender Kaffee</numerusform>
+            <numerusform>%1 verbleibende Kaffees</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 nicht konsumiertes Gramm</numerusform>
+            <numerusform>%1 nicht konsumierte Gramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 verbleibendes Gramm</numerusform>
+            <numerusform>%1 verbleibende Gramm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 gespart.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Kosten: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>%1 verbleibende %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 nicht %3</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Bild↑</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Bild↓</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Entf</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1504,69 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
         <translation>Stubwatch läuft in dieser Arbeitsumgebung bereits, hat aber nicht geantwortet; sein Fenster konnte daher nicht nach vorn geholt werden, und dieser Start endet. Bleibt es dabei, beenden Sie das laufende Stubwatch (etwa in der Systemüberwachung) und starten Sie es neu.</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Immer im Vordergrund halten</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Nicht mehr im Vordergrund halten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>Skin &amp;ausschalten</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Farngrün</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Hafenblau</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Lagune</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Mohnrot</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +2110,80 @@ Jede Etappe ist so wiedergegeben, wie ihre Quelle sie beschreibt: NHS, die Seite
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: Hilfe bei Sucht</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Tastenkürzel-Steuerung von Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Das X-Display ist nicht erreichbar, daher kann %1 nicht belegt werden</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Die Tastatur des X-Displays kann nicht gelesen werden, daher kann %1 nicht belegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>%1 kann nicht belegt werden: Der Tastencode %2 steht für keine Taste dieser Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>%1 kann nicht belegt werden: Die Tastatur hat keine solche Taste</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 wird bereits von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>%1 kann nicht belegt werden: Der X-Server hat es abgelehnt (Fehler %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Die Zahlen konnten nicht getippt werden: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>Die Tastatur des X-Displays kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>Nach drei Sekunden war noch eine Taste gedrückt.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>Der Tastaturfokus liegt in einem Fenster von Stubwatch selbst.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>Die Tastatur hat für ein Zeichen keine Taste und keinen freien Tastencode.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n Zeichen hat keine Taste, die es erzeugt.</numerusform>
+            <numerusform>%n Zeichen haben keine Taste, die sie erzeugt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Tippen durch Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>Das X-Display ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>Der X-Server bietet keine XTest- oder keine XKB-Erweiterung.</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>No se puede eliminar %1: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Inicia Stubwatch al iniciar sesión</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardSummaryOutput</name>
@@ -190,10 +194,28 @@
     </message>
 </context>
 <context>
+    <name>CustomViceWords</name>
+    <message>
+        <source>Grams</source>
+        <comment>The custom vice&apos;s default units: a plural noun, capitalised</comment>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>consumed</source>
+        <comment>The custom vice&apos;s default verb: the past participle for the units</comment>
+        <translation>consumidos</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <comment>The custom vice&apos;s default container: what one buys, after &quot;per&quot;</comment>
+        <translation>gramo</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Editor de rótulos</translation>
+        <translation>Rótulos de Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -257,6 +279,19 @@
     <message>
         <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
         <translation>Ninguna carpeta de datos (%1) contiene skins: Stubwatch muestra los marcos de ventana del escritorio.</translation>
+    </message>
+</context>
+<context>
+    <name>DurableFile</name>
+    <message>
+        <source>another running copy keeps it locked</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>otra copia de Stubwatch en marcha mantiene el archivo bloqueado</translation>
+    </message>
+    <message>
+        <source>its temporary file keeps changing under another running copy</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>otra copia de Stubwatch en marcha no deja de cambiar su archivo temporal</translation>
     </message>
 </context>
 <context>
@@ -641,7 +676,7 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
     <message>
         <source>Time free in all:</source>
-        <translation>Abstinencia en total:</translation>
+        <translation>Tiempo sin consumir en total:</translation>
     </message>
     <message>
         <source>Saved in all:</source>
@@ -839,6 +874,13 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>tecla %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
@@ -865,16 +907,241 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
 </context>
 <context>
-    <name>HotPasteSentence</name>
+    <name>HotKeyPlatform</name>
     <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+        <source>Stubwatch hot-key control</source>
+        <translation>Control del atajo de teclado de Stubwatch</translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>La tecla hotpaste no está disponible en este tipo de sesión (%1): el escritorio no permite que los programas reserven teclas para todo el sistema ni que escriban en otros programas.</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 cigarrillo no fumado</numerusform>
+            <numerusform>%1 cigarrillos no fumados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 cigarrillo restante</numerusform>
+            <numerusform>%1 cigarrillos restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 cerveza no bebida</numerusform>
+            <numerusform>%1 cervezas no bebidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 cerveza restante</numerusform>
+            <numerusform>%1 cervezas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 copa no tomada</numerusform>
+            <numerusform>%1 copas no tomadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 copa restante</numerusform>
+            <numerusform>%1 copas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 subasta no ganada</numerusform>
+            <numerusform>%1 subastas no ganadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 subasta restante</numerusform>
+            <numerusform>%1 subastas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 billete no comprado</numerusform>
+            <numerusform>%1 billetes no comprados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 billete restante</numerusform>
+            <numerusform>%1 billetes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 M&amp;M no comido</numerusform>
+            <numerusform>%1 M&amp;Ms no comidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 M&amp;M restante</numerusform>
+            <numerusform>%1 M&amp;Ms restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 chicle no masticado</numerusform>
+            <numerusform>%1 chicles no masticados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 chicle restante</numerusform>
+            <numerusform>%1 chicles restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 barrita no comida</numerusform>
+            <numerusform>%1 barritas no comidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 barrita restante</numerusform>
+            <numerusform>%1 barritas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 café no bebido</numerusform>
+            <numerusform>%1 cafés no bebidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 café restante</numerusform>
+            <numerusform>%1 cafés restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 gramo no consumido</numerusform>
+            <numerusform>%1 gramos no consumidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 gramo restante</numerusform>
+            <numerusform>%1 gramos restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 ahorrados.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Coste: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>%1 %2 restantes</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 no %3</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Impr Pant</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Supr</translation>
     </message>
 </context>
 <context>
@@ -979,7 +1246,7 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
     <message>
         <source>Slippage</source>
-        <translation>Recaídas</translation>
+        <translation>Deslices</translation>
     </message>
     <message>
         <source>additional cigarettes smoked</source>
@@ -1240,6 +1507,69 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     </message>
 </context>
 <context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Mantener siempre encima</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Dejar de mantener siempre encima</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>&amp;Desactivar skin</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Verde helecho</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Azul puerto</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Rojo amapola</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1262,7 +1592,7 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <name>StartAtLogin</name>
     <message>
         <source>Start at Login</source>
-        <translation>Iniciar al acceder</translation>
+        <translation>Iniciar al iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +2110,80 @@ Cada etapa se cuenta tal como la cuenta su fuente: NHS, las páginas «Quit smok
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: ayuda con las adicciones</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Control del atajo de teclado de Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>No se puede acceder a la pantalla X, así que no se puede reservar %1</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>No se puede leer el teclado de la pantalla X, así que no se puede reservar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>No se puede reservar %1: el código de tecla %2 no corresponde a ninguna tecla de este escritorio</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>No se puede reservar %1: el teclado no tiene esa tecla</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 ya lo usa otro programa</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>No se puede reservar %1: el servidor X lo ha rechazado (error %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>No se pudieron escribir las cifras: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>no se puede leer el teclado de la pantalla X.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>una tecla seguía pulsada al cabo de tres segundos.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>el foco del teclado está en la propia ventana de Stubwatch.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>el teclado no tiene tecla para un carácter, ni ningún código de tecla libre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n carácter no tiene ninguna tecla que lo produzca.</numerusform>
+            <numerusform>%n caracteres no tienen ninguna tecla que los produzca.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Escritura de Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>no se puede acceder a la pantalla X.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>el servidor X no ofrece la extensión XTest o la XKB.</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Impossible de supprimer %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Lance Stubwatch à l’ouverture de session</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardSummaryOutput</name>
@@ -190,10 +194,28 @@
     </message>
 </context>
 <context>
+    <name>CustomViceWords</name>
+    <message>
+        <source>Grams</source>
+        <comment>The custom vice&apos;s default units: a plural noun, capitalised</comment>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>consumed</source>
+        <comment>The custom vice&apos;s default verb: the past participle for the units</comment>
+        <translation>consommés</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <comment>The custom vice&apos;s default container: what one buys, after &quot;per&quot;</comment>
+        <translation>gramme</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Éditeur de libellés</translation>
+        <translation>Libellés de Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -240,23 +262,36 @@
     <name>DataFolders</name>
     <message>
         <source>No milestone sounds (%1) and no skins in any data folder (%2): Stubwatch runs silent and shows the desktop&apos;s window frames.</source>
-        <translation>Aucun dossier de données (%2) ne contient les sons de cap (%1) ni de skins&#xa0;: Stubwatch reste muet et affiche les cadres de fenêtre du bureau.</translation>
+        <translation>Aucun dossier de données (%2) ne contient les sons de palier (%1) ni de skins&#xa0;: Stubwatch reste muet et affiche les cadres de fenêtre du bureau.</translation>
     </message>
     <message>
         <source>No milestone sounds (%1) in any data folder (%2): Stubwatch runs silent.</source>
-        <translation>Aucun dossier de données (%2) ne contient les sons de cap (%1)&#xa0;: Stubwatch reste muet.</translation>
+        <translation>Aucun dossier de données (%2) ne contient les sons de palier (%1)&#xa0;: Stubwatch reste muet.</translation>
     </message>
     <message>
         <source>No milestone sound %1 and no skins in any data folder (%2): Stubwatch plays no sound for those milestones and shows the desktop&apos;s window frames.</source>
-        <translation>Aucun dossier de données (%2) ne contient le son de cap %1 ni de skins&#xa0;: Stubwatch ne joue aucun son pour ces caps et affiche les cadres de fenêtre du bureau.</translation>
+        <translation>Aucun dossier de données (%2) ne contient le son de palier %1 ni de skins&#xa0;: Stubwatch ne joue aucun son pour ces paliers et affiche les cadres de fenêtre du bureau.</translation>
     </message>
     <message>
         <source>No milestone sound %1 in any data folder (%2): Stubwatch plays no sound for those milestones.</source>
-        <translation>Aucun dossier de données (%2) ne contient le son de cap %1&#xa0;: Stubwatch ne joue aucun son pour ces caps.</translation>
+        <translation>Aucun dossier de données (%2) ne contient le son de palier %1&#xa0;: Stubwatch ne joue aucun son pour ces paliers.</translation>
     </message>
     <message>
         <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
         <translation>Aucun dossier de données (%1) ne contient de skins&#xa0;: Stubwatch affiche les cadres de fenêtre du bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>DurableFile</name>
+    <message>
+        <source>another running copy keeps it locked</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>une autre copie de Stubwatch en cours d’exécution garde le fichier verrouillé</translation>
+    </message>
+    <message>
+        <source>its temporary file keeps changing under another running copy</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>une autre copie de Stubwatch en cours d’exécution modifie sans cesse son fichier temporaire</translation>
     </message>
 </context>
 <context>
@@ -839,6 +874,13 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>touche %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
@@ -865,16 +907,241 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
-    <name>HotPasteSentence</name>
+    <name>HotKeyPlatform</name>
     <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+        <source>Stubwatch hot-key control</source>
+        <translation>Gestion des raccourcis clavier de Stubwatch</translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>La touche hotpaste n’est pas disponible dans ce type de session (%1)&#xa0;: le bureau ne permet pas aux programmes de réserver des touches pour tout le système ni de saisir du texte dans d’autres programmes.</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 cigarette non fumée</numerusform>
+            <numerusform>%1 cigarettes non fumées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 cigarette restante</numerusform>
+            <numerusform>%1 cigarettes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 bière non bue</numerusform>
+            <numerusform>%1 bières non bues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 bière restante</numerusform>
+            <numerusform>%1 bières restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 verre non consommé</numerusform>
+            <numerusform>%1 verres non consommés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 verre restant</numerusform>
+            <numerusform>%1 verres restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 enchère non remportée</numerusform>
+            <numerusform>%1 enchères non remportées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 enchère restante</numerusform>
+            <numerusform>%1 enchères restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 billet non acheté</numerusform>
+            <numerusform>%1 billets non achetés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 billet restant</numerusform>
+            <numerusform>%1 billets restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 M&amp;M non mangé</numerusform>
+            <numerusform>%1 M&amp;Ms non mangés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 M&amp;M restant</numerusform>
+            <numerusform>%1 M&amp;Ms restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 gomme non mâchée</numerusform>
+            <numerusform>%1 gommes non mâchées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 gomme restante</numerusform>
+            <numerusform>%1 gommes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 barre non mangée</numerusform>
+            <numerusform>%1 barres non mangées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 barre restante</numerusform>
+            <numerusform>%1 barres restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 café non bu</numerusform>
+            <numerusform>%1 cafés non bus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 café restant</numerusform>
+            <numerusform>%1 cafés restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 gramme non consommé</numerusform>
+            <numerusform>%1 grammes non consommés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 gramme restant</numerusform>
+            <numerusform>%1 grammes restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 économisés.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Coût&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>Il reste %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 non %3</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pg préc</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pg suiv</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Impr écran</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Suppr</translation>
     </message>
 </context>
 <context>
@@ -907,11 +1174,11 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>Hides the milestones, options and hotpaste key.</source>
-        <translation>Masque les caps, les options et la touche hotpaste.</translation>
+        <translation>Masque les paliers, les options et la touche hotpaste.</translation>
     </message>
     <message>
         <source>Shows the milestones, options and hotpaste key.</source>
-        <translation>Affiche les caps, les options et la touche hotpaste.</translation>
+        <translation>Affiche les paliers, les options et la touche hotpaste.</translation>
     </message>
     <message>
         <source>Sound Effects (paused)</source>
@@ -947,7 +1214,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>Last milestones</source>
-        <translation>Derniers caps</translation>
+        <translation>Derniers paliers</translation>
     </message>
     <message>
         <source>Quit Info</source>
@@ -1027,7 +1294,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>Show or hide milestones and options</source>
-        <translation>Afficher ou masquer les caps et les options</translation>
+        <translation>Afficher ou masquer les paliers et les options</translation>
     </message>
     <message>
         <source>Quit date</source>
@@ -1070,7 +1337,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <name>MilestoneNotifications</name>
     <message>
         <source>Milestone reached</source>
-        <translation>Cap franchi</translation>
+        <translation>Palier franchi</translation>
     </message>
 </context>
 <context>
@@ -1209,7 +1476,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>Milestone Notifications</source>
-        <translation>Notifications des caps</translation>
+        <translation>Notifications des paliers</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -1240,6 +1507,69 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
 </context>
 <context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Garder au premier plan</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Ne plus garder au premier plan</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>&amp;Désactiver le skin</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Toujours au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Vert fougère</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Bleu du port</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Lagon</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Rouge coquelicot</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1255,7 +1585,7 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     </message>
     <message>
         <source>&amp;What happened (optional):</source>
-        <translation>&amp;Ce qui s’est passé (facultatif)&#xa0;:</translation>
+        <translation>Ce qui s’est &amp;passé (facultatif)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +2110,80 @@ Chaque étape est rapportée telle que sa source la décrit&#xa0;: NHS, les page
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS&#xa0;: aide face aux addictions</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Gestion des raccourcis clavier de Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>L’affichage X est injoignable, %1 ne peut donc pas être réservé</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Le clavier de l’affichage X est illisible, %1 ne peut donc pas être réservé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>%1 ne peut pas être réservé&#xa0;: le code de touche %2 ne correspond à aucune touche de ce bureau</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>%1 ne peut pas être réservé&#xa0;: le clavier n’a pas cette touche</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 est déjà utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>%1 ne peut pas être réservé&#xa0;: le serveur X l’a refusé (erreur %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Les chiffres n’ont pas pu être saisis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>le clavier de l’affichage X est illisible.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>une touche était encore enfoncée au bout de trois secondes.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>le focus clavier est dans une fenêtre de Stubwatch.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>le clavier n’a aucune touche pour un caractère, ni aucun code de touche libre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n caractère n’a aucune touche qui le produise.</numerusform>
+            <numerusform>%n caractères n’ont aucune touche qui les produise.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Saisie par Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>l’affichage X est injoignable.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>le serveur X n’offre pas l’extension XTest ou XKB.</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Impossibile rimuovere %1: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Avvia Stubwatch all’accesso</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardSummaryOutput</name>
@@ -190,10 +194,28 @@
     </message>
 </context>
 <context>
+    <name>CustomViceWords</name>
+    <message>
+        <source>Grams</source>
+        <comment>The custom vice&apos;s default units: a plural noun, capitalised</comment>
+        <translation>Grammi</translation>
+    </message>
+    <message>
+        <source>consumed</source>
+        <comment>The custom vice&apos;s default verb: the past participle for the units</comment>
+        <translation>consumati</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <comment>The custom vice&apos;s default container: what one buys, after &quot;per&quot;</comment>
+        <translation>grammo</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Editor delle etichette</translation>
+        <translation>Etichette di Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
@@ -257,6 +279,19 @@
     <message>
         <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
         <translation>Nessuna cartella dei dati (%1) contiene skin: Stubwatch mostra le cornici delle finestre del desktop.</translation>
+    </message>
+</context>
+<context>
+    <name>DurableFile</name>
+    <message>
+        <source>another running copy keeps it locked</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>un’altra copia di Stubwatch in esecuzione tiene il file bloccato</translation>
+    </message>
+    <message>
+        <source>its temporary file keeps changing under another running copy</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>un’altra copia di Stubwatch in esecuzione continua a cambiare il suo file temporaneo</translation>
     </message>
 </context>
 <context>
@@ -582,7 +617,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>entry %1 of &quot;%2&quot; has no name, or its history or quit details are not of their kind</source>
-        <translation>la voce %1 di &quot;%2&quot; non ha un nome, oppure la sua cronologia o i dati dello smettere non sono del tipo giusto</translation>
+        <translation>la voce %1 di &quot;%2&quot; non ha un nome, oppure la sua cronologia o i suoi dati della cessazione non sono del tipo giusto</translation>
     </message>
     <message>
         <source>in the history of %1, attempt %2 %3</source>
@@ -839,6 +874,13 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>tasto %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
@@ -865,16 +907,241 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
-    <name>HotPasteSentence</name>
+    <name>HotKeyPlatform</name>
     <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+        <source>Stubwatch hot-key control</source>
+        <translation>Controllo della scorciatoia da tastiera di Stubwatch</translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>Il tasto hotpaste non è disponibile in questo tipo di sessione (%1): il desktop non consente ai programmi di riservarsi tasti validi in tutto il sistema né di scrivere in altri programmi.</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 sigaretta non fumata</numerusform>
+            <numerusform>%1 sigarette non fumate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 sigaretta rimanente</numerusform>
+            <numerusform>%1 sigarette rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 birra non bevuta</numerusform>
+            <numerusform>%1 birre non bevute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 birra rimanente</numerusform>
+            <numerusform>%1 birre rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 bicchiere non bevuto</numerusform>
+            <numerusform>%1 bicchieri non bevuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 bicchiere rimanente</numerusform>
+            <numerusform>%1 bicchieri rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 asta non vinta</numerusform>
+            <numerusform>%1 aste non vinte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 asta rimanente</numerusform>
+            <numerusform>%1 aste rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 biglietto non comprato</numerusform>
+            <numerusform>%1 biglietti non comprati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 biglietto rimanente</numerusform>
+            <numerusform>%1 biglietti rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 M&amp;M non mangiato</numerusform>
+            <numerusform>%1 M&amp;Ms non mangiati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 M&amp;M rimanente</numerusform>
+            <numerusform>%1 M&amp;Ms rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 gomma non masticata</numerusform>
+            <numerusform>%1 gomme non masticate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 gomma rimanente</numerusform>
+            <numerusform>%1 gomme rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 barretta non mangiata</numerusform>
+            <numerusform>%1 barrette non mangiate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 barretta rimanente</numerusform>
+            <numerusform>%1 barrette rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 caffè non bevuto</numerusform>
+            <numerusform>%1 caffè non bevuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 caffè rimanente</numerusform>
+            <numerusform>%1 caffè rimanenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 grammo non consumato</numerusform>
+            <numerusform>%1 grammi non consumati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 grammo rimanente</numerusform>
+            <numerusform>%1 grammi rimanenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. %3 risparmiati.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Costo: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>%1 %2 rimanenti</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 non %3</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pag↑</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Pag↓</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Canc</translation>
     </message>
 </context>
 <context>
@@ -979,7 +1246,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>Slippage</source>
-        <translation>Ricadute</translation>
+        <translation>Sgarri</translation>
     </message>
     <message>
         <source>additional cigarettes smoked</source>
@@ -1240,6 +1507,69 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
 </context>
 <context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Mantieni sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Non mantenere più in primo piano</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>Disattiva &amp;skin</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>Ri&amp;duci a icona</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Verde felce</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Blu porto</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Rosso papavero</translation>
+    </message>
+</context>
+<context>
     <name>StartAgainDialog</name>
     <message>
         <source>Start Again</source>
@@ -1255,7 +1585,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>&amp;What happened (optional):</source>
-        <translation>&amp;Cosa è successo (facoltativo):</translation>
+        <translation>&amp;Cos’è successo (facoltativo):</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1730,7 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     </message>
     <message>
         <source>Lottery tickets</source>
-        <translation>Biglietti della lotteria</translation>
+        <translation>Lotteria</translation>
     </message>
     <message>
         <source>No Smoking Stubwatch</source>
@@ -1780,6 +2110,80 @@ Ogni tappa è riportata come la riporta la sua fonte: NHS, le pagine &quot;Quit 
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: supporto per le dipendenze</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Controllo della scorciatoia da tastiera di Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Il display X non è raggiungibile, quindi non è possibile riservare %1</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Non è possibile leggere la tastiera del display X, quindi non è possibile riservare %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>Non è possibile riservare %1: il codice tasto %2 non corrisponde ad alcun tasto di questo desktop</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>Non è possibile riservare %1: la tastiera non ha questo tasto</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>%1 è già usato da un altro programma</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>Non è possibile riservare %1: il server X l’ha rifiutato (errore %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Non è stato possibile digitare le cifre: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>non è possibile leggere la tastiera del display X.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>un tasto era ancora premuto dopo tre secondi.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>il focus della tastiera è in una finestra di Stubwatch stesso.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>la tastiera non ha alcun tasto per un carattere, né alcun codice tasto libero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n carattere non ha alcun tasto che lo produca.</numerusform>
+            <numerusform>%n caratteri non hanno alcun tasto che li produca.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Digitazione di Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>il display X non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>il server X non offre l’estensione XTest o XKB.</translation>
     </message>
 </context>
 </TS>

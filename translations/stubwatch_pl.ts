@@ -66,6 +66,10 @@
         <source>Cannot remove %1: %2.</source>
         <translation>Nie można usunąć %1: %2.</translation>
     </message>
+    <message>
+        <source>Starts Stubwatch at login</source>
+        <translation>Uruchamia Stubwatch po zalogowaniu</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardSummaryOutput</name>
@@ -190,14 +194,32 @@
     </message>
 </context>
 <context>
+    <name>CustomViceWords</name>
+    <message>
+        <source>Grams</source>
+        <comment>The custom vice&apos;s default units: a plural noun, capitalised</comment>
+        <translation>Gramy</translation>
+    </message>
+    <message>
+        <source>consumed</source>
+        <comment>The custom vice&apos;s default verb: the past participle for the units</comment>
+        <translation>zużyte</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <comment>The custom vice&apos;s default container: what one buys, after &quot;per&quot;</comment>
+        <translation>gram</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Duri-r-ezare [tm] Caption Editor</source>
-        <translation>Duri-r-ezare [tm] – Edytor podpisów</translation>
+        <translation>Etykiety Duri-r-ezare [tm]</translation>
     </message>
     <message>
         <source>Custom captions</source>
-        <translation>Własne podpisy</translation>
+        <translation>Własne etykiety</translation>
     </message>
     <message>
         <source>Units, plural</source>
@@ -257,6 +279,19 @@
     <message>
         <source>No skins in any data folder (%1): Stubwatch shows the desktop&apos;s window frames.</source>
         <translation>Żaden folder danych (%1) nie zawiera skórek: Stubwatch pokazuje ramki okien pulpitu.</translation>
+    </message>
+</context>
+<context>
+    <name>DurableFile</name>
+    <message>
+        <source>another running copy keeps it locked</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>inna uruchomiona kopia Stubwatch blokuje plik</translation>
+    </message>
+    <message>
+        <source>its temporary file keeps changing under another running copy</source>
+        <extracomment>Why the settings file could not be saved, put after &quot;could not be saved to &lt;file&gt;: &quot;.</extracomment>
+        <translation>inna uruchomiona kopia Stubwatch wciąż zmienia jego plik tymczasowy</translation>
     </message>
 </context>
 <context>
@@ -593,7 +628,7 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
     <message>
         <source>in the history of %1, attempt %2 %3</source>
-        <translation>w historii %1 próba %2 %3</translation>
+        <translation>w historii %1, próba %2 %3</translation>
     </message>
     <message numerus="yes">
         <source>has a &quot;%1&quot; with control characters or more than %Ln characters</source>
@@ -852,10 +887,17 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
+    <name>HotKeyControl</name>
+    <message>
+        <source>key %1</source>
+        <translation>klawisz %1</translation>
+    </message>
+</context>
+<context>
     <name>HotKeyDeliveryTip</name>
     <message>
         <source>Pressing the key copies your figures; paste them with Ctrl+V into the program you are writing in.</source>
-        <translation>Naciśnięcie klawisza kopiuje Twoje liczby; wklej je skrótem Ctrl+V do programu, w którym piszesz.</translation>
+        <translation>Naciśnięcie klawisza kopiuje twoje liczby; wklej je skrótem Ctrl+V do programu, w którym piszesz.</translation>
     </message>
     <message>
         <source>The hotpaste key is not available in this session.</source>
@@ -878,16 +920,261 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
 </context>
 <context>
-    <name>HotPasteSentence</name>
+    <name>HotKeyPlatform</name>
     <message>
-        <source>%1. %2 %3. %4 %5.</source>
-        <extracomment>The sentence the hotpaste key types: the time, the units not consumed with their heading, the money saved with its heading (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
-        <translation>%1. %2 %3. %4 %5.</translation>
+        <source>Stubwatch hot-key control</source>
+        <translation>Obsługa skrótu klawiszowego Stubwatch</translation>
     </message>
     <message>
-        <source>HEADINGS_IN_LOWER_CASE</source>
-        <comment>Translate as &quot;first&quot; where only a heading&apos;s first letter goes to lower case mid-sentence, as &quot;no&quot; where a heading keeps its capitals, else as &quot;yes&quot;</comment>
-        <translation>yes</translation>
+        <source>The hotpaste key is not available in this kind of session (%1): the desktop does not let programs claim system-wide keys or type into other programs.</source>
+        <extracomment>%1 names the kind of session: &quot;Wayland&quot;, &quot;X11&quot;, or a display platform&apos;s name.</extracomment>
+        <translation>Klawisz hotpaste jest niedostępny w tego rodzaju sesji (%1): pulpit nie pozwala programom przejmować klawiszy w całym systemie ani pisać w innych programach.</translation>
+    </message>
+</context>
+<context>
+    <name>HotPasteSentence</name>
+    <message numerus="yes">
+        <source>%1 cigarettes not smoked</source>
+        <translation>
+            <numerusform>%1 niewypalony papieros</numerusform>
+            <numerusform>%1 niewypalone papierosy</numerusform>
+            <numerusform>%1 niewypalonych papierosów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cigarettes remaining</source>
+        <translation>
+            <numerusform>%1 pozostały papieros</numerusform>
+            <numerusform>%1 pozostałe papierosy</numerusform>
+            <numerusform>%1 pozostałych papierosów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers not drunk</source>
+        <translation>
+            <numerusform>%1 niewypite piwo</numerusform>
+            <numerusform>%1 niewypite piwa</numerusform>
+            <numerusform>%1 niewypitych piw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 beers remaining</source>
+        <translation>
+            <numerusform>%1 pozostałe piwo</numerusform>
+            <numerusform>%1 pozostałe piwa</numerusform>
+            <numerusform>%1 pozostałych piw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks not consumed</source>
+        <translation>
+            <numerusform>%1 niewypity drink</numerusform>
+            <numerusform>%1 niewypite drinki</numerusform>
+            <numerusform>%1 niewypitych drinków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 drinks remaining</source>
+        <translation>
+            <numerusform>%1 pozostały drink</numerusform>
+            <numerusform>%1 pozostałe drinki</numerusform>
+            <numerusform>%1 pozostałych drinków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions not won</source>
+        <translation>
+            <numerusform>%1 niewygrana aukcja</numerusform>
+            <numerusform>%1 niewygrane aukcje</numerusform>
+            <numerusform>%1 niewygranych aukcji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 auctions remaining</source>
+        <translation>
+            <numerusform>%1 pozostała aukcja</numerusform>
+            <numerusform>%1 pozostałe aukcje</numerusform>
+            <numerusform>%1 pozostałych aukcji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets not bought</source>
+        <translation>
+            <numerusform>%1 niekupiony los</numerusform>
+            <numerusform>%1 niekupione losy</numerusform>
+            <numerusform>%1 niekupionych losów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tickets remaining</source>
+        <translation>
+            <numerusform>%1 pozostały los</numerusform>
+            <numerusform>%1 pozostałe losy</numerusform>
+            <numerusform>%1 pozostałych losów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms not eaten</source>
+        <translation>
+            <numerusform>%1 niezjedzony M&amp;Ms</numerusform>
+            <numerusform>%1 niezjedzone M&amp;Msy</numerusform>
+            <numerusform>%1 niezjedzonych M&amp;Msów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 M&amp;Ms remaining</source>
+        <translation>
+            <numerusform>%1 pozostały M&amp;Ms</numerusform>
+            <numerusform>%1 pozostałe M&amp;Msy</numerusform>
+            <numerusform>%1 pozostałych M&amp;Msów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces not chewed</source>
+        <translation>
+            <numerusform>%1 nieprzeżuta guma</numerusform>
+            <numerusform>%1 nieprzeżute gumy</numerusform>
+            <numerusform>%1 nieprzeżutych gum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pieces remaining</source>
+        <translation>
+            <numerusform>%1 pozostała guma</numerusform>
+            <numerusform>%1 pozostałe gumy</numerusform>
+            <numerusform>%1 pozostałych gum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars not eaten</source>
+        <translation>
+            <numerusform>%1 niezjedzony baton</numerusform>
+            <numerusform>%1 niezjedzone batony</numerusform>
+            <numerusform>%1 niezjedzonych batonów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bars remaining</source>
+        <translation>
+            <numerusform>%1 pozostały baton</numerusform>
+            <numerusform>%1 pozostałe batony</numerusform>
+            <numerusform>%1 pozostałych batonów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees not drunk</source>
+        <translation>
+            <numerusform>%1 niewypita kawa</numerusform>
+            <numerusform>%1 niewypite kawy</numerusform>
+            <numerusform>%1 niewypitych kaw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 coffees remaining</source>
+        <translation>
+            <numerusform>%1 pozostała kawa</numerusform>
+            <numerusform>%1 pozostałe kawy</numerusform>
+            <numerusform>%1 pozostałych kaw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams not consumed</source>
+        <translation>
+            <numerusform>%1 niezużyty gram</numerusform>
+            <numerusform>%1 niezużyte gramy</numerusform>
+            <numerusform>%1 niezużytych gramów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams remaining</source>
+        <translation>
+            <numerusform>%1 pozostały gram</numerusform>
+            <numerusform>%1 pozostałe gramy</numerusform>
+            <numerusform>%1 pozostałych gramów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 saved.</source>
+        <extracomment>The hotpaste sentence counting up: the time, the units not consumed with their words, the money saved (&quot;2 days and 3 hours. 123 cigarettes not smoked. $9.23 saved.&quot;).</extracomment>
+        <translation>%1. %2. Zaoszczędzono %3.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 cost.</source>
+        <extracomment>The hotpaste sentence counting down to a quit moment ahead: the time left, the units left with their words, what they cost (&quot;2 days and 3 hours. 123 cigarettes remaining. $9.23 cost.&quot;).</extracomment>
+        <translation>%1. %2. Koszt: %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 remaining</source>
+        <extracomment>The count and the user&apos;s own units (plural, as typed): &quot;5 cigars remaining&quot;.</extracomment>
+        <translation>Pozostało: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 not %3</source>
+        <extracomment>The count, the user&apos;s own units (plural) and verb, as typed: &quot;5 cigars not smoked&quot;.</extracomment>
+        <translation>%1 %2 nie %3</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <extracomment>The Page Up key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDn</source>
+        <extracomment>The Page Down key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PgDn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The End key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>The Home key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>The up arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The down arrow key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>PrtSc</source>
+        <extracomment>The Print Screen key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>PrtSc</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>The Insert key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>The Delete key, as the keyboards of the language print it, short for a small box</extracomment>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
@@ -928,7 +1215,7 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     </message>
     <message>
         <source>Sound Effects (paused)</source>
-        <translation>Dźwięki (pauza)</translation>
+        <translation>Dźwięki (czekają)</translation>
     </message>
     <message>
         <source>Sound Effects</source>
@@ -1252,6 +1539,69 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>Stubwatch runs already on this desktop but did not answer, so its window could not be brought forward, and this start ends. If it stays so, end the Stubwatch that runs (in the system monitor, for instance) and start it again.</source>
         <translation>Stubwatch działa już na tym pulpicie, ale nie odpowiedział, więc nie udało się przenieść jego okna na pierwszy plan, a to uruchomienie się kończy. Jeśli ten stan się utrzyma, zakończ działający Stubwatch (na przykład w monitorze systemu) i uruchom go ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTexts</name>
+    <message>
+        <source>Set as always on top</source>
+        <translation>Utrzymuj zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Unset as always on top</source>
+        <translation>Nie utrzymuj już na wierzchu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Skin</source>
+        <translation>Wyłącz &amp;skórkę</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Always on &amp;Top</source>
+        <translation>Zawsze na &amp;wierzchu</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opcje...</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimise</source>
+        <translation>&amp;Minimalizuj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Fern Green</source>
+        <translation>Zieleń paproci</translation>
+    </message>
+    <message>
+        <source>Harbour Blue</source>
+        <translation>Portowy błękit</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <source>Poppy Red</source>
+        <translation>Makowa czerwień</translation>
     </message>
 </context>
 <context>
@@ -1795,6 +2145,81 @@ Każdy etap opisano tak, jak opisuje go źródło: NHS, strony „Quit smoking�
     <message>
         <source>NHS: Addiction support</source>
         <translation>NHS: pomoc w uzależnieniach</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotKeyControl</name>
+    <message>
+        <source>Stubwatch hot-key control (X11)</source>
+        <translation>Obsługa skrótu klawiszowego Stubwatch (X11)</translation>
+    </message>
+    <message>
+        <source>The X display cannot be reached, so %1 cannot be claimed</source>
+        <translation>Nie można połączyć się z ekranem X, więc nie można przejąć skrótu %1</translation>
+    </message>
+    <message>
+        <source>The keyboard of the X display cannot be read, so %1 cannot be claimed</source>
+        <translation>Nie można odczytać klawiatury ekranu X, więc nie można przejąć skrótu %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: key code %2 stands for no key of this desktop</source>
+        <translation>Nie można przejąć skrótu %1: kod klawisza %2 nie odpowiada żadnemu klawiszowi tego pulpitu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the keyboard has no such key</source>
+        <translation>Nie można przejąć skrótu %1: klawiatura nie ma takiego klawisza</translation>
+    </message>
+    <message>
+        <source>%1 is already in use by another program</source>
+        <translation>Skrót %1 jest już używany przez inny program</translation>
+    </message>
+    <message>
+        <source>%1 cannot be claimed: the X server refused it (error %2)</source>
+        <translation>Nie można przejąć skrótu %1: serwer X odmówił (błąd %2)</translation>
+    </message>
+</context>
+<context>
+    <name>X11SummaryOutput</name>
+    <message>
+        <source>The figures could not be typed: %1</source>
+        <extracomment>%1 is one of the reasons of this file, each starting in lower case and ending with a full stop.</extracomment>
+        <translation>Nie udało się wpisać liczb: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard of the X display cannot be read.</source>
+        <translation>nie można odczytać klawiatury ekranu X.</translation>
+    </message>
+    <message>
+        <source>a key was still held down after three seconds.</source>
+        <translation>po trzech sekundach nadal był wciśnięty klawisz.</translation>
+    </message>
+    <message>
+        <source>the keyboard focus is in Stubwatch&apos;s own window.</source>
+        <translation>fokus klawiatury jest w oknie samego Stubwatch.</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for a character, and no free key code.</source>
+        <translation>klawiatura nie ma klawisza dla jednego ze znaków ani wolnego kodu klawisza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the characters have no key that gives them.</source>
+        <translation>
+            <numerusform>%n znak nie ma klawisza, który by go dawał.</numerusform>
+            <numerusform>%n znaki nie mają klawisza, który by je dawał.</numerusform>
+            <numerusform>%n znaków nie ma klawisza, który by je dawał.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stubwatch typing (X11 XTest)</source>
+        <translation>Wpisywanie przez Stubwatch (X11 XTest)</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>nie można połączyć się z ekranem X.</translation>
+    </message>
+    <message>
+        <source>the X server offers no XTest or no XKB extension.</source>
+        <translation>serwer X nie oferuje rozszerzenia XTest lub XKB.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "ui/CustomizeDialog.h"
 
+#include "engine/CaptionText.h"
 #include "ui/Twips.h"
 #include "ui/TypingLimit.h"
 #include "ui/skin/WindowFrame.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,6 +30,17 @@ constexpr int kDesignedHeight = 4440;
 constexpr int kFrameSide = 3;
 constexpr int kCaptionHeight = 19;
 constexpr int kBottomMargin = 120; // below the buttons, so they are never cut off
+
+// A field as wide as the text it opens with asks, up to right (in its parent), from its designed width.
+void widenForText(QLineEdit *field, int right)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    const QSize text(field->fontMetrics().horizontalAdvance(field->text()), field->fontMetrics().height());
+    const int needed = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width();
+    if (needed > field->width())
+        field->resize(std::min(needed, right - field->x()), field->height());
+}
 
 } // namespace
 
@@ -153,24 +167,29 @@ QLineEdit *CustomizeDialog::textBox(const char *name, QWidget *parent, int left,
 
 void CustomizeDialog::fill(const CustomViceFields &f)
 {
-    m_unitsEdit->setText(f.vice);
-    m_verbEdit->setText(f.verb);
+    // The default words show in the user's language and are stored in English, as the periods are.
+    m_unitsEdit->setText(ShownOwnWord(OwnWord::Units, f.vice));
+    m_verbEdit->setText(ShownOwnWord(OwnWord::Verb, f.verb));
     m_periodList->setEditText(ShownPeriodCaption(f.period));
     onPeriodChanged(m_periodList->currentText());
-    m_containerEdit->setText(f.container);
+    m_containerEdit->setText(ShownOwnWord(OwnWord::Container, f.container));
     // An unchanged text emits no change, yet the label must follow it all the same.
     onContainerChanged(m_containerEdit->text());
     m_packSizeEdit->setText(f.packSize);
     m_priceEdit->setText(f.price);
     m_quantityEdit->setText(f.quantity);
+    // The words the editor opens with show whole, the default ones in a longer language too.
+    widenForText(m_unitsEdit, m_verbEdit->x() - twips(120));
+    widenForText(m_verbEdit, m_wordsFrame->width() - twips(120));
+    widenForText(m_containerEdit, m_priceFrame->width() - twips(120));
 }
 
 CustomViceFields CustomizeDialog::fields() const
 {
-    return {m_unitsEdit->text(),
-            m_verbEdit->text(),
+    return {StoredOwnWord(OwnWord::Units, m_unitsEdit->text()),
+            StoredOwnWord(OwnWord::Verb, m_verbEdit->text()),
             StoredPeriodCaption(m_periodList->currentText()),
-            m_containerEdit->text(),
+            StoredOwnWord(OwnWord::Container, m_containerEdit->text()),
             m_packSizeEdit->text(), m_priceEdit->text(), m_quantityEdit->text()};
 }
 

@@ -5,7 +5,17 @@
 HotPasteView::Figures HotPasteFigures::hotPasteFigures() const
 {
     const MeterReading &r = m_state.reading;
-    return {r.timeText, r.unitsText, m_state.unitsHeading, r.moneyText, m_state.moneyHeading};
+    Figures f;
+    f.time = r.timeText;
+    f.units = m_state.lastUnits.value_or(0);
+    f.unitsText = r.unitsText;
+    f.unitsHeading = m_state.unitsHeading;
+    f.money = r.moneyText;
+    f.moneyHeading = m_state.moneyHeading;
+    f.countingDown = m_state.countingDown;
+    f.vice = m_state.headingVice;
+    f.verb = m_state.headingVerb;
+    return f;
 }
 
 void HotPasteFigures::showHotKeyTip(const QString &tip) { m_window.showHotKeyTip(tip); }

@@ -49,8 +49,7 @@ void HotPasteKey::TypeSummary()
 {
     if (!m_output)
         return;
-    const HotPasteView::Figures f = m_view.hotPasteFigures();
-    m_output->deliver(HotPasteSentence(f.time, f.units, f.unitsHeading, f.money, f.moneyHeading));
+    m_output->deliver(HotPasteSentence(m_view.hotPasteFigures()));
 }
 
 void HotPasteKey::onControlError(const HotKeyError &error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/HotPasteSentence.h"
 #include "ui/UserNotice.h"
 
 #include <QObject>
@@ -15,12 +16,9 @@ struct HotKeyError;
 class HotPasteView
 {
 public:
-    // The result labels and their headings as the last tick left them; the headings as stored,
-    // with "&&" for a shown "&".
-    struct Figures
-    {
-        QString time, units, unitsHeading, money, moneyHeading;
-    };
+    // The result labels and their headings as the last tick left them (the headings as stored,
+    // with "&&" for a shown "&"), with the count and the vice's words they stand for.
+    using Figures = SentenceParts;
 
     virtual ~HotPasteView() = default;
     virtual Figures hotPasteFigures() const = 0;

@@ -146,6 +146,7 @@ void MainWindow::wireControls()
             if (on)
                 Q_EMIT periodChosen();
         });
+    connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::fitCaptions);
     connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::viceChosen);
     connect(m_timeUnitList, &QComboBox::currentIndexChanged, this, &MainWindow::timeUnitChosen);
     connect(m_metersBox, &QCheckBox::toggled, this, &MainWindow::metersToggled);
@@ -363,6 +364,7 @@ void MainWindow::setEditButtonAvailable(bool available)
 {
     m_editButton->setEnabled(available);
     m_editButton->setVisible(available);
+    fitCaptions();
 }
 
 bool MainWindow::metersShown() const { return m_metersBox->isChecked(); }
@@ -380,7 +382,11 @@ void MainWindow::setMeterHeadings(const QString &time, const QString &units, con
 
 // ---- HotKeyBoxView
 
-void MainWindow::showHotKeyName(const QString &name) { m_hotKeyEdit->setText(name); }
+void MainWindow::showHotKeyName(const QString &name)
+{
+    m_hotKeyEdit->setText(name);
+    fitCaptions();
+}
 void MainWindow::showHotKeyDescription(const QString &text) { m_hotKeyDescription->setText(text); }
 
 void MainWindow::showModifiers(bool alt, bool ctrl, bool shift)

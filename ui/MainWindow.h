@@ -179,6 +179,8 @@ private:
     // The controls in a frame's row at their designed places, moved and widened where their
     // captions need more than the design gives them (a longer language, a larger font).
     void fitCaptions();
+    // The vice list, the fold buttons and the Edit button in their row, the list's chosen entry whole.
+    void fitViceRow(int gap);
     // The Menu key (which the platform turns into a context menu request) or Shift+F10.
     static bool isOptionsMenuKey(const QEvent *event);
     void wireControls();

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -137,24 +140,66 @@ void MainWindow::fitCaptions()
         fitRow({b}, right(m_hotKeyFrame), gap);
         column = std::max(column, b->geometry().right() + 1);
     }
-    // The Edit button ends where designed; a longer caption takes its room from the vice list.
-    // It is measured by its caption, as the design's narrow button already is in English.
+    fitViceRow(gap);
+
+    // The key follows the modifiers' column, as wide as its name asks, and its description the key,
+    // as wide as its words ask and no further than the frame's edge.
+    QRect key = designed(m_hotKeyEdit);
+    key.moveLeft(std::max(key.x(), column + gap));
+    QStyleOptionFrame option;
+    option.initFrom(m_hotKeyEdit);
+    const QFontMetrics keyMetrics = m_hotKeyEdit->fontMetrics();
+    const QSize name(keyMetrics.horizontalAdvance(m_hotKeyEdit->text()), keyMetrics.height());
+    key.setWidth(std::max(key.width(),
+                          m_hotKeyEdit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, name, m_hotKeyEdit).width()));
+    m_hotKeyEdit->setGeometry(key);
+    QRect description = designed(m_hotKeyDescription);
+    description.setWidth(neededWidth(m_hotKeyDescription, description));
+    const int after = key.right() + 1 + gap;
+    description.moveLeft(std::max(description.x(), after));
+    if (description.right() + 1 > right(m_hotKeyFrame))
+        description.moveLeft(std::max(right(m_hotKeyFrame) - description.width(), after));
+    description.setRight(std::min(description.right(), right(m_hotKeyFrame) - 1));
+    if (m_hotKeyDescription->geometry() != description)
+        m_hotKeyDescription->setGeometry(description);
+}
+
+void MainWindow::fitViceRow(int gap)
+{
+    // The list shows its chosen entry whole, measured as the style sizes a list around its text.
+    QStyleOptionComboBox option;
+    option.initFrom(m_viceList);
+    const QFontMetrics metrics = m_viceList->fontMetrics();
+    const int entry = m_viceList->style()
+                          ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                             QSize(metrics.horizontalAdvance(m_viceList->currentText()), metrics.height()),
+                                             m_viceList)
+                          .width();
+    // The Edit button, there for the custom vice alone, ends where designed, measured by its caption
+    // as the design's narrow button already is in English. A longer caption takes its room from the
+    // list as far as the entry leaves it; beyond that the button stands above the list, right of
+    // its label, and the fold buttons stay where designed.
+    const QRect list = designed(m_viceList);
     const QRect edit = designed(m_editButton);
     const int editWidth = std::max(edit.width(), m_editButton->fontMetrics().horizontalAdvance(
                                                      QString(m_editButton->text()).remove(u'&')) + 12);
-    const int shift = editWidth - edit.width();
-    const QRect list = designed(m_viceList);
-    m_viceList->setGeometry(list.adjusted(0, 0, -shift, 0));
+    int shift = 0;
+    bool above = false;
+    if (m_editButton->isVisibleTo(this)) {
+        shift = editWidth - edit.width();
+        if (designed(m_widthButton).x() - shift - gap - list.x() < entry) {
+            above = true;
+            shift = 0;
+        }
+    }
+    const int room = designed(m_widthButton).x() - shift - gap - list.x();
+    m_viceList->setGeometry(list.x(), list.y(), std::min(room, std::max(list.width() - shift, entry)), list.height());
     for (QWidget *b : {static_cast<QWidget *>(m_widthButton), static_cast<QWidget *>(m_heightButton)})
         b->setGeometry(designed(b).translated(-shift, 0));
-    m_editButton->setGeometry(edit.adjusted(-shift, 0, 0, 0));
-
-    QRect key = designed(m_hotKeyEdit);
-    key.moveLeft(std::max(key.x(), column + gap));
-    m_hotKeyEdit->setGeometry(key);
-    fitRow({m_hotKeyEdit, m_hotKeyDescription}, right(m_hotKeyFrame), gap);
-    if (m_hotKeyEdit->x() < key.x())
-        m_hotKeyEdit->move(key.topLeft());
+    if (above)
+        m_editButton->setGeometry(edit.right() + 1 - editWidth, list.y() - 2 - edit.height(), editWidth, edit.height());
+    else
+        m_editButton->setGeometry(edit.adjusted(-shift, 0, 0, 0));
 }
 
 void MainWindow::buildControls()

@@ -162,7 +162,7 @@ void Program::wireSkin()
     connect(&m_skinner, &Skinner::skinChanged, this, &Program::applySkinColours);
     connect(&m_skinner, &Skinner::optionsRequested, this, [this](const QPoint &pos) { m_menu->popup(pos); });
     // With the desktop's frames the window menu is the desktop's: the skins stay in reach here.
-    auto *skins = new QMenu(QStringLiteral("Skin"), m_menu.get());
+    auto *skins = new QMenu(tr("Skin"), m_menu.get());
     skins->setObjectName(QStringLiteral("skinMenu"));
     connect(skins, &QMenu::aboutToShow, this, [this, skins] {
         qDeleteAll(skins->findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
@@ -193,7 +193,7 @@ void Program::wireMenu()
 
     menu->addProgramEntry(m_startAtLogin.entry());
     connect(menu, &QMenu::aboutToShow, &m_startAtLogin, &StartAtLogin::reread);
-    auto *notifications = new QAction(QStringLiteral("Milestone Notifications"), menu);
+    auto *notifications = new QAction(tr("Milestone Notifications"), menu);
     notifications->setObjectName(QStringLiteral("milestoneNotificationsEntry"));
     notifications->setCheckable(true);
     notifications->setChecked(m_notifications->isEnabled());

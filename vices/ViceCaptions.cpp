@@ -1,5 +1,6 @@
 #include "vices/ViceCaptions.h"
 
+#include "engine/CaptionText.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QCoreApplication>
@@ -15,32 +16,29 @@ QString UnitsConsumedCaption(const QString &vice, const QString &verb)
 {
     return ShownViceText(vice + u' ' + verb,
                          QCoreApplication::translate("ViceCaptions", "%1 %2", "Units, verb: \"Cigars smoked\"")
-                             .arg(vice, verb));
+                             .arg(ShownOwnWord(OwnWord::Units, vice), ShownOwnWord(OwnWord::Verb, verb)));
 }
 
 QString UnitsNotConsumedCaption(const QString &vice, const QString &verb)
 {
     return ShownViceText(vice + QStringLiteral(" not ") + verb,
                          QCoreApplication::translate("ViceCaptions", "%1 not %2", "Units, verb: \"Cigars not smoked\"")
-                             .arg(vice, verb));
+                             .arg(ShownOwnWord(OwnWord::Units, vice), ShownOwnWord(OwnWord::Verb, verb)));
 }
 
 QString UnitsRemainingCaption(const QString &vice)
 {
     return ShownViceText(vice + QStringLiteral(" remaining"),
                          QCoreApplication::translate("ViceCaptions", "%1 remaining", "Units: \"Cigars remaining\"")
-                             .arg(vice));
+                             .arg(ShownOwnWord(OwnWord::Units, vice)));
 }
 
 QString SlippageCaption(const QString &vice, const QString &verb)
 {
-    // A switch in the words of each language: German keeps its nouns' capitals mid-sentence.
-    const bool lower = QCoreApplication::translate("ViceCaptions", "OWN_WORDS_IN_LOWER_CASE",
-                                                   "Translate as \"no\" where the user's own words (nouns) keep "
-                                                   "their capitals mid-sentence, else as \"yes\"")
-        != QLatin1String("no");
+    const bool lower = OwnWordsInLowerCase();
     const QString typed = vice + u' ' + verb;
-    const QString words = lower ? typed.toLower() : typed;
+    const QString shown = ShownOwnWord(OwnWord::Units, vice) + u' ' + ShownOwnWord(OwnWord::Verb, verb);
+    const QString words = lower ? shown.toLower() : shown;
     return ShownViceText(QStringLiteral("Additional ") + typed.toLower(),
                          QCoreApplication::translate("ViceCaptions", "Additional %1",
                                                      "Units and verb in lower case: \"Additional cigars smoked\"")
@@ -51,7 +49,7 @@ QString PriceCaption(const QString &container)
 {
     return ShownViceText(QStringLiteral("Price per ") + container,
                          QCoreApplication::translate("ViceCaptions", "Price per %1", "What one buys: \"Price per box\"")
-                             .arg(container));
+                             .arg(ShownOwnWord(OwnWord::Container, container)));
 }
 
 QString ViceWindowCaption(const QString &listText, bool custom)

@@ -89,6 +89,8 @@ void ViceSwitcher::UpdateViceCaptions()
     m_state.timeHeading = c.timeHeading;
     m_state.unitsHeading = c.unitsHeading;
     m_state.moneyHeading = c.moneyHeading;
+    m_state.headingVice = in.vice;
+    m_state.headingVerb = in.verb;
     m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
 }
 

@@ -148,7 +148,7 @@ X11HotKeyControl::~X11HotKeyControl()
 
 QString X11HotKeyControl::sourceText()
 {
-    return QStringLiteral("Stubwatch hot-key control (X11)");
+    return tr("Stubwatch hot-key control (X11)");
 }
 
 void X11HotKeyControl::reclaim()
@@ -161,25 +161,25 @@ void X11HotKeyControl::reclaim()
         Q_EMIT error({HotKeyError::What::Claim, kX11Session, detail, sourceText()});
     };
     if (!d->conn.ok()) {
-        refuse(QStringLiteral("The X display cannot be reached, so %1 cannot be claimed").arg(combinationText()));
+        refuse(tr("The X display cannot be reached, so %1 cannot be claimed").arg(combinationText()));
         return;
     }
     if (!d->keyboardLoaded)
         d->keyboardLoaded = d->keyboard.load();
     if (!d->keyboardLoaded) {
-        refuse(QStringLiteral("The keyboard of the X display cannot be read, so %1 cannot be claimed")
+        refuse(tr("The keyboard of the X display cannot be read, so %1 cannot be claimed")
                    .arg(combinationText()));
         return;
     }
     d->plan = d->makePlan(hotKey());
     if (KeysymsForKey(hotKey().key).isEmpty()) {
-        refuse(QStringLiteral("%1 cannot be claimed: key code %2 stands for no key of this desktop")
+        refuse(tr("%1 cannot be claimed: key code %2 stands for no key of this desktop")
                    .arg(combinationText())
                    .arg(hotKey().key));
         return;
     }
     if (d->plan.keycodes.isEmpty()) {
-        refuse(QStringLiteral("%1 cannot be claimed: the keyboard has no such key").arg(combinationText()));
+        refuse(tr("%1 cannot be claimed: the keyboard has no such key").arg(combinationText()));
         return;
     }
 
@@ -208,9 +208,9 @@ void X11HotKeyControl::reclaim()
     // Half a combination would be worse than none: the user is told, and nothing is held.
     d->releaseAll();
     if (refusal == kBadAccess)
-        refuse(QStringLiteral("%1 is already in use by another program").arg(combinationText()));
+        refuse(tr("%1 is already in use by another program").arg(combinationText()));
     else
-        refuse(QStringLiteral("%1 cannot be claimed: the X server refused it (error %2)")
+        refuse(tr("%1 cannot be claimed: the X server refused it (error %2)")
                    .arg(combinationText())
                    .arg(refusal));
 }

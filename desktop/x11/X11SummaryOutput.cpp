@@ -89,8 +89,10 @@ struct X11SummaryOutput::Private
 
     void fail(const QString &why)
     {
+        //: %1 is one of the reasons of this file, each starting in lower case and ending with a full stop.
         Q_EMIT q->failed({HotKeyError::What::Delivery, kX11Session,
-                          QStringLiteral("The figures could not be typed: ") + why, X11SummaryOutput::sourceText()});
+                          X11SummaryOutput::tr("The figures could not be typed: %1").arg(why),
+                          X11SummaryOutput::sourceText()});
     }
 
     void fake(uint8_t type, xcb_keycode_t kc)
@@ -108,7 +110,7 @@ struct X11SummaryOutput::Private
         if (!keyboard.load()) {
             queue.clear();
             busy = false;
-            fail(QStringLiteral("the keyboard of the X display cannot be read."));
+            fail(X11SummaryOutput::tr("the keyboard of the X display cannot be read."));
             return;
         }
         waiting.start();
@@ -126,7 +128,7 @@ struct X11SummaryOutput::Private
                     return;
                 releasePoll.stop();
                 queue.removeFirst();
-                fail(QStringLiteral("a key was still held down after three seconds."));
+                fail(X11SummaryOutput::tr("a key was still held down after three seconds."));
                 startNext();
                 return;
             }
@@ -137,7 +139,7 @@ struct X11SummaryOutput::Private
             if (ownWindowOutput)
                 ownWindowOutput->deliver(sentence);
             else
-                fail(QStringLiteral("the keyboard focus is in Stubwatch's own window."));
+                fail(X11SummaryOutput::tr("the keyboard focus is in Stubwatch's own window."));
             startNext();
             return;
         }
@@ -326,7 +328,7 @@ struct X11SummaryOutput::Private
     {
         if (!keyboard.load()) {
             rest.clear();
-            fail(QStringLiteral("the keyboard of the X display cannot be read."));
+            fail(X11SummaryOutput::tr("the keyboard of the X display cannot be read."));
             startNext();
             return;
         }
@@ -377,7 +379,7 @@ struct X11SummaryOutput::Private
         }
         if (count == 0) {
             rest.clear();
-            fail(QStringLiteral("the keyboard has no key for a character, and no free key code."));
+            fail(X11SummaryOutput::tr("the keyboard has no key for a character, and no free key code."));
             startNext();
             return;
         }
@@ -390,7 +392,7 @@ struct X11SummaryOutput::Private
             }
             if (!keyboard.load()) {
                 rest.clear();
-                fail(QStringLiteral("the keyboard of the X display cannot be read."));
+                fail(X11SummaryOutput::tr("the keyboard of the X display cannot be read."));
                 startNext();
                 return;
             }
@@ -436,7 +438,7 @@ struct X11SummaryOutput::Private
             unbind.start();
         rest.remove(0, count);
         if (lost)
-            fail(QStringLiteral("%1 of the characters have no key that gives them.").arg(lost));
+            fail(X11SummaryOutput::tr("%n of the characters have no key that gives them.", nullptr, int(lost)));
         if (!rest.isEmpty())
             nextRound.start();
         else
@@ -478,17 +480,17 @@ void X11SummaryOutput::setOwnWindowOutput(SummaryOutput *output)
 
 QString X11SummaryOutput::sourceText()
 {
-    return QStringLiteral("Stubwatch typing (X11 XTest)");
+    return tr("Stubwatch typing (X11 XTest)");
 }
 
 void X11SummaryOutput::deliver(const QString &sentence)
 {
     if (!d->conn.ok()) {
-        d->fail(QStringLiteral("the X display cannot be reached."));
+        d->fail(X11SummaryOutput::tr("the X display cannot be reached."));
         return;
     }
     if (!d->hasXTest || !d->keyboard.hasXkb()) {
-        d->fail(QStringLiteral("the X server offers no XTest or no XKB extension."));
+        d->fail(X11SummaryOutput::tr("the X server offers no XTest or no XKB extension."));
         return;
     }
     d->queue.append(sentence);

@@ -238,6 +238,25 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, exitCode);
     }
 
+    // --status says its sentence as the hotpaste key does, in the desktop's language: here counting
+    // down from a quit moment of now.
+    void statusInTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8") << QStringLiteral(". 0 verbleibende Zigaretten. Kosten: ");
+        QTest::newRow("Polish") << QStringLiteral("pl_PL.UTF-8") << QStringLiteral(". 0 pozostałych papierosów. Koszt: ");
+    }
+    void statusInTheDesktopsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, words);
+        const ConfigHome home("[stubwatch]\ngCurrentPoison=Smoking\n");
+        const Run r = run({QStringLiteral("--status")}, home.path(), locale);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(words), qPrintable(r.out));
+    }
+
     // Neither --status nor --export touches the settings file: its bytes and times stay.
     void neverWrites()
     {

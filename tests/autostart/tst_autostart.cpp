@@ -1,4 +1,5 @@
 #include "desktop/Autostart.h"
+#include "desktop/Translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,24 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(autostart.entryPath()));
         QVERIFY(!autostart.isOn());
         QVERIFY2(autostart.setOn(false, QString(), reason), qPrintable(reason));
+    }
+
+    // In another language the desktop shows the entry's comment in it; English stays the default.
+    void commentInTheUsersLanguage()
+    {
+        Translations::Install(QStringLiteral("de"));
+        const QByteArray german = Autostart::entryText(QStringLiteral("/usr/bin/stubwatch"));
+        Translations::Install(QStringLiteral("en"));
+        QVERIFY2(german.contains("\nComment=Starts Stubwatch at login\nComment[de]=Startet Stubwatch bei der Anmeldung\n"),
+                 german.constData());
+        QVERIFY(!Autostart::entryText(QStringLiteral("/usr/bin/stubwatch")).contains("Comment["));
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("stubwatch.desktop"));
+        writeFile(path, german);
+        const QString complaint = validatorComplaint(path);
+        QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
     }
 
     void execWord_data()

@@ -1,4 +1,5 @@
 #include "desktop/HotKeyPlatform.h"
+#include "desktop/Translations.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +42,18 @@ private Q_SLOTS:
         p.output->deliver(QStringLiteral("1 day."));
         QCOMPARE(failures.count(), 1);
         QCOMPARE(failures.at(0).at(0).value<HotKeyError>(), unavailable);
+    }
+
+    // The whole error box in the user's language: its frame, what went wrong and the source.
+    void unavailableInTheUsersLanguage()
+    {
+        Translations::Install(QStringLiteral("de"));
+        const QString box = HotKeyUnavailableError(QStringLiteral("Wayland")).boxText();
+        Translations::Install(QStringLiteral("en"));
+        QCOMPARE(box,
+                 QStringLiteral("Tastenkürzel-Fehler: Die Hotpaste-Taste ist in dieser Art von Sitzung (Wayland) nicht "
+                                "verfügbar: Die Arbeitsumgebung lässt Programme weder systemweite Tasten belegen noch in "
+                                "andere Programme tippen.\rQuelle: Tastenkürzel-Steuerung von Stubwatch"));
     }
 
     void waylandText()

@@ -1,3 +1,4 @@
+#include "desktop/Translations.h"
 #include "desktop/x11/X11HotKeyControl.h"
 #include "desktop/x11/X11SummaryOutput.h"
 #include "support/ReceivingWindow.h"
@@ -259,8 +260,19 @@ private Q_SLOTS:
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<HotKeyError>().detail,
                  QStringLiteral("Alt - Ctrl - key 200 cannot be claimed: key code 200 stands for no key of this desktop"));
+        // Told in the user's language, the combination's words with it.
         control->setHotKey(kDefaultHotKey);
-        QCOMPARE(errors.count(), 1);
+        Translations::Install(QStringLiteral("de"));
+        control->setHotKey({200, true, true, false});
+        Translations::Install(QStringLiteral("en"));
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(errors.at(1).at(0).value<HotKeyError>(),
+                 (HotKeyError{HotKeyError::What::Claim, kX11Session,
+                              QStringLiteral("Alt - Strg - Taste 200 kann nicht belegt werden: Der Tastencode 200 steht "
+                                             "für keine Taste dieser Arbeitsumgebung"),
+                              QStringLiteral("Tastenkürzel-Steuerung von Stubwatch (X11)")}));
+        control->setHotKey(kDefaultHotKey);
+        QCOMPARE(errors.count(), 2);
     }
 
     // Another program holds Alt+Ctrl+G: the refusal is told. Once that program is killed, the
@@ -281,11 +293,21 @@ private Q_SLOTS:
                               QStringLiteral("Alt - Ctrl - G is already in use by another program"),
                               X11HotKeyControl::sourceText()}));
 
+        // The commonest error, in the user's language.
+        control->setHotKey(kDefaultHotKey);
+        Translations::Install(QStringLiteral("pl"));
+        control->setHotKey({71, true, true, false});
+        const QString polish = errors.at(errors.count() - 1).at(0).value<HotKeyError>().boxText();
+        Translations::Install(QStringLiteral("en"));
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(polish, QStringLiteral("Błąd skrótu klawiszowego: Skrót Alt - Ctrl - G jest już używany przez inny "
+                                        "program\rŹródło: Obsługa skrótu klawiszowego Stubwatch (X11)"));
+
         grabber.kill();
         QVERIFY(grabber.waitForFinished(5000));
         control->setEnabled(false);
         control->setEnabled(true);
-        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.count(), 2);
         xdotool(QStringLiteral("key ctrl+alt+g"));
         QTRY_COMPARE_WITH_TIMEOUT(received, sentence, 10000);
         waitForXdotool();

@@ -2,6 +2,7 @@
 // names of the same keys, which must name one key each.
 
 #include "desktop/x11/VirtualKeySyms.h"
+#include "desktop/Translations.h"
 #include "engine/KeyTable.h"
 
 #include <xkbcommon/xkbcommon.h>
@@ -40,6 +41,45 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(QString, name);
         QCOMPARE(KeyName(code), name);
+    }
+
+    // The box names a key as the keyboards of the user's language print it; the portal's and X's
+    // names, and what the settings file stores, stay the same.
+    void namesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char *language, int code, const char *name) {
+            QTest::addRow("%s %d", language, code) << QString::fromLatin1(language) << code << QString::fromUtf8(name);
+        };
+        row("de", 32, "Leertaste");
+        row("de", 33, "Bild↑");
+        row("de", 34, "Bild↓");
+        row("de", 35, "Ende");
+        row("de", 36, "Pos1");
+        row("de", 42, "Druck");
+        row("de", 45, "Einfg");
+        row("de", 46, "Entf");
+        row("de", 81, "Q");
+        row("de", 116, "F 5");
+        row("fr", 46, "Suppr");
+        row("es", 33, "Re Pág");
+        row("it", 46, "Canc");
+        row("pl", 37, "W lewo");
+        row("pt_BR", 32, "Espaço");
+    }
+    void namesInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        Translations::Install(language);
+        const QString shown = KeyName(code);
+        const KeyTableEntry *named = FindKeyNamed(QStringLiteral("Page_Down"));
+        Translations::Install(QStringLiteral("en"));
+        QCOMPARE(shown, name);
+        QVERIFY(named && named->code == 34);
     }
 
     // Only Space to Down, PrtSc, Ins, Del, the digits, the letters and F1 to F16 can be chosen.

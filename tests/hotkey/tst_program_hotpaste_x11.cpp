@@ -135,9 +135,10 @@ private Q_SLOTS:
         // The sentence of a tick shortly before the press.
         auto expected = [&](int secondsAgo) {
             const OleDate tick = wholeSecond(QDateTime::currentDateTime().addSecs(-secondsAgo));
-            return HotPasteSentence(ElapsedText(quitMoment, tick, TimeUnit::Months, false, true, nullptr),
-                                    QStringLiteral("100"), QStringLiteral("Cigarettes not smoked"),
-                                    QStringLiteral("$100.00"), QStringLiteral("Saved"));
+            return HotPasteSentence({ElapsedText(quitMoment, tick, TimeUnit::Months, false, true, nullptr), 100,
+                                     QStringLiteral("100"), QStringLiteral("Cigarettes not smoked"),
+                                     QStringLiteral("$100.00"), QStringLiteral("Saved"), false,
+                                     QStringLiteral("Cigarettes"), QStringLiteral("smoked")});
         };
         auto arrived = [&](const QString &after = QString()) {
             for (int s = 0; s <= 3; ++s)

@@ -1,3 +1,4 @@
+#include "desktop/Translations.h"
 #include "ui/skin/Skinner.h"
 
 #include <QAccessible>
@@ -345,6 +346,63 @@ private Q_SLOTS:
         QVERIFY(actionNamed(again.get(), QStringLiteral("&Disable Skin"))->isChecked());
         actionNamed(again.get(), QStringLiteral("&Close"))->trigger();
         QTRY_COMPARE(window.closeRequests, 1);
+    }
+
+    // The title bar and the window menu speak the user's language; a skin is still chosen by its id.
+    void inTheUsersLanguage()
+    {
+        Translations::Install(QStringLiteral("de"));
+        Skinner skinner({kShipped});
+        skinner.setSkin(QStringLiteral("fern-green"));
+        PlacedWindow window;
+        WindowFrame *frame = skinner.addWindow(&window);
+        TitleBar *bar = frame->titleBar();
+        QStringList shown;
+        for (TitleBar::Button which : {TitleBar::AlwaysOnTopButton, TitleBar::OptionsButton, TitleBar::MinimiseButton,
+                                       TitleBar::CloseButton})
+            shown << bar->button(which)->accessibleName() << bar->button(which)->toolTip();
+        skinner.setAlwaysOnTop(true);
+        shown << bar->button(TitleBar::AlwaysOnTopButton)->toolTip();
+        skinner.setAlwaysOnTop(false);
+        std::unique_ptr<QMenu> menu(skinner.createWindowMenu(frame));
+        for (QAction *a : menu->actions())
+            shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        actionNamed(menu.get(), QStringLiteral("Mohnrot"))->trigger();
+        Translations::Install(QStringLiteral("en"));
+
+        QCOMPARE(shown, QStringList({"Immer im Vordergrund", "Immer im Vordergrund halten", "Optionen", "Optionen",
+                                     "Minimieren", "Minimieren", "Schließen", "Schließen",
+                                     "Nicht mehr im Vordergrund halten", "Immer im &Vordergrund", "&Optionen...",
+                                     "&Minimieren", "&Schließen", "-", "Farngrün", "Hafenblau", "Lagune", "Mohnrot",
+                                     "-", "Skin &ausschalten"}));
+        QTRY_COMPARE(skinner.skinChoice(), QStringLiteral("poppy-red"));
+    }
+
+    // In every language each entry of the window menu has a mnemonic of its own.
+    void windowMenuMnemonicsDiffer_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &l : Translations::Available())
+            QTest::newRow(qPrintable(l)) << l;
+    }
+    void windowMenuMnemonicsDiffer()
+    {
+        QFETCH(QString, language);
+        Translations::Install(language);
+        Skinner skinner({kShipped});
+        skinner.setSkin(QStringLiteral("lagoon"));
+        PlacedWindow window;
+        std::unique_ptr<QMenu> menu(skinner.createWindowMenu(skinner.addWindow(&window)));
+        Translations::Install(QStringLiteral("en"));
+        QStringList keys;
+        for (QAction *a : menu->actions()) {
+            const QString text = QString(a->text()).replace(QStringLiteral("&&"), QString());
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                keys << text.mid(at + 1, 1).toLower();
+        }
+        QCOMPARE(keys.size(), 5);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }
 
     void windowMenuByRightClickAndAltSpace()

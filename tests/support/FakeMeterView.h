@@ -42,6 +42,10 @@ public:
 class FakeMeterView final : public MeterView, public MeterTickHost
 {
 public:
+    // The SoundEffects box's caption, without and with the pause, as the window words it.
+    static inline const QString kSoundsOn = QStringLiteral("Sound Effects");
+    static inline const QString kSoundsPaused = QStringLiteral("Sound Effects (paused)");
+
     FakeMeterView(MeterState &state, const Clock &clock) : m_state(state), m_clock(clock) {}
 
     // Receives the change handling that setting an input from code runs.
@@ -63,7 +67,7 @@ public:
     QString vice = QStringLiteral("Cigarettes");
     QString verb = QStringLiteral("smoked");
     bool metersShown = true;
-    QString soundCaption = MeterEngine::kSoundsOn;
+    QString soundCaption = kSoundsOn;
     bool timerEnabled = true;
     bool starting = false;
 
@@ -109,7 +113,7 @@ public:
 
     void showSoundsPaused(bool paused) override
     {
-        soundCaption = paused ? MeterEngine::kSoundsPaused : MeterEngine::kSoundsOn;
+        soundCaption = paused ? kSoundsPaused : kSoundsOn;
     }
 
     void setTimeResult(const QString &t) override { timeResult = t; }

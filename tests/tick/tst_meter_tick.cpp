@@ -19,19 +19,19 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.view.typeAmount(QStringLiteral("21")); // its own run is the first of the eleven
-        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
         for (int tick = 1; tick <= 9; ++tick) {
             rig.tickAfter(1);
-            QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+            QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
         }
         rig.tickAfter(1);
-        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsOn);
+        QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsOn);
         QCOMPARE(rig.state.pauseTicks, 0);
 
         // Leaving the input ends the pause at once.
         rig.view.typeAmount(QStringLiteral("22"));
         rig.engine.onCigarettesLostFocus();
-        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsOn);
+        QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsOn);
     }
 
     void unreadablePriceKeepsTheMoneyText()
@@ -79,12 +79,12 @@ private Q_SLOTS:
         QCOMPARE(rig.view.price, rewritten);
         if (tickRan) {
             // The rewrite is an edit: paused again, and the tick it ran counted itself.
-            QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+            QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
             QCOMPARE(rig.state.pauseTicks, 1);
             QCOMPARE(rig.view.moneyWrites, writes + 1);
             QCOMPARE(rig.view.tooltipCount, tips + 1);
         } else {
-            QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsOn);
+            QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsOn);
             QCOMPARE(rig.state.pauseTicks, 0);
             QCOMPARE(rig.view.moneyWrites, writes);
         }
@@ -98,7 +98,7 @@ private Q_SLOTS:
         rig.view.starting = true;
         rig.view.typePrice(QStringLiteral("$1.00"));
         rig.view.typeSlippage(QStringLiteral("3"));
-        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
         QCOMPARE(rig.view.tooltipCount, 0);
         rig.view.typeAmount(QStringLiteral("20")); // the amount ticks regardless
         QCOMPARE(rig.view.unitsText, QStringLiteral("17"));
@@ -263,7 +263,7 @@ private Q_SLOTS:
         rig.engine.onPeriodClicked();
         QCOMPARE(rig.state.periodFactor, 7.0);
         QCOMPARE(rig.view.unitsText, QStringLiteral("2"));
-        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
     }
 
     // The change handler refreshes the captions itself: the tick does it too while the timer
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(rig.state.quitMoment, rig.clock.now().addSeconds(2 * kDay));
         QVERIFY(rig.state.countingDown);
         QCOMPARE(rig.view.timeHeading, QStringLiteral("Months remaining"));
-        QCOMPARE(rig.view.soundCaption, MeterEngine::kSoundsPaused);
+        QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
         if (timerEnabled) {
             QCOMPARE(rig.view.unitsText, QStringLiteral("40"));
             QCOMPARE(rig.view.timeResult, QStringLiteral("2 days"));

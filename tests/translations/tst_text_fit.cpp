@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -52,6 +53,24 @@ private Q_SLOTS:
                  qPrintable(problems.join(u'\n')));
     }
 
+    // A push button is measured by its caption, not by the style's least width for buttons: one
+    // narrower than that fits while its caption does, and is cut once it is narrower than that.
+    void aNarrowButtonFitsItsCaption()
+    {
+        QWidget w;
+        auto *button = new QPushButton(QStringLiteral("&Edit..."), &w);
+        button->setObjectName(QStringLiteral("edit"));
+        const int caption = button->fontMetrics().horizontalAdvance(QStringLiteral("Edit..."));
+        button->setGeometry(0, 0, caption + 12, 20);
+        QVERIFY(button->width() < button->sizeHint().width());
+        w.resize(300, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY2(CutTexts(w).isEmpty(), qPrintable(CutTexts(w).join(u'\n')));
+        button->resize(caption, button->height());
+        QCOMPARE(CutTexts(w).size(), 1);
+    }
+
     // A check box draws its caption on one line beside its mark: a column of them as tall as
     // their text fits, one too narrow for its caption does not.
     void checkBoxesAtTheirTextHeight()
@@ -82,6 +101,26 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(CutTexts(w), QStringList{QStringLiteral("QCheckBox \"First\" overlaps QLabel \"Second\"")});
+    }
+
+    // A field overlaps a caption even while it is empty, and a field's text must fit it too.
+    void anOverlappingFieldIsFound()
+    {
+        QWidget w;
+        auto *field = new QLineEdit(&w);
+        field->setObjectName(QStringLiteral("key"));
+        field->setGeometry(0, 0, 60, 24);
+        auto *label = new QLabel(QStringLiteral("Alt - Ctrl - Q"), &w);
+        label->setGeometry(QRect(QPoint(57, 0), label->sizeHint()));
+        w.resize(300, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(CutTexts(w), QStringList{QStringLiteral("key \"\" overlaps QLabel \"Alt - Ctrl - Q\"")});
+        label->move(64, 0);
+        QVERIFY(CutTexts(w).isEmpty());
+        field->setText(QStringLiteral("Schwarzwälder Kirschtorte"));
+        QCOMPARE(CutTexts(w).size(), 1);
+        QVERIFY2(CutTexts(w)[0].startsWith(u"key \"Schwarzwälder Kirschtorte\" needs"), qPrintable(CutTexts(w)[0]));
     }
 };
 

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -38,6 +41,13 @@ int mnemonics(const QString &text)
             ++count;
     }
     return count;
+}
+
+// French puts a no-break space before ":", ";", "?" and "!" and inside « ».
+const QRegularExpression &frenchPlainSpace()
+{
+    static const QRegularExpression plain(QStringLiteral(" [:;?!]|« | »"));
+    return plain;
 }
 
 struct Message
@@ -112,9 +122,41 @@ QStringList problemsOf(const QByteArray &ts)
                 problems.append(where + QStringLiteral("keeps other placeholders: ") + t);
             else if (mnemonics(t) != mnemonics(m.source))
                 problems.append(where + QStringLiteral("keeps another count of mnemonics: ") + t);
+            else if (code == u"fr" && t.contains(frenchPlainSpace()))
+                problems.append(where + QStringLiteral("has a plain space where French puts a no-break one: ") + t);
         }
     }
     return problems;
+}
+
+// Each message of a .ts file as lupdate finds it in the code: its context, source, disambiguation
+// and translator's comment, whatever its translation.
+QStringList messageKeys(const QByteArray &ts)
+{
+    QStringList keys;
+    QXmlStreamReader xml(ts);
+    QString context;
+    QStringList key;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message")
+            keys.append(key.join(u'|'));
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == u"name")
+            context = xml.readElementText();
+        else if (name == u"message")
+            key = {context, QString(), QString(), QString()};
+        else if (name == u"source")
+            key[1] = xml.readElementText();
+        else if (name == u"comment")
+            key[2] = xml.readElementText();
+        else if (name == u"extracomment")
+            key[3] = xml.readElementText();
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 QByteArray tsOf(const char *language, const char *message)
@@ -143,6 +185,47 @@ private Q_SLOTS:
         }
         std::sort(carried.begin(), carried.end());
         QCOMPARE(carried, kPluralForms.keys());
+    }
+
+    // Every text of the code is in every .ts file, and nothing else: lupdate, run as the
+    // update-translations target runs it over copies, finds no text to add, none to drop and no
+    // translator's comment to change. A new tr() text not yet through lupdate would show English.
+    void inStepWithTheSources()
+    {
+        const QDir folder(QStringLiteral(STUBWATCH_TRANSLATIONS_DIR));
+        QTemporaryDir copies;
+        QVERIFY(copies.isValid());
+        QStringList files;
+        for (const QString &name : folder.entryList({QStringLiteral("stubwatch_*.ts")}, QDir::Files)) {
+            QVERIFY(QFile::copy(folder.filePath(name), copies.filePath(name)));
+            QFile::setPermissions(copies.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+            files.append(copies.filePath(name));
+        }
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(STUBWATCH_LUPDATE),
+                      QStringList{QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
+                                  QStringLiteral("@" STUBWATCH_LUPDATE_SOURCES), QStringLiteral("-ts")}
+                          + files);
+        QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+                 lupdate.readAll().constData());
+        for (const QString &file : std::as_const(files)) {
+            const QString name = QFileInfo(file).fileName();
+            QFile committed(folder.filePath(name)), refreshed(file);
+            QVERIFY(committed.open(QIODevice::ReadOnly) && refreshed.open(QIODevice::ReadOnly));
+            const QStringList before = messageKeys(committed.readAll());
+            const QStringList after = messageKeys(refreshed.readAll());
+            QStringList differences;
+            for (const QString &k : after)
+                if (!before.contains(k))
+                    differences.append(QStringLiteral("not yet in the file: ") + k);
+            for (const QString &k : before)
+                if (!after.contains(k))
+                    differences.append(QStringLiteral("no longer in the code: ") + k);
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(name + QStringLiteral(" (run make update-translations)\n") + differences.join(u'\n')));
+        }
     }
 
     void faultsAreFound_data()
@@ -185,6 +268,12 @@ private Q_SLOTS:
                              "<translation><numerusform>%Ln tentativa</numerusform>"
                              "<numerusform></numerusform></translation></message>")
             << QStringLiteral("empty translation");
+        QTest::newRow("French plain space") << tsOf("fr_FR", "<message><source>Source: %1</source>"
+                                                           "<translation>Source : %1</translation></message>")
+                                            << QStringLiteral("no-break");
+        QTest::newRow("French no-break space") << tsOf("fr_FR", "<message><source>Source: %1</source>"
+                                                              "<translation>Source&#xa0;: %1</translation></message>")
+                                               << QString();
         QTest::newRow("unknown language") << tsOf("sv_SE", "") << QStringLiteral("does not carry");
     }
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,7 +96,8 @@ private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanup() { Translations::Install(QStringLiteral("en")); }
 
-    // Each fold state in every language, at the sizes the texts leave the window.
+    // Each fold state in every language with every vice chosen, the custom one too, at the sizes the
+    // texts leave the window.
     void nothingIsCut_data()
     {
         QTest::addColumn<QString>("language");
@@ -113,17 +115,48 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
         QStringList cut;
         const QString clicks = QStringLiteral("WHWH"); // narrow and short first, then each other state
+        auto *vices = r.find<QComboBox>("viceList");
         for (int i = 0; i <= clicks.size(); ++i) {
-            for (const QString &c : cutInWindow(r.w()))
-                cut.append(QStringLiteral("%1x%2: ").arg(r.w().width()).arg(r.w().height()) + c);
+            for (int vice = 0; vice < vices->count(); ++vice) {
+                vices->setCurrentIndex(vice);
+                for (const QString &c : cutInWindow(r.w()) + MnemonicClashes(r.w()))
+                    cut.append(QStringLiteral("%1x%2 %3: ").arg(r.w().width()).arg(r.w().height()).arg(vices->currentText())
+                               + c);
+            }
             if (i < clicks.size())
                 QTest::mouseClick(r.find<QToolButton>(clicks[i] == u'W' ? "widthButton" : "heightButton"), Qt::LeftButton);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
-    // The custom vice's Edit button shows its whole caption in every language, between the fold
-    // buttons and the window's edge.
+    // Every key the box takes shows its whole name in every language, beside its description with
+    // all three modifiers.
+    void everyKeyNameFits_data() { nothingIsCut_data(); }
+    void everyKeyNameFits()
+    {
+        QFETCH(QString, language);
+        Translations::Install(language);
+        QLocale::setDefault(QLocale(language));
+        ProgramRig r(kSmoking + "[stubwatch]\nCkShift=1\n");
+        r.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.w()));
+        QTest::mouseClick(r.find<QToolButton>("widthButton"), Qt::LeftButton);
+        QTest::mouseClick(r.find<QToolButton>("heightButton"), Qt::LeftButton);
+        auto *field = r.find<QLineEdit>("hotKeyField");
+        QStringList cut;
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left,
+                            Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Print, Qt::Key_Insert, Qt::Key_Delete,
+                            Qt::Key_F16}) {
+            QTest::keyClick(field, key);
+            for (const QString &c : CutTexts(r.w()))
+                cut.append(field->text() + QStringLiteral(": ") + c);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // The custom vice's Edit button shows its whole caption in every language, ending where designed:
+    // between the fold buttons and the window's edge where the list's entry leaves it room, else
+    // above the list, right of its label.
     void editButtonFits_data() { nothingIsCut_data(); }
     void editButtonFits()
     {
@@ -136,9 +169,14 @@ private Q_SLOTS:
                  qPrintable(edit->text()));
         const QRect designedEdit = twipsRect(3120, 480, 735, 300);
         QCOMPARE(edit->geometry().right(), designedEdit.right());
-        QVERIFY(r.find<QToolButton>("heightButton")->geometry().right() < edit->x());
+        const QRect list = r.find<QComboBox>("viceList")->geometry();
+        if (edit->y() == list.y())
+            QVERIFY(r.find<QToolButton>("heightButton")->geometry().right() < edit->x());
+        else
+            QVERIFY(edit->geometry().bottom() < list.top()
+                    && r.find<QLabel>("viceListLabel")->geometry().right() < edit->x());
         QVERIFY(r.find<QToolButton>("widthButton")->geometry().right() < r.find<QToolButton>("heightButton")->x());
-        QVERIFY(r.find<QComboBox>("viceList")->geometry().right() < r.find<QToolButton>("widthButton")->x());
+        QVERIFY(list.right() < r.find<QToolButton>("widthButton")->x());
         if (language == u"en")
             QCOMPARE(edit->geometry(), designedEdit);
     }

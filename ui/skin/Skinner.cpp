@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
+
 Skinner::Skinner(const QStringList &folders, QObject *parent)
     : QObject(parent), m_folders(folders)
 {
@@ -103,21 +105,21 @@ QMenu *Skinner::createWindowMenu(WindowFrame *frame)
 
     const WindowFrame::Buttons buttons = frame->buttons();
     if (buttons & TitleBar::AlwaysOnTopButton) {
-        QAction *onTop = menu->addAction(QLatin1String(SkinTexts::kAlwaysOnTopItem));
+        QAction *onTop = menu->addAction(SkinText(SkinTexts::kAlwaysOnTopItem));
         onTop->setCheckable(true);
         onTop->setChecked(alwaysOnTop());
         connect(onTop, &QAction::triggered, this, [this, later](bool on) { later([this, on] { setAlwaysOnTop(on); }); });
     }
     if (buttons & TitleBar::OptionsButton) {
-        connect(menu->addAction(QLatin1String(SkinTexts::kOptionsItem)), &QAction::triggered, this,
+        connect(menu->addAction(SkinText(SkinTexts::kOptionsItem)), &QAction::triggered, this,
                 [this, later] { later([this] { Q_EMIT optionsRequested(QCursor::pos()); }); });
     }
     if (buttons & TitleBar::MinimiseButton) {
-        connect(menu->addAction(QLatin1String(SkinTexts::kMinimiseItem)), &QAction::triggered, this,
+        connect(menu->addAction(SkinText(SkinTexts::kMinimiseItem)), &QAction::triggered, this,
                 [target, later] { later([target] { if (target) target->requestMinimise(); }); });
     }
     if (buttons & TitleBar::CloseButton) {
-        connect(menu->addAction(QLatin1String(SkinTexts::kCloseItem)), &QAction::triggered, this,
+        connect(menu->addAction(SkinText(SkinTexts::kCloseItem)), &QAction::triggered, this,
                 [target, later] { later([target] { if (target) target->requestClose(); }); });
     }
     for (const auto &[window, entry] : std::as_const(m_windowMenuEntries)) {
@@ -137,7 +139,12 @@ void Skinner::addWindowMenuEntry(const QWidget *window, QAction *entry)
 
 void Skinner::addSkinChoices(QMenu *menu)
 {
-    const QList<SkinInfo> installed = installedSkins();
+    QList<SkinInfo> installed = installedSkins();
+    // In the order of the names shown; the settings file keeps the skin's id whatever its name.
+    for (SkinInfo &s : installed)
+        s.name = ShownSkinName(s.name);
+    std::stable_sort(installed.begin(), installed.end(),
+                     [](const SkinInfo &a, const SkinInfo &b) { return a.name.localeAwareCompare(b.name) < 0; });
     const auto later = [this](auto what) { QTimer::singleShot(0, this, what); };
     auto *choices = new QActionGroup(menu);
     const Skin *worn = currentSkin();
@@ -151,7 +158,7 @@ void Skinner::addSkinChoices(QMenu *menu)
     }
     if (!installed.isEmpty())
         menu->addSeparator();
-    QAction *off = menu->addAction(QLatin1String(SkinTexts::kDisableSkin));
+    QAction *off = menu->addAction(SkinText(SkinTexts::kDisableSkin));
     off->setCheckable(true);
     off->setChecked(!worn);
     off->setActionGroup(choices);

@@ -134,8 +134,8 @@ TitleBar::TitleBar(Buttons buttons, QWidget *window) : QWidget(window)
     const auto make = [this](TitleBarButton::Glyph glyph, const char *name, const char *tip, const char *objectName) {
         auto *b = new TitleBarButton(glyph, this);
         b->setObjectName(QLatin1String(objectName));
-        b->setAccessibleName(QLatin1String(name));
-        b->setToolTip(QLatin1String(tip));
+        b->setAccessibleName(SkinText(name));
+        b->setToolTip(SkinText(tip));
         return b;
     };
     if (buttons & AlwaysOnTopButton) {
@@ -174,7 +174,7 @@ void TitleBar::setAlwaysOnTop(bool on)
     if (!m_pin)
         return;
     m_pin->setChecked(on);
-    m_pin->setToolTip(QLatin1String(on ? SkinTexts::kUnsetAlwaysOnTopTip : SkinTexts::kSetAlwaysOnTopTip));
+    m_pin->setToolTip(SkinText(on ? SkinTexts::kUnsetAlwaysOnTopTip : SkinTexts::kSetAlwaysOnTopTip));
 }
 
 TitleBarButton *TitleBar::button(Button which) const
