@@ -174,20 +174,10 @@ void countParts(ElapsedParts &p)
 
 namespace {
 
-QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet, ElapsedTextSink *sink,
-                    ElapsedParts *parts, bool translated)
+QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, ElapsedParts *parts, bool translated)
 {
     if (first < second)
         std::swap(first, second);
-    else if (sink && sink->countingDown())
-        sink->updateViceCaptions();
-
-    const qint64 secs = first.seconds() - second.seconds();
-    if (!quiet && sink) {
-        if (secs % 60 == 0)
-            sink->startIconAnimation();
-        sink->setElapsedSeconds(secs);
-    }
 
     ElapsedParts own;
     ElapsedParts &p = parts ? *parts : own;
@@ -218,15 +208,14 @@ QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, boo
 
 } // namespace
 
-QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
-                    ElapsedTextSink *sink, ElapsedParts *parts)
+QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, ElapsedParts *parts)
 {
-    return elapsedText(first, second, unit, shortForm, quiet, sink, parts, true);
+    return elapsedText(first, second, unit, shortForm, parts, true);
 }
 
 QString StoredElapsedText(OleDate first, OleDate second, int unit, ElapsedParts *parts)
 {
-    return elapsedText(first, second, unit, false, true, nullptr, parts, false);
+    return elapsedText(first, second, unit, false, parts, false);
 }
 
 QChar UnitLetter(int unit)

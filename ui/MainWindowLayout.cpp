@@ -210,10 +210,8 @@ void MainWindow::buildControls()
     m_viceList = place(new QComboBox(c), 360, 480, 1935, 315);
     m_viceList->setToolTip(tr("Select vice to be displayed"));
     m_widthButton = place(new QToolButton(c), 2400, 480, 300, 300);
-    m_widthButton->setProperty("tag", QStringLiteral("0"));
     m_widthButton->setToolTip(tr("Click to enter quit details"));
     m_heightButton = place(new QToolButton(c), 2760, 480, 300, 300);
-    m_heightButton->setProperty("tag", QStringLiteral("1"));
     m_heightButton->setToolTip(tr("Click to enter quit details"));
     m_editButton = place(new QPushButton(tr("Edit..."), c), 3120, 480, 735, 300);
     m_editButton->setEnabled(false);
@@ -258,12 +256,12 @@ void MainWindow::buildControls()
     m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);
     new TypingLimit(m_amountEdit, 3);
     m_amountEdit->setToolTip(tr("Enter number"));
-    QRadioButton *perDay = place(plain(new QRadioButton(m_amountFrame)), 840, 360, 1335, 255);
+    // Both periods a month until a vice names its own.
+    const QString month = ShownPeriodCaption(QStringLiteral("per month"));
+    QRadioButton *perDay = place(plain(new QRadioButton(month, m_amountFrame)), 840, 360, 1335, 255);
     perDay->setChecked(true);
-    perDay->setProperty("tag", QStringLiteral("30"));
     perDay->setToolTip(tr("Number is total for each day"));
-    QRadioButton *perWeek = place(plain(new QRadioButton(m_amountFrame)), 2280, 360, 1335, 255);
-    perWeek->setProperty("tag", QStringLiteral("30"));
+    QRadioButton *perWeek = place(plain(new QRadioButton(month, m_amountFrame)), 2280, 360, 1335, 255);
     perWeek->setToolTip(tr("Number is total for week"));
     m_periodOptions = {perDay, perWeek};
 

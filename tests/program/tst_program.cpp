@@ -46,9 +46,9 @@ private Q_SLOTS:
         QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
         QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("Q"));
         QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Ctrl - Q"));
-        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("2"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 2);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.find<QToolButton>("heightButton")->property("tag").toString(), QStringLiteral("3"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 3);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to hide quit details."));
         QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
         QCOMPARE(r.find<QCheckBox>("soundEffectsBox")->text(), QStringLiteral("Sound Effects"));
@@ -68,9 +68,9 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart);
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("0"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 0);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to view quit details."));
-        QCOMPARE(r.find<QToolButton>("heightButton")->property("tag").toString(), QStringLiteral("1"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 1);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         // A second after start-up's own tick: the counter is rewritten when the seconds move on.
         r.clock.advanceSeconds(1);
         r.find<QComboBox>("timeUnitList")->setCurrentIndex(4);
-        QCOMPARE(r.program->state().timeUnit, qint16(4));
+        QCOMPARE(r.program->model().timeUnit(), qint16(4));
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Hours passed")); // the tick ran at once
         QCOMPARE(r.find<OdometerWidget>("timeCounter")->decimals(), 4);
         QVERIFY(qAbs(r.find<OdometerWidget>("timeCounter")->value() - 4285.341667) < 1e-5);

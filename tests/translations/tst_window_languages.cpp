@@ -275,13 +275,13 @@ private Q_SLOTS:
         ProgramRig r(kSmoking);
         auto *vices = r.find<QComboBox>("viceList");
         QCOMPARE(vices->currentText(), QStringLiteral("Rauchen"));
-        QCOMPARE(r.w().chosenViceText(), QStringLiteral("Smoking"));
+        QCOMPARE(vices->currentData().toString(), QStringLiteral("Smoking"));
         QCOMPARE(r.w().windowTitle(), QStringLiteral("Stubwatch ohne Rauchen"));
         QCOMPARE(r.find<QLabel>("unitsHeading")->text(), QStringLiteral("Nicht gerauchte Zigaretten"));
         QCOMPARE(r.find<QGroupBox>("amountFrame")->title(), QStringLiteral("Gerauchte Zigaretten"));
         QCOMPARE(r.find<QRadioButton>("perDayOption")->text(), QStringLiteral("pro Tag"));
-        QCOMPARE(r.w().periodCaption(0), QStringLiteral("per day"));
-        QCOMPARE(r.w().periodTag(0), QStringLiteral("1"));
+        QCOMPARE(r.w().shownVice().periodCaptions[0], QStringLiteral("per day"));
+        QCOMPARE(r.program->model().vice().periodDays[0], 1.0);
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentText(), QStringLiteral("Monate"));
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Vergangene Monate"));
         QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Strg - Q"));
