@@ -299,7 +299,7 @@ private Q_SLOTS:
                             "PricePerPack=$3.00\nperDay=True\nperWeek=False\n");
         r.w().show();
         QVERIFY(QTest::qWaitForWindowActive(&r.w()));
-        r.find<QRadioButton>("perWeekOption")->click();
+        r.find<QRadioButton>("secondPeriodOption")->click();
         auto *price = r.find<QLineEdit>("priceField");
         price->setFocus(Qt::TabFocusReason);
         price->selectAll();
@@ -310,7 +310,7 @@ private Q_SLOTS:
                                                           {QStringLiteral("PricePerPack"), QStringLiteral("$9.99")}});
         QTRY_COMPARE_WITH_TIMEOUT(r.find<QLineEdit>("amountField")->text(), QStringLiteral("7"), 10000);
         QCOMPARE(price->text(), QStringLiteral("4.25"));
-        QVERIFY(r.find<QRadioButton>("perWeekOption")->isChecked());
+        QVERIFY(r.find<QRadioButton>("secondPeriodOption")->isChecked());
 
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("7"));
@@ -540,8 +540,8 @@ private Q_SLOTS:
             w = w->nextInFocusChain();
         } while (w != r.find<QComboBox>("viceList"));
         QCOMPARE(order, QStringList({"viceList", "widthButton", "heightButton", "editButton", "quitDate", "quitTime",
-                                     "amountField", "perDayOption", "perWeekOption", "priceField", "packOf20Option",
-                                     "packOf25Option", "slippageField", "metersBox", "timeUnitList", "soundEffectsBox",
+                                     "amountField", "firstPeriodOption", "secondPeriodOption", "priceField", "firstPackOption",
+                                     "secondPackOption", "slippageField", "metersBox", "timeUnitList", "soundEffectsBox",
                                      "altBox", "ctrlBox", "shiftBox", "hotKeyField"}));
     }
 
