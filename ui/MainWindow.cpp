@@ -262,8 +262,14 @@ void MainWindow::showQuitDetails(const StoredVice &vice)
     setTimeUnitIndex(vice.timeUnit);
     // A field that holds the text already is left alone, so that one being typed in keeps its
     // cursor and its undo.
-    if (m_quitDateEdit->date() != vice.quitDate)
+    const QDate shownDate = m_quitDateEdit->date();
+    if (shownDate != vice.quitDate) {
         setQuitDate(vice.quitDate);
+        // The field takes dates from 1900 on and shows an earlier one as its first: the date it
+        // shows is the one that counts, also when it showed it already.
+        if (m_quitDateEdit->date() == shownDate)
+            Q_EMIT quitDateChanged(shownDate);
+    }
     if (m_quitTimeEdit->time() != vice.quitTime)
         setQuitTime(vice.quitTime);
     if (m_amountEdit->text() != vice.amountText)

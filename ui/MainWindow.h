@@ -65,7 +65,7 @@ public:
     void setSoundEffectsChecked(bool checked);
     // Ticks or clears the Meters box, which runs its handling.
     void setMetersChecked(bool checked);
-    bool metersShown() const;
+    bool metersShown() const; // the Meters box ticked
     // The rolling counters, or the figures in words.
     void showMetersOrWords(bool meters);
 

@@ -149,7 +149,7 @@ private:
     // MeterTickHost: the window, the tray tooltip, the sounds and the notices.
     void showReading(const MeterReading &reading) override;
     bool meterTimerEnabled() const override;
-    // A vice newly on the window: the meters count with its period and show its milestones.
+    // A vice newly on the window: its milestones shown, its quit moment settled, its attempts.
     void takeUpVice();
     // The settings file changed by another program: the current vice's details and the options
     // it changed from it.

@@ -2,8 +2,8 @@
 
 #include "engine/MeterModel.h"
 #include "settings/ViceSettings.h"
-#include "vices/ViceCaptions.h"
 #include "vices/PeriodLength.h"
+#include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
 #include <functional>

@@ -554,6 +554,17 @@ private Q_SLOTS:
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentIndex(), 1);
         QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 12));
     }
+
+    // The date field starts at 1900: an earlier stored date counts as the field shows it, also
+    // when the field showed that date already.
+    void aDateBefore1900CountsAsShown()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=1850-06-01\n[Beer]\nDTPicker1=1849-02-02\n");
+        QCOMPARE(r.program->model().quit().entered.quitDate, QDate(1900, 1, 1));
+        r.find<QComboBox>("viceList")->setCurrentIndex(1);
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(1900, 1, 1));
+        QCOMPARE(r.program->model().quit().entered.quitDate, QDate(1900, 1, 1));
+    }
 };
 
 QTEST_MAIN(TestProgram)
