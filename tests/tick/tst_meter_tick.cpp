@@ -296,8 +296,10 @@ private Q_SLOTS:
         if (timerEnabled) {
             QCOMPARE(rig.view.unitsText, QStringLiteral("40"));
             QCOMPARE(rig.view.timeResult, QStringLiteral("2 days"));
+            QCOMPARE(rig.view.lastMilestones, QString()); // no milestones while counting down
         } else {
             QCOMPARE(rig.view.unitsText, QStringLiteral("20")); // no tick ran
+            QVERIFY(!rig.view.lastMilestones.isEmpty());
         }
     }
 
