@@ -1,18 +1,14 @@
 #include "app/StatusCommand.h"
 
-#include "engine/ElapsedTime.h"
 #include "engine/HotPasteSentence.h"
 #include "engine/LocaleText.h"
-#include "engine/MeterMath.h"
-#include "engine/Milestones.h"
-#include "engine/QuitDetails.h"
+#include "engine/MeterTick.h"
 #include "engine/Rounding.h"
 #include "settings/AttemptHistory.h"
 #include "settings/HistoryExport.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/ViceSettings.h"
-#include "vices/PeriodLength.h"
 #include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
@@ -174,21 +170,14 @@ ViceDefinition definitionOf(const SettingsFile &file, int index)
     return DefinitionOf(ViceCatalogue()[size_t(index)]);
 }
 
-// What one tick of the running program would show for the vice.
+// What the first tick of the running program shows for the vice.
 struct StatusFigures
 {
     QString vice;      // the list text, the section's name
     QString viceWords; // what it counts ("Cigarettes")
     OleDate quitMoment;
-    bool countingDown = false;
-    qint64 seconds = 0; // whole seconds between the quit moment and now
-    QString timeText, shortTimeText;
-    qint32 units = 0;
-    QString unitsText;
-    std::optional<double> money;
-    QString moneyText;
-    QString timeHeading, unitsHeading, moneyHeading;
-    QString tooltip;
+    MeterFigures shown;
+    MeterHeadings headings;
     QString sentence;
     // The milestones ahead, counting up only.
     qint64 nextUnits = 0;
@@ -218,57 +207,30 @@ StatusFigures figuresOf(const SettingsFile &file, const ChosenVice &chosen, OleD
     const StoredVice stored = ReadStoredVice(file, chosen.section, current,
                                              {d.quantity, d.slippage, d.price}, clock);
 
-    // The period options' tags, as the window holds them before and after the vice is applied.
-    QString tags[2] = {QStringLiteral("30"), QStringLiteral("30")};
-    const auto lengths = PeriodOptionLengths(d);
-    for (int which = 0; which < 2; ++which) {
-        if (lengths[which])
-            tags[which] = PeriodLengthText(*lengths[which]);
-    }
-    // With neither option chosen, the window counts with the second of each.
-    const double periodFactor = ReadPeriodFactor(stored.periodOption == 0, tags[0], tags[1]);
-    const QuitDetails quit = ReadQuitDetails({stored.quitDate, stored.quitTime, stored.amountText, stored.slippageText,
-                                              stored.priceText,
-                                              stored.packOption == 0 ? d.firstPackSize : d.secondPackSize});
+    // The model the window would count with, and its first tick.
+    MeterModel model;
+    model.applyVice(MeteredViceOf(d));
+    model.load(stored, stored.timeUnit, stored.milestones);
+    model.setMetersShown(options.showMeters);
+    model.setHeadings(MeterHeadingsFor(model, now));
+    MeterProgress progress;
+    const MeterReading reading = MeterTick(model, progress, now);
 
     StatusFigures f;
     f.vice = chosen.section;
     f.viceWords = d.vice;
-    ViceCaptionInputs in;
-    in.quitDate = OleDate::fromDate(stored.quitDate);
-    in.quitTime = OleDate::fromTime(stored.quitTime);
-    in.metersShown = options.showMeters;
-    in.timeUnitText = TimeUnitName(stored.timeUnit);
-    in.vice = d.vice;
-    in.verb = d.verb;
-    const ViceCaptions captions = UpdateViceCaptions(in, now, f.quitMoment, f.countingDown);
-    f.timeHeading = captions.timeHeading;
-    f.unitsHeading = captions.unitsHeading;
-    f.moneyHeading = captions.moneyHeading;
+    f.quitMoment = model.quit().quitMoment();
+    f.shown = reading.figures;
+    f.headings = model.headings();
+    f.sentence = HotPasteSentence(ShownSentenceParts(f.headings, f.shown));
 
-    f.timeText = ElapsedText(now, f.quitMoment, stored.timeUnit, false, true, nullptr);
-    f.shortTimeText = ElapsedText(now, f.quitMoment, stored.timeUnit, true, true, nullptr);
-    f.seconds = std::abs(now.seconds() - f.quitMoment.seconds());
-    f.units = UnitsNotConsumed(std::fabs(now - f.quitMoment), quit.amount, quit.slippage, periodFactor);
-    f.unitsText = FormatGrouped(f.units);
-    // An unreadable price leaves the money text as a fresh window has it: empty.
-    if (quit.price) {
-        double money = 0;
-        f.moneyText = ComputeMoneySaved(f.units, *quit.price, quit.packSize, money);
-        f.money = money;
-    }
-    f.tooltip = f.shortTimeText + QStringLiteral(". ") + f.unitsText + QStringLiteral(". ") + f.moneyText;
-    f.sentence = HotPasteSentence({f.timeText, f.units, f.unitsText, f.unitsHeading, f.moneyText, f.moneyHeading,
-                                   f.countingDown, d.vice, d.verb});
-
-    if (!f.countingDown) {
-        const double unitsStep = MilestoneIncrement(f.units);
-        f.nextUnits = qint64(unitsStep * (std::floor(double(f.units) / unitsStep) + 1));
-        const double money = f.money.value_or(0);
-        const double moneyStep = MilestoneIncrement(money);
-        f.nextMoney = moneyStep * (std::floor(money / moneyStep) + 1);
-        const double timeStep = TimeMilestoneIncrement(f.seconds);
-        f.nextTime = f.quitMoment.addSeconds(qint64(timeStep * (std::floor(double(f.seconds) / timeStep) + 1)));
+    if (!f.headings.countingDown) {
+        // The next of each, in the steps the tick left.
+        const MilestoneState &m = *reading.records;
+        const auto next = [](double value, double step) { return step * (std::floor(value / step) + 1); };
+        f.nextUnits = qint64(next(f.shown.units, m.unitsMilestoneStep));
+        f.nextMoney = next(f.shown.moneySaved.value_or(0), m.moneyMilestoneStep);
+        f.nextTime = f.quitMoment.addSeconds(qint64(next(double(f.shown.elapsedSeconds), m.timeMilestoneStep)));
     }
     return f;
 }
@@ -280,30 +242,33 @@ QString jsonLine(const QJsonObject &object)
 
 QString statusJson(const StatusFigures &f)
 {
+    const MeterFigures &shown = f.shown;
+    const std::optional<double> &money = shown.moneySaved;
+    const bool countingDown = f.headings.countingDown;
     QJsonObject o{
         {QStringLiteral("vice"), f.vice},
         {QStringLiteral("counts"), f.viceWords},
         {QStringLiteral("quitMoment"), LocalMoment::at(f.quitMoment).isoText()},
-        {QStringLiteral("countingDown"), f.countingDown},
-        {QStringLiteral("seconds"), f.seconds},
-        {QStringLiteral("time"), f.timeText},
-        {QStringLiteral("shortTime"), f.shortTimeText},
-        {QStringLiteral("timeHeading"), f.timeHeading},
-        {QStringLiteral("units"), f.units},
-        {QStringLiteral("unitsText"), f.unitsText},
-        {QStringLiteral("unitsHeading"), f.unitsHeading},
-        {QStringLiteral("money"), f.money ? QJsonValue(RoundDecimalsHalfEven(*f.money, 2)) : QJsonValue()},
-        {QStringLiteral("moneyText"), f.moneyText},
-        {QStringLiteral("moneyHeading"), f.moneyHeading},
+        {QStringLiteral("countingDown"), countingDown},
+        {QStringLiteral("seconds"), shown.elapsedSeconds},
+        {QStringLiteral("time"), shown.timeText},
+        {QStringLiteral("shortTime"), shown.shortTimeText},
+        {QStringLiteral("timeHeading"), f.headings.time},
+        {QStringLiteral("units"), shown.units},
+        {QStringLiteral("unitsText"), shown.unitsText},
+        {QStringLiteral("unitsHeading"), f.headings.units},
+        {QStringLiteral("money"), money ? QJsonValue(RoundDecimalsHalfEven(*money, 2)) : QJsonValue()},
+        {QStringLiteral("moneyText"), shown.moneyText},
+        {QStringLiteral("moneyHeading"), f.headings.money},
         {QStringLiteral("currency"), Currency::ofLocale().name()},
         {QStringLiteral("text"), f.sentence},
     };
-    if (f.countingDown) {
+    if (countingDown) {
         o.insert(QStringLiteral("nextMilestones"), QJsonValue());
     } else {
         o.insert(QStringLiteral("nextMilestones"),
                  QJsonObject{{QStringLiteral("units"), f.nextUnits},
-                             {QStringLiteral("money"), f.money ? QJsonValue(f.nextMoney) : QJsonValue()},
+                             {QStringLiteral("money"), money ? QJsonValue(f.nextMoney) : QJsonValue()},
                              {QStringLiteral("time"), LocalMoment::at(f.nextTime).isoText()}});
     }
     return jsonLine(o);
@@ -324,17 +289,17 @@ QString statusLine(const StatusFigures &f, StatusFormat format, bool following)
         return statusJson(f);
     case StatusFormat::Waybar:
         // waybar shows text, tooltip and alt as Pango markup; the class names a style.
-        return jsonLine({{QStringLiteral("text"), markupEscaped(f.tooltip)},
+        return jsonLine({{QStringLiteral("text"), markupEscaped(f.shown.tooltip)},
                          {QStringLiteral("tooltip"), markupEscaped(f.sentence)},
-                         {QStringLiteral("class"), f.countingDown ? QStringLiteral("counting-down")
-                                                                  : QStringLiteral("counting-up")},
+                         {QStringLiteral("class"), f.headings.countingDown ? QStringLiteral("counting-down")
+                                                                           : QStringLiteral("counting-up")},
                          {QStringLiteral("alt"), markupEscaped(f.vice)}});
     case StatusFormat::I3blocks:
         // full_text, then short_text for a narrow bar; a persistent block takes each line whole.
-        return following ? f.tooltip : f.tooltip + u'\n' + f.shortTimeText;
+        return following ? f.shown.tooltip : f.shown.tooltip + u'\n' + f.shown.shortTimeText;
     case StatusFormat::Polybar: {
         // Polybar reads "%{" as the start of a format tag.
-        QString line = f.tooltip;
+        QString line = f.shown.tooltip;
         return line.replace(u'%', QStringLiteral("%%"));
     }
     }

@@ -15,8 +15,7 @@ void BM_TickQuietSecond(benchmark::State &st)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     MeterRig rig;
-    rig.view.amount = QStringLiteral("1"); // the units move once a day
-    rig.engine.TakeQuitInputs();
+    rig.model.setAmountText(QStringLiteral("1")); // the units move once a day
     rig.quitSecondsAgo(100 * kDay + 7);
     rig.engine.MeterTick();
     for (auto _ : st) {
@@ -36,16 +35,15 @@ void BM_TickBusySecond(benchmark::State &st)
     const QString amounts[2] = {QStringLiteral("45"), QStringLiteral("20")};
     int flip = 0;
     for (auto _ : st) {
-        // The amount differs each second: 45 and 20 units, $11.25 and $5.00. The edit is read
-        // before the tick, as the window's change handling does.
-        rig.view.amount = amounts[flip];
-        rig.engine.TakeQuitInputs();
+        // The amount differs each second: 45 and 20 units, $11.25 and $5.00. The edit goes into
+        // the model before the tick, as the window's change handling takes it.
+        rig.model.setAmountText(amounts[flip]);
         flip ^= 1;
         rig.clock.advanceSeconds(1);
         rig.engine.MeterTick();
         rig.sounds.played.clear();
     }
-    benchmark::DoNotOptimize(rig.state.milestones.unitsMilestones);
+    benchmark::DoNotOptimize(rig.model.milestones().unitsMilestones);
 }
 BENCHMARK(BM_TickBusySecond);
 

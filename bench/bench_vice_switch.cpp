@@ -16,20 +16,17 @@ void BM_ViceSwitch(benchmark::State &state)
     QTemporaryDir dir;
     SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
     FakeViceView view;
-    MeterState meters;
+    MeterModel meters;
     ManualClock clock(OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29)));
     ViceSwitcher switcher(file, view, meters, clock);
-    view.model = &meters;
+    ViceReactions program;
     // Every vice has a section, as after some weeks of use.
-    for (int i = 0; i < 10; ++i) {
-        view.index = i;
-        switcher.SwitchVice(false);
-    }
+    for (int i = 0; i < 10; ++i)
+        program.choose(switcher, i);
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % 10;
-        view.index = next;
-        switcher.SwitchVice(false);
+        program.choose(switcher, next);
     }
 }
 

@@ -1,21 +1,10 @@
 #include "desktop/MilestoneNotifications.h"
 
 #include "desktop/DesktopNotifier.h"
-#include "engine/MeterTick.h"
-
-#include <QPointer>
 
 MilestoneNotifications::MilestoneNotifications(DesktopNotifier &notifier, QObject *parent)
     : QObject(parent), m_notifier(notifier)
 {
-}
-
-void MilestoneNotifications::listenTo(MeterEngine &engine)
-{
-    engine.milestonesReached = [self = QPointer(this)](const ReachedMilestones &reached) {
-        if (self)
-            self->announce(reached);
-    };
 }
 
 void MilestoneNotifications::setEnabled(bool enabled)

@@ -5,7 +5,6 @@
 #include <QObject>
 
 class DesktopNotifier;
-class MeterEngine;
 
 // Milestones announced as desktop notifications, beside their sounds: one notification for all
 // the milestones of a tick. Like the sounds, it keeps quiet during the pause after an edit of the
@@ -17,10 +16,6 @@ class MilestoneNotifications : public QObject
 
 public:
     explicit MilestoneNotifications(DesktopNotifier &notifier, QObject *parent = nullptr);
-
-    // Hears the engine's milestones from now on (replacing any earlier listener of the engine).
-    // Safe should this object go first: the engine then hears nobody.
-    void listenTo(MeterEngine &engine);
 
     // The user's switch, on by default.
     bool isEnabled() const { return m_enabled; }

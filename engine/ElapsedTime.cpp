@@ -1,10 +1,12 @@
 #include "engine/ElapsedTime.h"
 
 #include "engine/LocaleText.h"
+#include "engine/ShownLanguage.h"
 
 #include <QCoreApplication>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -29,6 +31,51 @@ const std::array<std::pair<const char *, const char *>, 7> kShortNames = {{
     QT_TRANSLATE_NOOP3("ElapsedTime", "m", "minutes, short, after the number"),
     QT_TRANSLATE_NOOP3("ElapsedTime", "s", "seconds, short, after the number")}};
 
+// The shown language's words of the units, made once for each language: the short names, and
+// for each count below kKeptCounts the words of the count's form (a language has several plural
+// forms), null where the language has no words of its own.
+constexpr qint64 kKeptCounts = 128;
+
+struct ShownUnitWords
+{
+    quint64 generation = 0;
+    std::array<QString, 7> shortNames;
+    std::array<std::array<std::optional<QString>, kKeptCounts>, 7> countWords;
+};
+
+ShownUnitWords &shownUnitWords()
+{
+    static ShownUnitWords words;
+    const quint64 now = LanguageGeneration();
+    if (words.generation != now) {
+        words = ShownUnitWords();
+        words.generation = now;
+        for (size_t unit = 0; unit < 7; ++unit)
+            words.shortNames[unit] =
+                QCoreApplication::translate("ElapsedTime", kShortNames[unit].first, kShortNames[unit].second);
+    }
+    return words;
+}
+
+QString translatedCountWords(size_t unit, qint64 value)
+{
+    const char *source = kCountWords[unit];
+    const QString words =
+        QCoreApplication::translate("ElapsedTime", source, nullptr, int(qMin<qint64>(value, 1000000000)));
+    return words == QLatin1String(source) ? QString() : words;
+}
+
+// The words of a count of the unit ("%1 days"), null when the language has none of its own.
+QString countWords(ShownUnitWords &shown, size_t unit, qint64 value)
+{
+    if (value < 0 || value >= kKeptCounts)
+        return translatedCountWords(unit, value);
+    std::optional<QString> &kept = shown.countWords[unit][size_t(value)];
+    if (!kept)
+        kept = translatedCountWords(unit, value);
+    return *kept;
+}
+
 // One unit's count in the shown language; English as it always was.
 void appendUnit(QString &text, qint64 value, size_t unit, bool shortForm, bool translated)
 {
@@ -38,19 +85,16 @@ void appendUnit(QString &text, qint64 value, size_t unit, bool shortForm, bool t
         AppendTimeUnit(text, value, kIntervalNames[unit], shortForm);
         return;
     }
+    ShownUnitWords &shown = shownUnitWords();
     if (shortForm) {
-        const QString name =
-            QCoreApplication::translate("ElapsedTime", kShortNames[unit].first, kShortNames[unit].second);
         if (!text.isEmpty())
             text += u' ';
         text += FormatGroupedNoZero(value);
-        text += name;
+        text += shown.shortNames[unit];
         return;
     }
-    const char *source = kCountWords[unit];
-    const QString words =
-        QCoreApplication::translate("ElapsedTime", source, nullptr, int(qMin<qint64>(value, 1000000000)));
-    if (words == QLatin1String(source)) {
+    const QString words = countWords(shown, unit, value);
+    if (words.isNull()) {
         // No translation: the English words.
         AppendTimeUnit(text, value, kIntervalNames[unit], false);
         return;
@@ -130,20 +174,10 @@ void countParts(ElapsedParts &p)
 
 namespace {
 
-QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet, ElapsedTextSink *sink,
-                    ElapsedParts *parts, bool translated)
+QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, ElapsedParts *parts, bool translated)
 {
     if (first < second)
         std::swap(first, second);
-    else if (sink && sink->countingDown())
-        sink->updateViceCaptions();
-
-    const qint64 secs = first.seconds() - second.seconds();
-    if (!quiet && sink) {
-        if (secs % 60 == 0)
-            sink->startIconAnimation();
-        sink->setElapsedSeconds(secs);
-    }
 
     ElapsedParts own;
     ElapsedParts &p = parts ? *parts : own;
@@ -164,8 +198,8 @@ QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, boo
     const qsizetype comma = text.lastIndexOf(QStringLiteral(", "));
     if (comma >= 0) {
         //: Put in place of the comma before the last unit: "2 days, 3 hours and 4 minutes".
-        text.replace(comma, 1,
-                     translated ? QCoreApplication::translate("ElapsedTime", " and") : QStringLiteral(" and"));
+        static const KeptTranslation shownAnd("ElapsedTime", QT_TRANSLATE_NOOP("ElapsedTime", " and"));
+        text.replace(comma, 1, translated ? shownAnd.text() : QStringLiteral(" and"));
     }
     if (text.isEmpty())
         text = QStringLiteral("-");
@@ -174,15 +208,14 @@ QString elapsedText(OleDate first, OleDate second, int unit, bool shortForm, boo
 
 } // namespace
 
-QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
-                    ElapsedTextSink *sink, ElapsedParts *parts)
+QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, ElapsedParts *parts)
 {
-    return elapsedText(first, second, unit, shortForm, quiet, sink, parts, true);
+    return elapsedText(first, second, unit, shortForm, parts, true);
 }
 
 QString StoredElapsedText(OleDate first, OleDate second, int unit, ElapsedParts *parts)
 {
-    return elapsedText(first, second, unit, false, true, nullptr, parts, false);
+    return elapsedText(first, second, unit, false, parts, false);
 }
 
 QChar UnitLetter(int unit)

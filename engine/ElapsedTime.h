@@ -7,18 +7,6 @@
 
 #include <array>
 
-// What a non-quiet elapsed-time text touches besides its result.
-class ElapsedTextSink
-{
-public:
-    virtual ~ElapsedTextSink() = default;
-    virtual bool countingDown() const = 0;
-    // Refreshes the quit moment, the direction flag and the headings.
-    virtual void updateViceCaptions() = 0;
-    virtual void startIconAnimation() = 0;
-    virtual void setElapsedSeconds(qint64 seconds) = 0;
-};
-
 // Display units, the index of the time-unit list.
 enum TimeUnit : int { Years = 0, Months, Weeks, Days, Hours, Minutes, Seconds };
 
@@ -32,13 +20,12 @@ struct ElapsedParts
 };
 
 // The time between two moments in words (long form) or letters (short form), in the language
-// shown, largest unit as chosen. A quiet call (or one without a sink) has no side effects. Given `parts`, a call reuses
-// the parts it holds when they are of the same moments and unit, and leaves its own there.
-QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, bool quiet,
-                    ElapsedTextSink *sink, ElapsedParts *parts = nullptr);
+// shown, largest unit as chosen. Given `parts`, a call reuses the parts it holds when they are of
+// the same moments and unit, and leaves its own there.
+QString ElapsedText(OleDate first, OleDate second, int unit, bool shortForm, ElapsedParts *parts = nullptr);
 
 // The long form in English whatever the language shown, for the settings file: what is stored
-// never depends on the language. Quiet.
+// never depends on the language.
 QString StoredElapsedText(OleDate first, OleDate second, int unit, ElapsedParts *parts = nullptr);
 
 // Appends "n name(s)" (long) or "nX" (short) to text; 0 appends nothing.

@@ -86,7 +86,7 @@ HealthTimeline HealthTimelineAt(OleDate quitMoment, OleDate now)
     if (t.next >= 0) {
         const OleDate begins = t.stages.at(t.next).begins;
         t.secondsToGo = begins.seconds() - now.seconds();
-        t.timeToGo = ElapsedText(begins, now, TimeUnit::Years, false, true, nullptr);
+        t.timeToGo = ElapsedText(begins, now, TimeUnit::Years, false);
         const double whole = double(begins.seconds() - quitMoment.seconds());
         const double gone = double(now.seconds() - quitMoment.seconds());
         t.progress = whole > 0 ? std::clamp(gone / whole, 0.0, 1.0) : 0.0;

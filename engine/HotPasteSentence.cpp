@@ -96,3 +96,9 @@ QString HotPasteSentence(const SentenceParts &p)
     }
     return sentence.arg(p.time, unitsPart(p, locale), p.money);
 }
+
+SentenceParts ShownSentenceParts(const MeterHeadings &headings, const MeterFigures &figures)
+{
+    return {figures.timeText, figures.units, figures.unitsText, headings.units, figures.moneyText, headings.money,
+            headings.countingDown, headings.vice, headings.verb};
+}

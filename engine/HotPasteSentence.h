@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/MeterModel.h"
+#include "engine/MeterReading.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -25,3 +28,7 @@ struct SentenceParts
 // built-in vice's words and the custom vice's default ones, the user's own words as typed.
 // Nothing is added before or after.
 QString HotPasteSentence(const SentenceParts &parts);
+
+// The sentence's parts as the meters show them: the figures of the last tick, the headings as the
+// vice captions last made them.
+SentenceParts ShownSentenceParts(const MeterHeadings &headings, const MeterFigures &figures);

@@ -28,7 +28,7 @@ QString shownTimeDisplay(const MilestoneState &m)
 {
     const OleDate mark = timeMark(m);
     if (m.timeMilestoneText == StoredElapsedText(mark, OleDate(0.0), TimeUnit::Weeks))
-        return ElapsedText(mark, OleDate(0.0), TimeUnit::Weeks, false, true, nullptr);
+        return ElapsedText(mark, OleDate(0.0), TimeUnit::Weeks, false);
     return m.timeMilestoneText;
 }
 
@@ -54,21 +54,17 @@ QString TimeMilestoneWords(const MilestoneState &m)
     return QCoreApplication::translate("LastMilestones", "Time: %1").arg(shownTimeDisplay(m));
 }
 
-void ShowLastMilestones(MeterState &state, LastMilestonesView &view, const MeterOdometers &odometers)
+QString ShowLastMilestones(MilestoneState &m, MeterProgress &progress, const MeterModel &model, bool countingDown,
+                           MeterReading &reading)
 {
-    if (state.countingDown) {
-        view.setLastMilestonesText(QString());
-        return;
-    }
-    UpdateMilestoneIncrements(state, odometers);
-    MilestoneState &m = state.milestones;
+    if (countingDown)
+        return QString();
+    UpdateMilestoneIncrements(m, progress, model.timeUnit(), model.currencyDigits(), reading);
 
     m.timeMilestoneText = StoredElapsedText(timeMark(m), OleDate(0.0), TimeUnit::Weeks);
 
     const QString cr2 = QStringLiteral("\r\r");
-    const QString text = UnitsMilestoneWords(view.unitsHeading(), m)
-        + momentSuffix(m.unitsMilestones, m.unitsMilestoneTime) + cr2
-        + MoneyMilestoneWords(m) + momentSuffix(m.moneyMilestones, m.moneyMilestoneTime) + cr2
+    return UnitsMilestoneWords(model.vice().unitsHeading, m) + momentSuffix(m.unitsMilestones, m.unitsMilestoneTime)
+        + cr2 + MoneyMilestoneWords(m) + momentSuffix(m.moneyMilestones, m.moneyMilestoneTime) + cr2
         + TimeMilestoneWords(m) + u' ' + momentSuffix(m.timeMilestones, m.timeMilestoneTime);
-    view.setLastMilestonesText(text);
 }

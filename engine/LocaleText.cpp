@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -98,10 +99,17 @@ struct LocaleFacts
     int currencyDigits = 0;
     LocaleSymbols symbols;
     std::array<QString, kSmallNumbers> grouped; // filled as asked
-    // The last money text: the amount changes far less often than it is shown.
-    bool moneyValid = false;
-    double money = 0;
-    QString moneyText;
+    // The last money texts: an amount changes far less often than it is shown, and the money
+    // meter and the list of last milestones show a few.
+    struct MoneyText
+    {
+        double amount = 0;
+        QString text;
+    };
+    std::array<MoneyText, 4> money;
+    size_t moneyTexts = 0; // how many of them are filled, the newest last
+    QString dateFormat; // the short date with a four-digit year
+    QString timeFormat; // the long time without the time zone
 };
 
 // The facts of the default locale as it is now; each thread keeps its own.
@@ -127,6 +135,8 @@ LocaleFacts &facts()
                  locale.positiveSign(),
                  locale.currencySymbol(QLocale::CurrencySymbol),
                  locale.currencySymbol(QLocale::CurrencyIsoCode)};
+    f.dateFormat = fourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    f.timeFormat = withoutLetter(locale.timeFormat(QLocale::LongFormat), u't');
     return f;
 }
 
@@ -156,13 +166,17 @@ QString FormatCurrency(double amount)
     double rounded = RoundDecimalsHalfEven(amount, digits);
     if (rounded == 0.0)
         rounded = 0.0; // no "-$0.00"
-    if (f.moneyValid && rounded == f.money)
-        return f.moneyText;
+    for (size_t i = 0; i < f.moneyTexts; ++i) {
+        if (f.money[i].amount == rounded)
+            return f.money[i].text;
+    }
+    if (f.moneyTexts == f.money.size()) {
+        std::rotate(f.money.begin(), f.money.begin() + 1, f.money.end());
+        --f.moneyTexts;
+    }
     // Qt carries the locale's own negative form: ($1.35) in en_US, -1,35 € in de_DE.
-    f.moneyText = f.locale.toCurrencyString(rounded, QString(), digits);
-    f.money = rounded;
-    f.moneyValid = true;
-    return f.moneyText;
+    f.money[f.moneyTexts] = {rounded, f.locale.toCurrencyString(rounded, QString(), digits)};
+    return f.money[f.moneyTexts++].text;
 }
 
 QString FormatGrouped(qint64 value)
@@ -183,20 +197,14 @@ QString FormatGroupedNoZero(qint64 value)
 
 QString GeneralDate(OleDate moment)
 {
-    const QLocale locale;
+    const LocaleFacts &f = facts();
     const QDateTime dt = moment.toDateTime();
-    const QString date = locale.toString(dt.date(), fourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
+    const QString date = f.locale.toString(dt.date(), f.dateFormat);
     if (dt.time() == QTime(0, 0))
         return date;
-    return date + u' ' + locale.toString(dt.time(), LongTimeFormat());
+    return date + u' ' + f.locale.toString(dt.time(), f.timeFormat);
 }
 
-QString LongTimeFormat()
-{
-    return withoutLetter(QLocale().timeFormat(QLocale::LongFormat), u't');
-}
+QString LongTimeFormat() { return facts().timeFormat; }
 
-QString ShortDateFormat()
-{
-    return fourDigitYear(QLocale().dateFormat(QLocale::ShortFormat));
-}
+QString ShortDateFormat() { return facts().dateFormat; }

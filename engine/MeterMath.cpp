@@ -3,22 +3,17 @@
 #include "engine/LocaleText.h"
 #include "engine/Rounding.h"
 
-double ReadPeriodFactor(bool perDaySelected, const QString &perDayTag, const QString &perWeekTag)
-{
-    return LeadingNumber(perDaySelected ? perDayTag : perWeekTag);
-}
-
 qint32 UnitsNotConsumed(double elapsedDays, const QString &amountText, const QString &slippageText,
-                        double periodFactor)
+                        double periodDays)
 {
-    return UnitsNotConsumed(elapsedDays, ReadsAsNumber(amountText), LeadingNumber(slippageText), periodFactor);
+    return UnitsNotConsumed(elapsedDays, ReadsAsNumber(amountText), LeadingNumber(slippageText), periodDays);
 }
 
-qint32 UnitsNotConsumed(double elapsedDays, std::optional<double> amount, double slippage, double periodFactor)
+qint32 UnitsNotConsumed(double elapsedDays, std::optional<double> amount, double slippage, double periodDays)
 {
     if (!amount)
         return 0;
-    return WholeNumber(elapsedDays * *amount / periodFactor - slippage);
+    return WholeNumber(elapsedDays * *amount / periodDays - slippage);
 }
 
 QString ComputeMoneySaved(qint32 units, CurrencyAmount price, double packSize, double &moneySaved)

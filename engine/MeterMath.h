@@ -5,15 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// The period factor: the leading number of the selected period option's tag (its length in days).
-double ReadPeriodFactor(bool perDaySelected, const QString &perDayTag, const QString &perWeekTag);
-
-// Units not consumed: whole number of (elapsedDays x amount / periodFactor - slippage); 0 when the
+// Units not consumed: whole number of (elapsedDays x amount / periodDays - slippage); 0 when the
 // amount text does not read as a number. Saturates at the 32-bit range instead of overflowing.
 qint32 UnitsNotConsumed(double elapsedDays, const QString &amountText, const QString &slippageText,
-                        double periodFactor);
+                        double periodDays);
 // The same from the amount and the slippage as read.
-qint32 UnitsNotConsumed(double elapsedDays, std::optional<double> amount, double slippage, double periodFactor);
+qint32 UnitsNotConsumed(double elapsedDays, std::optional<double> amount, double slippage, double periodDays);
 
 // Money saved for units at a price per pack of packSize (0 counts as 1); sets moneySaved and
 // returns it in the "Currency" format.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MeterState.h"
+#include "engine/MilestoneState.h"
 
 #include <QString>
 #include <QtGlobal>

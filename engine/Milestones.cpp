@@ -2,7 +2,6 @@
 
 #include "engine/LocaleText.h"
 #include "engine/Rounding.h"
-#include "engine/SoundPlayer.h"
 
 #include <cmath>
 
@@ -46,64 +45,75 @@ double TimeMilestoneIncrement(std::optional<qint64> elapsedSeconds)
     return increment;
 }
 
-void UpdateMilestoneIncrements(MeterState &state, const MeterOdometers &odometers)
+void UpdateMilestoneIncrements(MilestoneState &m, MeterProgress &p, int timeUnit, int currencyDigits,
+                               MeterReading &reading)
 {
-    MilestoneState &m = state.milestones;
-
-    const qint32 units = state.lastUnits.value_or(0);
-    ApplyOdometerDigits(odometers.cigs, units, state.cigsMagnitude);
+    const qint32 units = p.lastUnits.value_or(0);
+    if (const std::optional<int> digits = OdometerDigitsFor(units, p.unitsMagnitude))
+        reading.unitsCounter.digits = digits;
     m.unitsMilestoneStep = MilestoneIncrement(units);
 
-    ApplyOdometerDigits(odometers.money, state.lastMoney, state.moneyMagnitude, state.currencyDigits);
-    m.moneyMilestoneStep = MilestoneIncrement(state.lastMoney);
+    if (const std::optional<int> digits = OdometerDigitsFor(p.lastMoney, p.moneyMagnitude, currencyDigits))
+        reading.moneyCounter.digits = digits;
+    m.moneyMilestoneStep = MilestoneIncrement(p.lastMoney);
 
     // The time counter's digits follow the seconds whatever unit it shows.
-    const double secs = double(state.elapsedSeconds.value_or(0));
-    if (ApplyOdometerDigits(odometers.seconds, secs, state.secsMagnitude))
-        ApplyTimeOdometerDecimals(odometers.seconds, state.timeUnit);
-    m.timeMilestoneStep = TimeMilestoneIncrement(state.elapsedSeconds);
+    const qint64 seconds = p.shown.elapsedSeconds;
+    if (const std::optional<int> digits = OdometerDigitsFor(double(seconds), p.secondsMagnitude)) {
+        reading.timeCounter.digits = digits;
+        p.timeCounter.digits = *digits;
+        ApplyTimeOdometerDecimals(reading.timeCounter, p.timeCounter, timeUnit);
+    }
+    m.timeMilestoneStep = TimeMilestoneIncrement(seconds);
+}
+
+QStringList MilestoneSounds(const ReachedMilestones &reached)
+{
+    QStringList sounds;
+    if (reached.units)
+        sounds << kUnitsMilestoneSound;
+    if (reached.money)
+        sounds << kMoneyMilestoneSound;
+    if (reached.time)
+        sounds << kTimeMilestoneSound;
+    return sounds;
+}
+
+const QString &MilestoneMoment::text()
+{
+    if (!m_text)
+        m_text = GeneralDate(m_now);
+    return *m_text;
 }
 
 namespace {
 
-bool record(qint32 value, qint32 &recorded, QString &moment, OleDate now, const QString &soundName,
-            const MilestoneSound &sound)
+bool record(qint32 value, qint32 &recorded, QString &moment, MilestoneMoment &now)
 {
     if (value == recorded)
         return false;
-    if (sound.mayPlay && sound.player)
-        sound.player->playEffect(soundName);
     recorded = value;
-    moment = GeneralDate(now);
+    moment = now.text();
     return true;
 }
 
 } // namespace
 
-bool CheckUnitsMilestone(MilestoneState &m, qint32 units, OleDate now, const MilestoneSound &sound)
+bool CheckUnitsMilestone(MilestoneState &m, qint32 units, MilestoneMoment &moment)
 {
     const double inc = m.unitsMilestoneStep;
     const qint32 v = WholeNumber(inc * std::floor(double(units) / inc));
-    return record(v, m.unitsMilestones, m.unitsMilestoneTime, now, kUnitsMilestoneSound, sound);
+    return record(v, m.unitsMilestones, m.unitsMilestoneTime, moment);
 }
 
-bool CheckMoneyMilestone(MilestoneState &m, std::optional<double> moneySaved, OleDate now,
-                         const MilestoneSound &sound)
+bool CheckMoneyMilestone(MilestoneState &m, std::optional<double> moneySaved, MilestoneMoment &moment)
 {
     const qint32 v = WholeNumber(std::floor(moneySaved.value_or(0) / m.moneyMilestoneStep));
-    return record(v, m.moneyMilestones, m.moneyMilestoneTime, now, kMoneyMilestoneSound, sound);
+    return record(v, m.moneyMilestones, m.moneyMilestoneTime, moment);
 }
 
-bool CheckTimeMilestone(MilestoneState &m, std::optional<qint64> elapsedSeconds, OleDate now,
-                        const std::function<QString()> &longTimeText, const MilestoneSound &sound,
-                        const std::function<void()> &showLastMilestones)
+bool CheckTimeMilestone(MilestoneState &m, qint64 elapsedSeconds, MilestoneMoment &moment)
 {
-    const double secs = double(elapsedSeconds.value_or(0));
-    const qint32 v = WholeNumber(std::floor(secs / m.timeMilestoneStep));
-    if (!record(v, m.timeMilestones, m.timeMilestoneTime, now, kTimeMilestoneSound, sound))
-        return false;
-    m.timeMilestoneText = longTimeText();
-    if (showLastMilestones)
-        showLastMilestones();
-    return true;
+    const qint32 v = WholeNumber(std::floor(double(elapsedSeconds) / m.timeMilestoneStep));
+    return record(v, m.timeMilestones, m.timeMilestoneTime, moment);
 }

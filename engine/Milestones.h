@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/MeterState.h"
-#include "engine/OdometerRules.h"
+#include "engine/MeterReading.h"
+#include "engine/MilestoneState.h"
 #include "engine/OleDate.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
-#include <functional>
 #include <optional>
-
-class SoundPlayer;
 
 // ln(x) / ln(10) for x > 0, otherwise -10000. Deliberately not log10: exact powers of ten can land
 // just below the whole number, and the digit rule was tuned on that.
@@ -23,30 +21,33 @@ double MilestoneIncrement(double reading);
 // weeks, then each week. The tests are strict, so exactly one day still counts hours.
 double TimeMilestoneIncrement(std::optional<qint64> elapsedSeconds);
 
-// Recomputes the three increments and the odometers' digit counts from the last readings
-// (lastUnits, lastMoney, elapsedSeconds): units, money, then time.
-void UpdateMilestoneIncrements(MeterState &state, const MeterOdometers &odometers);
+// Recomputes the three increments and the counters' digit counts (into reading) from the last
+// readings (lastUnits, lastMoney, the elapsed seconds): units, money, then time.
+void UpdateMilestoneIncrements(MilestoneState &milestones, MeterProgress &progress, int timeUnit,
+                               int currencyDigits, MeterReading &reading);
 
 // The sounds of the three checks.
 inline const QString kUnitsMilestoneSound = QStringLiteral("FANFARE");
 inline const QString kMoneyMilestoneSound = QStringLiteral("CASHREGISTER");
 inline const QString kTimeMilestoneSound = QStringLiteral("FANFAR1");
+// The sounds of the milestones reached, in the order of the checks.
+QStringList MilestoneSounds(const ReachedMilestones &reached);
 
-// How a check announces: the player (may be absent) and whether sounds may play just now.
-struct MilestoneSound
+// The moment a tick records its milestones at, in "General Date" form: made once, when a check
+// first records one.
+class MilestoneMoment
 {
-    SoundPlayer *player = nullptr;
-    bool mayPlay = false;
+public:
+    explicit MilestoneMoment(OleDate now) : m_now(now) {}
+    const QString &text();
+
+private:
+    OleDate m_now;
+    std::optional<QString> m_text;
 };
 
 // Each check compares the meter's milestone value with the recorded one; on any change (either
-// way) it plays the sound if allowed, records the value and the moment in "General Date" form, and
-// returns true.
-bool CheckUnitsMilestone(MilestoneState &m, qint32 units, OleDate now, const MilestoneSound &sound);
-bool CheckMoneyMilestone(MilestoneState &m, std::optional<double> moneySaved, OleDate now,
-                         const MilestoneSound &sound);
-// The time check also keeps the tick's long time text as the display and rebuilds the list; the
-// text is asked for only when a milestone is reached.
-bool CheckTimeMilestone(MilestoneState &m, std::optional<qint64> elapsedSeconds, OleDate now,
-                        const std::function<QString()> &longTimeText, const MilestoneSound &sound,
-                        const std::function<void()> &showLastMilestones);
+// way) it records the value and the moment, and returns true.
+bool CheckUnitsMilestone(MilestoneState &m, qint32 units, MilestoneMoment &moment);
+bool CheckMoneyMilestone(MilestoneState &m, std::optional<double> moneySaved, MilestoneMoment &moment);
+bool CheckTimeMilestone(MilestoneState &m, qint64 elapsedSeconds, MilestoneMoment &moment);

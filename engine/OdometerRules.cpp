@@ -21,31 +21,27 @@ int OdometerDigits(int magnitude, int decimals)
     return int(std::clamp<qint64>(wanted, 4, 12));
 }
 
-bool ApplyOdometerDigits(OdometerControl *odometer, double reading, int &rememberedMagnitude,
-                         int decimals)
+std::optional<int> OdometerDigitsFor(double reading, int &rememberedMagnitude, int decimals)
 {
     // A negative reading needs as many wheels as its size: the counter shows its sign beside them.
     const int m = OdometerMagnitude(std::fabs(reading));
     if (m == rememberedMagnitude)
-        return false;
-    if (odometer)
-        odometer->setDigits(OdometerDigits(m, decimals));
+        return std::nullopt;
     rememberedMagnitude = m;
-    return true;
+    return OdometerDigits(m, decimals);
 }
 
-void ApplyTimeOdometerDecimals(OdometerControl *odometer, int unit)
+void ApplyTimeOdometerDecimals(CounterChange &change, CounterShape &shape, int unit)
 {
-    if (!odometer)
-        return;
     static constexpr std::array<int, 7> kDecimals = {7, 6, 6, 5, 4, 2, 0};
     static constexpr std::array<qint16, 7> kSetting = {200, 200, 200, 200, 200, 200, 50};
     if (unit >= 0 && unit <= 6) {
-        odometer->setDecimals(kDecimals[unit]);
-        odometer->setDisplaySetting(kSetting[unit]);
+        shape.decimals = kDecimals[size_t(unit)];
+        change.decimals = shape.decimals;
+        change.displaySetting = kSetting[size_t(unit)];
     }
-    // Read back: the widget is the keeper of both counts.
-    const int decimals = odometer->decimals();
-    if (decimals >= odometer->digits())
-        odometer->setDigits(decimals + 1);
+    if (shape.decimals >= shape.digits) {
+        shape.digits = shape.decimals + 1;
+        change.digits = shape.digits;
+    }
 }

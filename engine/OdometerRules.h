@@ -2,32 +2,26 @@
 
 #include <QtGlobal>
 
-// A rolling counter as the meter engine drives it: four numbered properties, read back as last set.
-// The widget's own drawing and rolling are its business.
-class OdometerControl
+#include <optional>
+
+// What the meters change on one rolling counter at a time: each part only when it changes. The
+// widget's own drawing and rolling are its business.
+struct CounterChange
 {
-public:
-    virtual ~OdometerControl() = default;
-    // Property 13: the shown value.
-    virtual void setValue(double value) = 0;
-    virtual double value() const = 0;
-    // Property 6: the number of digits.
-    virtual void setDigits(int digits) = 0;
-    virtual int digits() const = 0;
-    // Property 4: the number of decimals, shown within the digits.
-    virtual void setDecimals(int decimals) = 0;
-    virtual int decimals() const = 0;
-    // Property 27: the display setting.
-    virtual void setDisplaySetting(qint16 setting) = 0;
-    virtual qint16 displaySetting() const = 0;
+    std::optional<double> value;         // the shown value
+    std::optional<int> digits;           // the number of digits
+    std::optional<int> decimals;         // the number of decimals, shown within the digits
+    std::optional<qint16> displaySetting; // how long a change rolls
+
+    bool any() const { return value || digits || decimals || displaySetting; }
 };
 
-// The three counters of the main window; any of them may be absent (nullptr).
-struct MeterOdometers
+// The time counter's digits and decimals as last set (a new counter has six digits and no
+// decimals): its digits grow to hold its decimals.
+struct CounterShape
 {
-    OdometerControl *seconds = nullptr; // time passed
-    OdometerControl *cigs = nullptr;    // units not consumed
-    OdometerControl *money = nullptr;   // money saved
+    int digits = 6;
+    int decimals = 0;
 };
 
 // The order of magnitude of a reading: floor of SafeLog10, -10000 for a reading of 0 or less.
@@ -36,11 +30,10 @@ int OdometerMagnitude(double reading);
 // Digits for a magnitude: two more than it (plus the decimals shown), at least 4 and at most 12.
 int OdometerDigits(int magnitude, int decimals = 0);
 
-// Sets the digit count when the magnitude of the reading's size (a negative reading counts as its
-// absolute value) differs from the remembered one, and remembers it. Returns whether it changed.
-bool ApplyOdometerDigits(OdometerControl *odometer, double reading, int &rememberedMagnitude,
-                         int decimals = 0);
+// The digit count when the magnitude of the reading's size (a negative reading counts as its
+// absolute value) differs from the remembered one, which it then remembers; nothing otherwise.
+std::optional<int> OdometerDigitsFor(double reading, int &rememberedMagnitude, int decimals = 0);
 
 // Decimals and display setting of the time counter for a display unit (0 Years .. 6 Seconds); an
 // index outside that range sets neither. The digits then grow to hold the decimals.
-void ApplyTimeOdometerDecimals(OdometerControl *odometer, int unit);
+void ApplyTimeOdometerDecimals(CounterChange &change, CounterShape &shape, int unit);

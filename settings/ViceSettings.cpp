@@ -61,9 +61,9 @@ void choose(int &option, int which, bool selected)
     else if (option == which)
         option = StoredVice::kNoOption;
 }
-template <int StoredVice::*Option, int Which>
+template <int QuitEntries::*Option, int Which>
 QString savedOption(const StoredVice &v) { return TruthText(v.*Option == Which); }
-template <int StoredVice::*Option, int Which>
+template <int QuitEntries::*Option, int Which>
 void loadOption(const QString &text, const QString &def, StoredVice &v) { choose(v.*Option, Which, truth(text, def)); }
 
 // In the order of loading; "written" gives the order of saving.

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/Clock.h"
-#include "engine/MeterState.h"
+#include "engine/MilestoneState.h"
+#include "engine/QuitDetails.h"
 #include "settings/SettingsFile.h"
 
 #include <QDate>
@@ -10,20 +11,10 @@
 
 #include <functional>
 
-// What a vice's section holds: its quit details as typed, which options are chosen, the display
-// unit and the milestone records.
-struct StoredVice
+// What a vice's section holds: its quit details as entered, the display unit and the milestone
+// records.
+struct StoredVice : QuitEntries
 {
-    // Which of two option buttons is chosen: the first, the second, or neither (both stored "False").
-    static constexpr int kNoOption = -1;
-
-    QDate quitDate;
-    QTime quitTime;
-    QString amountText;
-    QString slippageText;
-    QString priceText;
-    int packOption = 0;   // 0 the first pack size, 1 the second
-    int periodOption = 0; // 0 the first period, 1 the second
     qint16 timeUnit = 1;  // 0 Years .. 6 Seconds
     MilestoneState milestones;
 

@@ -45,12 +45,12 @@ constexpr int kNoteChars = 16;
 QString durationText(qint64 seconds, int unit)
 {
     const int fixedUnit = std::max<int>(unit, TimeUnit::Weeks);
-    return ElapsedText(OleDate::fromSeconds(seconds), OleDate(), fixedUnit, false, true, nullptr);
+    return ElapsedText(OleDate::fromSeconds(seconds), OleDate(), fixedUnit, false);
 }
 
 QString attemptLength(const Attempt &a, int unit)
 {
-    return ElapsedText(a.end.local, a.start.local, unit, false, true, nullptr);
+    return ElapsedText(a.end.local, a.start.local, unit, false);
 }
 
 // Money in the currency it was saved in: the locale's own form when that is the locale's currency.

@@ -29,9 +29,6 @@ const QColor MainWindow::kBackground(237, 253, 254);
 
 namespace {
 
-// Option buttons come in pairs: 0 the first, any other the second.
-size_t option(int which) { return which == 0 ? 0 : 1; }
-
 void setOption(QRadioButton *r, bool selected)
 {
     if (selected) {
@@ -44,18 +41,21 @@ void setOption(QRadioButton *r, bool selected)
     }
 }
 
-// Period and pack captions are the vice's own words ("M&Ms", "6 & 12"), compared and read as they
-// are; on the button an "&" would mark a mnemonic instead of showing.
-void setOptionCaption(QRadioButton *r, const QString &caption, const QString &shown)
+// Period and pack captions are the vice's own words ("M&Ms", "6 & 12"); on the button an "&"
+// would mark a mnemonic instead of showing.
+void setOptionCaption(QRadioButton *r, const QString &shown)
 {
-    r->setProperty("caption", caption);
     r->setText(QString(shown).replace(u'&', QLatin1String("&&")));
 }
 
-QString optionCaption(const QRadioButton *r)
+void showCounter(OdometerWidget *counter, const CounterChange &change)
 {
-    const QVariant caption = r->property("caption");
-    return caption.isValid() ? caption.toString() : r->text();
+    if (change.displaySetting)
+        counter->setDisplaySetting(*change.displaySetting);
+    if (change.decimals)
+        counter->setDecimals(*change.decimals);
+    if (change.digits)
+        counter->setDigits(*change.digits);
 }
 
 } // namespace
@@ -81,27 +81,9 @@ QString MainWindow::caption(const QLabel *label) const
     return c != m_captions.cend() ? *c : label->text();
 }
 
-// A rolling counter as the meter engine drives it.
-class MainWindow::Odometer final : public OdometerControl
-{
-public:
-    explicit Odometer(OdometerWidget *w) : m_w(w) {}
-    void setValue(double v) override { m_w->setValue(v); }
-    double value() const override { return m_w->value(); }
-    void setDigits(int d) override { m_w->setDigits(d); }
-    int digits() const override { return m_w->digits(); }
-    void setDecimals(int d) override { m_w->setDecimals(d); }
-    int decimals() const override { return m_w->decimals(); }
-    void setDisplaySetting(qint16 s) override { m_w->setDisplaySetting(s); }
-    qint16 displaySetting() const override { return qint16(m_w->displaySetting()); }
-
-private:
-    OdometerWidget *m_w;
-};
-
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("meter"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Stubwatch"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -118,12 +100,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setFixedSize(twips(3975), twips(3990));
 
     buildControls();
-    for (int which = 0; which < 2; ++which)
-        setPeriodCaption(which, QStringLiteral("per month"));
-    showMetersOrWords(); // as designed: the counters, each named by its heading
-    m_timeOdometer = std::make_unique<Odometer>(m_timeCounter);
-    m_unitsOdometer = std::make_unique<Odometer>(m_unitsCounter);
-    m_moneyOdometer = std::make_unique<Odometer>(m_moneyCounter);
+    showMetersOrWords(true); // as designed: the counters, each named by its heading
     wireControls();
 }
 
@@ -134,20 +111,21 @@ void MainWindow::wireControls()
     connect(m_amountEdit, &QLineEdit::textChanged, this, &MainWindow::amountChanged);
     connect(m_slippageEdit, &QLineEdit::textChanged, this, &MainWindow::slippageChanged);
     connect(m_priceEdit, &QLineEdit::textChanged, this, &MainWindow::priceChanged);
-    connect(m_quitDateEdit, &QDateEdit::dateChanged, this, &MainWindow::quitMomentChanged);
-    connect(m_quitTimeEdit, &QTimeEdit::timeChanged, this, &MainWindow::quitMomentChanged);
-    for (QRadioButton *r : m_packOptions)
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_quitDateEdit, &QDateEdit::dateChanged, this, &MainWindow::quitDateChanged);
+    connect(m_quitTimeEdit, &QTimeEdit::timeChanged, this, &MainWindow::quitTimeChanged);
+    for (int which = 0; which < 2; ++which) {
+        connect(m_packOptions[size_t(which)], &QRadioButton::toggled, this, [this, which](bool on) {
             if (on)
-                Q_EMIT packChosen();
+                Q_EMIT packChosen(which);
         });
-    for (QRadioButton *r : m_periodOptions)
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+        connect(m_periodOptions[size_t(which)], &QRadioButton::toggled, this, [this, which](bool on) {
             if (on)
-                Q_EMIT periodChosen();
+                Q_EMIT periodChosen(which);
         });
+    }
     connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::fitCaptions);
-    connect(m_viceList, &QComboBox::currentIndexChanged, this, &MainWindow::viceChosen);
+    connect(m_viceList, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Q_EMIT viceChosen(index, m_viceList->itemData(index).toString()); });
     connect(m_timeUnitList, &QComboBox::currentIndexChanged, this, &MainWindow::timeUnitChosen);
     connect(m_metersBox, &QCheckBox::toggled, this, &MainWindow::metersToggled);
     connect(m_soundEffectsBox, &QCheckBox::toggled, this, &MainWindow::soundEffectsToggled);
@@ -179,7 +157,7 @@ QToolButton *MainWindow::foldButton(FoldButton which) const
 void MainWindow::showFoldButton(FoldButton which, int arrowIndex, const QString &tooltip)
 {
     QToolButton *b = foldButton(which);
-    b->setProperty("tag", QString::number(arrowIndex));
+    m_foldArrows[which == FoldButton::Width ? 0 : 1] = arrowIndex;
     b->setToolTip(tooltip);
     // The tooltips keep their designed wording, which says "hide quit details" on both buttons;
     // assistive tools are told what a press does now.
@@ -218,9 +196,8 @@ void MainWindow::selectVice(int index) { m_viceList->setCurrentIndex(index); }
 void MainWindow::setSoundEffectsChecked(bool checked) { m_soundEffectsBox->setChecked(checked); }
 void MainWindow::setMetersChecked(bool checked) { m_metersBox->setChecked(checked); }
 
-void MainWindow::showMetersOrWords()
+void MainWindow::showMetersOrWords(bool meters)
 {
-    const bool meters = m_metersBox->isChecked();
     for (QWidget *o : {static_cast<QWidget *>(m_timeCounter), static_cast<QWidget *>(m_unitsCounter),
                        static_cast<QWidget *>(m_moneyCounter), static_cast<QWidget *>(m_currencySymbol)})
         o->setVisible(meters);
@@ -232,53 +209,36 @@ void MainWindow::showMetersOrWords()
     m_moneyHeading->setBuddy(meters ? static_cast<QWidget *>(m_moneyCounter) : m_moneyResult);
 }
 
-// ---- MeterView
+// ---- The meters
 
-QString MainWindow::amountText() const { return m_amountEdit->text(); }
-QString MainWindow::slippageText() const { return m_slippageEdit->text(); }
-QString MainWindow::priceText() const { return m_priceEdit->text(); }
+void MainWindow::showReading(const MeterReading &reading)
+{
+    const MeterFigures &f = reading.figures;
+    if (reading.ticked)
+        setCaption(m_timeResult, f.timeText);
+    if (reading.moneyRead)
+        setCaption(m_moneyResult, f.moneyText);
+    if (reading.unitsChanged)
+        setCaption(m_unitsResult, f.unitsText);
+    // A count and its digits as the engine worked them out: the units and the money change their
+    // value first, the time counter its shape.
+    for (const auto &[counter, change] : {std::pair{m_unitsCounter, &reading.unitsCounter},
+                                          std::pair{m_moneyCounter, &reading.moneyCounter}}) {
+        if (change->value)
+            counter->setValue(*change->value);
+        showCounter(counter, *change);
+    }
+    showCounter(m_timeCounter, reading.timeCounter);
+    if (reading.timeCounter.value)
+        m_timeCounter->setValue(*reading.timeCounter.value);
+    if (reading.lastMilestones)
+        setCaption(m_lastMilestones, *reading.lastMilestones);
+}
+
+QString MainWindow::unitsResult() const { return caption(m_unitsResult); }
+QString MainWindow::moneyResult() const { return caption(m_moneyResult); }
+
 void MainWindow::setPriceText(const QString &text) { m_priceEdit->setText(text); }
-
-QuitInputs MainWindow::quitInputs() const
-{
-    const auto chosen = [](const auto &options) {
-        return options[0]->isChecked() ? 0 : options[1]->isChecked() ? 1 : StoredVice::kNoOption;
-    };
-    return {quitDate(),
-            quitTime(),
-            amountText(),
-            slippageText(),
-            priceText(),
-            optionCaption(m_packOptions[m_packOptions[0]->isChecked() ? 0 : 1]),
-            chosen(m_packOptions),
-            chosen(m_periodOptions)};
-}
-
-void MainWindow::showQuitDetails(const StoredVice &vice)
-{
-    setTimeUnitIndex(vice.timeUnit);
-    // A field that holds the text already is left alone, so that one being typed in keeps its
-    // cursor and its undo.
-    if (quitDate() != vice.quitDate)
-        setQuitDate(vice.quitDate);
-    if (quitTime() != vice.quitTime)
-        setQuitTime(vice.quitTime);
-    if (amountText() != vice.amountText)
-        setAmountText(vice.amountText);
-    if (slippageText() != vice.slippageText)
-        setSlippageText(vice.slippageText);
-    // Each option selected or cleared in turn, as its key in the file is.
-    for (int which = 0; which < 2; ++which)
-        setPackSelected(which, vice.packOption == which);
-    for (int which = 0; which < 2; ++which)
-        setPeriodSelected(which, vice.periodOption == which);
-    if (priceText() != vice.priceText)
-        setPriceText(vice.priceText);
-}
-
-bool MainWindow::perDaySelected() const { return m_periodOptions[0]->isChecked(); }
-QString MainWindow::perDayTag() const { return m_periodOptions[0]->property("tag").toString(); }
-QString MainWindow::perWeekTag() const { return m_periodOptions[1]->property("tag").toString(); }
 
 void MainWindow::showSoundsPaused(bool paused)
 {
@@ -289,94 +249,74 @@ void MainWindow::showSoundsPaused(bool paused)
     fitCaptions();
 }
 
-void MainWindow::setTimeResult(const QString &t) { setCaption(m_timeResult, t); }
-QString MainWindow::unitsResult() const { return caption(m_unitsResult); }
-void MainWindow::setUnitsResult(const QString &t) { setCaption(m_unitsResult, t); }
-QString MainWindow::moneyResult() const { return caption(m_moneyResult); }
-void MainWindow::setMoneyResult(const QString &t) { setCaption(m_moneyResult, t); }
+// ---- The vice
 
-MeterOdometers MainWindow::odometers()
-{
-    return {m_timeOdometer.get(), m_unitsOdometer.get(), m_moneyOdometer.get()};
-}
-
-QString MainWindow::unitsHeading() const { return caption(m_unitsHeading); }
-void MainWindow::setLastMilestonesText(const QString &t) { setCaption(m_lastMilestones, t); }
-
-// ---- ViceView
-
-QDate MainWindow::quitDate() const { return m_quitDateEdit->date(); }
-QTime MainWindow::quitTime() const { return m_quitTimeEdit->time(); }
 void MainWindow::setQuitDate(const QDate &d) { m_quitDateEdit->setDate(d); }
 void MainWindow::setQuitTime(const QTime &t) { m_quitTimeEdit->setTime(t); }
 void MainWindow::setAmountText(const QString &t) { m_amountEdit->setText(t); }
 void MainWindow::setSlippageText(const QString &t) { m_slippageEdit->setText(t); }
-bool MainWindow::packSelected(int which) const { return m_packOptions[option(which)]->isChecked(); }
-void MainWindow::setPackSelected(int which, bool s) { setOption(m_packOptions[option(which)], s); }
-bool MainWindow::periodSelected(int which) const { return m_periodOptions[option(which)]->isChecked(); }
-void MainWindow::setPeriodSelected(int which, bool s) { setOption(m_periodOptions[option(which)], s); }
 void MainWindow::setTimeUnitIndex(int index) { m_timeUnitList->setCurrentIndex(index); }
-int MainWindow::chosenViceIndex() const { return m_viceList->currentIndex(); }
-QString MainWindow::chosenViceText() const { return m_viceList->currentData().toString(); }
-void MainWindow::setUnitsFrameCaption(const QString &c)
+
+void MainWindow::showQuitDetails(const StoredVice &vice)
 {
-    m_amountFrame->setTitle(c);
-    // The field is named by the frame it sits in, as the frame reads now.
-    m_amountEdit->setAccessibleName(ShownCaptionText(c));
+    setTimeUnitIndex(vice.timeUnit);
+    // A field that holds the text already is left alone, so that one being typed in keeps its
+    // cursor and its undo.
+    const QDate shownDate = m_quitDateEdit->date();
+    if (shownDate != vice.quitDate) {
+        setQuitDate(vice.quitDate);
+        // The field takes dates from 1900 on and shows an earlier one as its first: the date it
+        // shows is the one that counts, also when it showed it already.
+        if (m_quitDateEdit->date() == shownDate)
+            Q_EMIT quitDateChanged(shownDate);
+    }
+    if (m_quitTimeEdit->time() != vice.quitTime)
+        setQuitTime(vice.quitTime);
+    if (m_amountEdit->text() != vice.amountText)
+        setAmountText(vice.amountText);
+    if (m_slippageEdit->text() != vice.slippageText)
+        setSlippageText(vice.slippageText);
+    // Each option selected or cleared in turn, as its key in the file is.
+    for (size_t which = 0; which < 2; ++which)
+        setOption(m_packOptions[which], vice.packOption == int(which));
+    for (size_t which = 0; which < 2; ++which)
+        setOption(m_periodOptions[which], vice.periodOption == int(which));
+    if (m_priceEdit->text() != vice.priceText)
+        setPriceText(vice.priceText);
 }
 
-void MainWindow::setUnitsHeading(const QString &c) { setCaption(m_unitsHeading, c); }
-void MainWindow::setSlippageCaption(const QString &c) { setCaption(m_slippageLabel, c); }
-
-void MainWindow::setPriceFrameCaption(const QString &c)
+void MainWindow::showVice(const ViceLook &vice)
 {
-    m_priceFrame->setTitle(c);
-    m_priceEdit->setAccessibleName(ShownCaptionText(c));
-}
-
-QString MainWindow::periodCaption(int which) const { return optionCaption(m_periodOptions[option(which)]); }
-void MainWindow::setPeriodCaption(int which, const QString &c)
-{
-    setOptionCaption(m_periodOptions[option(which)], c, ShownPeriodCaption(c));
-    fitCaptions();
-}
-QString MainWindow::periodTag(int which) const { return m_periodOptions[option(which)]->property("tag").toString(); }
-void MainWindow::setPeriodTag(int which, const QString &t) { m_periodOptions[option(which)]->setProperty("tag", t); }
-void MainWindow::setSecondPeriodVisible(bool v)
-{
-    m_periodOptions[1]->setVisible(v);
-    fitCaptions();
-}
-QString MainWindow::packCaption(int which) const { return optionCaption(m_packOptions[option(which)]); }
-void MainWindow::setPackCaption(int which, const QString &c)
-{
-    setOptionCaption(m_packOptions[option(which)], c, c);
-    fitCaptions();
-}
-void MainWindow::setPackVisible(int which, bool v)
-{
-    m_packOptions[option(which)]->setVisible(v);
-    fitCaptions();
-}
-void MainWindow::setWindowCaption(const QString &c) { setWindowTitle(c); }
-
-void MainWindow::setEditButtonAvailable(bool available)
-{
-    m_editButton->setEnabled(available);
-    m_editButton->setVisible(available);
+    if (vice == m_vice)
+        return;
+    m_amountFrame->setTitle(vice.unitsFrameCaption);
+    // The fields are named by the frames they sit in, as the frames read now.
+    m_amountEdit->setAccessibleName(ShownCaptionText(vice.unitsFrameCaption));
+    setCaption(m_slippageLabel, vice.slippageCaption);
+    m_priceFrame->setTitle(vice.priceFrameCaption);
+    m_priceEdit->setAccessibleName(ShownCaptionText(vice.priceFrameCaption));
+    for (size_t which = 0; which < 2; ++which) {
+        setOptionCaption(m_periodOptions[which], ShownPeriodCaption(vice.periodCaptions[which]));
+        setOptionCaption(m_packOptions[which], vice.packCaptions[which]);
+        m_packOptions[which]->setVisible(vice.packsVisible);
+    }
+    m_periodOptions[1]->setVisible(vice.secondPeriodVisible);
+    setWindowTitle(vice.windowCaption);
+    m_editButton->setEnabled(vice.editAvailable);
+    m_editButton->setVisible(vice.editAvailable);
+    m_vice = vice;
     fitCaptions();
 }
 
 bool MainWindow::metersShown() const { return m_metersBox->isChecked(); }
 
-void MainWindow::setMeterHeadings(const QString &time, const QString &units, const QString &money)
+void MainWindow::showMeterHeadings(const MeterHeadings &headings)
 {
-    // Runs every tick: touch the headings only on a change.
-    QLabel *headings[] = {m_timeHeading, m_unitsHeading, m_moneyHeading};
-    const QString *texts[] = {&time, &units, &money};
+    QLabel *labels[] = {m_timeHeading, m_unitsHeading, m_moneyHeading};
+    const QString *texts[] = {&headings.time, &headings.units, &headings.money};
     for (size_t i = 0; i < 3; ++i) {
-        if (caption(headings[i]) != *texts[i])
-            setCaption(headings[i], *texts[i]);
+        if (caption(labels[i]) != *texts[i])
+            setCaption(labels[i], *texts[i]);
     }
 }
 
@@ -445,8 +385,7 @@ void MainWindow::setArrowPictures(const std::array<QImage, 4> &arrows)
     for (size_t a = 0; a < arrows.size(); ++a)
         m_arrows[a] = QPixmap::fromImage(arrows[a]);
     for (FoldButton which : {FoldButton::Width, FoldButton::Height}) {
-        QToolButton *b = foldButton(which);
-        showFoldButton(which, b->property("tag").toString().toInt(), b->toolTip());
+        showFoldButton(which, foldArrow(which), foldButton(which)->toolTip());
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 class OdometerWidget;
 class QCheckBox;
@@ -26,10 +25,10 @@ class QRadioButton;
 class QTimeEdit;
 class QToolButton;
 
-// The main window `meter`: its controls as designed, shown through the views the program's logic
-// talks to (the meters, the vice and its quit details, the hot key). It reports what the user does
-// through its signals and decides nothing itself. Every control carries its program name as its
-// object name.
+// The main window: its controls as designed, shown through the views the program's logic talks to
+// (the meters, the vice and its quit details, the hot key). It reports what the user does through
+// its signals, with the value entered, and decides nothing itself. Every control carries its
+// program name as its object name.
 class MainWindow : public QWidget,
                    public MeterView,
                    public ViceView,
@@ -52,8 +51,10 @@ public:
 
     // The fold buttons' arrow pictures, index 0 right, 1 down, 2 left, 3 up (setArrowPictures).
     const QPixmap &arrow(int index) const { return m_arrows[size_t(index & 3)]; }
-    // A fold button shows an arrow; its "tag" property names the arrow shown.
+    // A fold button shows an arrow.
     void showFoldButton(FoldButton which, int arrow, const QString &tooltip);
+    // The arrow a fold button shows.
+    int foldArrow(FoldButton which) const { return m_foldArrows[which == FoldButton::Width ? 0 : 1]; }
 
     // Fills the vice list without running its handling; nothing is selected.
     void setViceList(const QStringList &names);
@@ -64,62 +65,32 @@ public:
     void setSoundEffectsChecked(bool checked);
     // Ticks or clears the Meters box, which runs its handling.
     void setMetersChecked(bool checked);
-    // The Meters box decides: the rolling counters, or the figures in words.
-    void showMetersOrWords();
+    bool metersShown() const; // the Meters box ticked
+    // The rolling counters, or the figures in words.
+    void showMetersOrWords(bool meters);
 
+    // What the meters show: the result labels, the counters and the list of last milestones, each
+    // as far as the reading changes it.
+    void showReading(const MeterReading &reading);
     // What the result labels show.
     QString unitsResult() const;
     QString moneyResult() const;
 
-    // MeterView
-    QuitInputs quitInputs() const override;
-    QString amountText() const;
-    QString slippageText() const;
-    QString priceText() const;
-    void setPriceText(const QString &text) override;
-    bool perDaySelected() const override;
-    QString perDayTag() const override;
-    QString perWeekTag() const override;
-    void showSoundsPaused(bool paused) override;
-    void setTimeResult(const QString &text) override;
-    void setUnitsResult(const QString &text) override;
-    void setMoneyResult(const QString &text) override;
-    MeterOdometers odometers() override;
-    QString unitsHeading() const override;
-    void setLastMilestonesText(const QString &text) override;
-
-    QDate quitDate() const;
-    QTime quitTime() const;
+    // Inputs set from code, which runs their change handling as a user's edit would.
     void setQuitDate(const QDate &date);
     void setQuitTime(const QTime &time);
-    bool packSelected(int which) const;
-    bool periodSelected(int which) const;
-    void setTimeUnitIndex(int index);
+    void setSlippageText(const QString &text);
+
+    // MeterView
+    void setPriceText(const QString &text) override;
+    void showSoundsPaused(bool paused) override;
 
     // ViceView
+    void showVice(const ViceLook &vice) override;
     void showQuitDetails(const StoredVice &vice) override;
-    void setAmountText(const QString &text) override;
-    void setSlippageText(const QString &text) override;
-    void setPackSelected(int which, bool selected) override;
-    void setPeriodSelected(int which, bool selected) override;
-    int chosenViceIndex() const override;
-    QString chosenViceText() const override;
-    void setUnitsFrameCaption(const QString &caption) override;
-    void setUnitsHeading(const QString &caption) override;
-    void setSlippageCaption(const QString &caption) override;
-    void setPriceFrameCaption(const QString &caption) override;
-    QString periodCaption(int which) const override;
-    void setPeriodCaption(int which, const QString &caption) override;
-    QString periodTag(int which) const override;
-    void setPeriodTag(int which, const QString &tag) override;
-    void setSecondPeriodVisible(bool visible) override;
-    QString packCaption(int which) const override;
-    void setPackCaption(int which, const QString &caption) override;
-    void setPackVisible(int which, bool visible) override;
-    void setWindowCaption(const QString &caption) override;
-    void setEditButtonAvailable(bool available) override;
-    bool metersShown() const;
-    void setMeterHeadings(const QString &time, const QString &units, const QString &money) override;
+    void showMeterHeadings(const MeterHeadings &headings) override;
+    // The vice as last shown.
+    const ViceLook &shownVice() const { return m_vice; }
 
     // HotKeyBoxView
     void showHotKeyName(const QString &name) override;
@@ -142,16 +113,18 @@ public:
     void setArrowPictures(const std::array<QImage, 4> &arrows) override;
 
 Q_SIGNALS:
-    // An input's text or selection changed, by the user or by code.
-    void amountChanged();
-    void slippageChanged();
-    void priceChanged();
-    void quitMomentChanged(); // the quit date or the quit time
-    void packChosen();        // a pack option became selected
-    void periodChosen();      // a period option became selected
-    void viceChosen();        // the vice list's selection
+    // An input's text or selection changed, by the user or by code: what it holds now.
+    void amountChanged(const QString &text);
+    void slippageChanged(const QString &text);
+    void priceChanged(const QString &text);
+    void quitDateChanged(const QDate &date);
+    void quitTimeChanged(const QTime &time);
+    void packChosen(int option);   // a pack option became selected: 0 the first, 1 the second
+    void periodChosen(int option); // a period option became selected
+    // The vice list's selection: its entry (-1 for none) and its text, the vice's settings section.
+    void viceChosen(int index, const QString &listText);
     void timeUnitChosen(int index);
-    void metersToggled();
+    void metersToggled(bool meters);
     void soundEffectsToggled(bool on);
     void editClicked();
     void foldButtonClicked(MainWindow::FoldButton which);
@@ -173,8 +146,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    class Odometer;
-
     void buildControls();
     // The controls in a frame's row at their designed places, moved and widened where their
     // captions need more than the design gives them (a longer language, a larger font).
@@ -188,8 +159,11 @@ private:
     // A label's caption as the program wrote it ("&&" for "&"), kept beside what the label shows.
     void setCaption(QLabel *label, const QString &caption);
     QString caption(const QLabel *label) const;
+    void setAmountText(const QString &text);
+    void setTimeUnitIndex(int index);
 
     std::array<QPixmap, 4> m_arrows;
+    std::array<int, 2> m_foldArrows{0, 1}; // the width button's arrow, the height button's
     // The controls' area, inside the contents margins (a drawn title bar's among them).
     QWidget *m_content;
 
@@ -233,7 +207,7 @@ private:
     QLineEdit *m_hotKeyEdit;
     QLabel *m_hotKeyDescription;
 
-    std::unique_ptr<Odometer> m_timeOdometer, m_unitsOdometer, m_moneyOdometer;
+    ViceLook m_vice;
     QHash<const QLabel *, QString> m_captions;
     // The input that had the focus when it went outside the window (another program, a popup).
     QPointer<QObject> m_focusKeptAway;

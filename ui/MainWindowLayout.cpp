@@ -210,10 +210,8 @@ void MainWindow::buildControls()
     m_viceList = place(new QComboBox(c), 360, 480, 1935, 315);
     m_viceList->setToolTip(tr("Select vice to be displayed"));
     m_widthButton = place(new QToolButton(c), 2400, 480, 300, 300);
-    m_widthButton->setProperty("tag", QStringLiteral("0"));
     m_widthButton->setToolTip(tr("Click to enter quit details"));
     m_heightButton = place(new QToolButton(c), 2760, 480, 300, 300);
-    m_heightButton->setProperty("tag", QStringLiteral("1"));
     m_heightButton->setToolTip(tr("Click to enter quit details"));
     m_editButton = place(new QPushButton(tr("Edit..."), c), 3120, 480, 735, 300);
     m_editButton->setEnabled(false);
@@ -258,23 +256,23 @@ void MainWindow::buildControls()
     m_amountEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_amountFrame)), 120, 360, 495, 285);
     new TypingLimit(m_amountEdit, 3);
     m_amountEdit->setToolTip(tr("Enter number"));
-    QRadioButton *perDay = place(plain(new QRadioButton(m_amountFrame)), 840, 360, 1335, 255);
-    perDay->setChecked(true);
-    perDay->setProperty("tag", QStringLiteral("30"));
-    perDay->setToolTip(tr("Number is total for each day"));
-    QRadioButton *perWeek = place(plain(new QRadioButton(m_amountFrame)), 2280, 360, 1335, 255);
-    perWeek->setProperty("tag", QStringLiteral("30"));
-    perWeek->setToolTip(tr("Number is total for week"));
-    m_periodOptions = {perDay, perWeek};
+    // Both periods a month until a vice names its own.
+    const QString month = ShownPeriodCaption(QStringLiteral("per month"));
+    QRadioButton *firstPeriod = place(plain(new QRadioButton(month, m_amountFrame)), 840, 360, 1335, 255);
+    firstPeriod->setChecked(true);
+    firstPeriod->setToolTip(tr("Number is total for each day"));
+    QRadioButton *secondPeriod = place(plain(new QRadioButton(month, m_amountFrame)), 2280, 360, 1335, 255);
+    secondPeriod->setToolTip(tr("Number is total for week"));
+    m_periodOptions = {firstPeriod, secondPeriod};
 
     m_priceFrame = place(frame(c, PriceCaption(QStringLiteral("pack"))), 4320, 3000, 3855, 855);
     m_priceEdit = place(plain(new QLineEdit(QStringLiteral("$2.70"), m_priceFrame)), 120, 360, 1455, 285);
     new TypingLimit(m_priceEdit, 8);
     m_priceEdit->setToolTip(tr("Enter price"));
-    QRadioButton *packOf20 = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
-    packOf20->setChecked(true);
-    QRadioButton *packOf25 = place(plain(new QRadioButton(QStringLiteral("25"), m_priceFrame)), 2880, 360, 735, 255);
-    m_packOptions = {packOf20, packOf25};
+    QRadioButton *firstPack = place(plain(new QRadioButton(QStringLiteral("20"), m_priceFrame)), 1920, 360, 855, 255);
+    firstPack->setChecked(true);
+    QRadioButton *secondPack = place(plain(new QRadioButton(QStringLiteral("25"), m_priceFrame)), 2880, 360, 735, 255);
+    m_packOptions = {firstPack, secondPack};
 
     m_slippageFrame = place(frame(c, tr("Slippage")), 4320, 4320, 3855, 855);
     m_slippageEdit = place(plain(new QLineEdit(QStringLiteral("20"), m_slippageFrame)), 120, 360, 735, 285);
@@ -347,9 +345,9 @@ void MainWindow::buildControls()
         {m_currencySymbol, "currencySymbol"}, {m_moneyCounter, "moneyCounter"},
         {m_milestonesHeading, "milestonesHeading"}, {m_lastMilestones, "lastMilestones"}, {m_quitFrame, "quitFrame"},
         {m_quitDateEdit, "quitDate"}, {m_quitTimeEdit, "quitTime"}, {m_amountFrame, "amountFrame"},
-        {m_amountEdit, "amountField"}, {perDay, "perDayOption"}, {perWeek, "perWeekOption"},
-        {m_priceFrame, "priceFrame"}, {m_priceEdit, "priceField"}, {packOf20, "packOf20Option"},
-        {packOf25, "packOf25Option"}, {m_slippageFrame, "slippageFrame"}, {m_slippageEdit, "slippageField"},
+        {m_amountEdit, "amountField"}, {firstPeriod, "firstPeriodOption"}, {secondPeriod, "secondPeriodOption"},
+        {m_priceFrame, "priceFrame"}, {m_priceEdit, "priceField"}, {firstPack, "firstPackOption"},
+        {secondPack, "secondPackOption"}, {m_slippageFrame, "slippageFrame"}, {m_slippageEdit, "slippageField"},
         {m_slippageLabel, "slippageLabel"}, {m_optionsFrame, "optionsFrame"}, {m_metersBox, "metersBox"},
         {m_timeUnitList, "timeUnitList"}, {m_soundEffectsBox, "soundEffectsBox"}, {m_hotKeyFrame, "hotKeyFrame"},
         {m_altBox, "altBox"}, {m_ctrlBox, "ctrlBox"}, {m_shiftBox, "shiftBox"}, {m_hotKeyEdit, "hotKeyField"},
@@ -360,7 +358,7 @@ void MainWindow::buildControls()
 
     // Keyboard order: the vice and the fold buttons, then the quit details top to bottom, then options.
     QWidget *order[] = {m_viceList, m_widthButton, m_heightButton, m_editButton, m_quitDateEdit, m_quitTimeEdit,
-                        m_amountEdit, perDay, perWeek, m_priceEdit, packOf20, packOf25, m_slippageEdit,
+                        m_amountEdit, firstPeriod, secondPeriod, m_priceEdit, firstPack, secondPack, m_slippageEdit,
                         m_metersBox, m_timeUnitList, m_soundEffectsBox, m_altBox, m_ctrlBox, m_shiftBox,
                         m_hotKeyEdit};
     for (size_t i = 0; i + 1 < std::size(order); ++i)

@@ -4,6 +4,8 @@
 #include "desktop/MilestoneNotifications.h"
 #include "desktop/TrayService.h"
 #include "desktop/WebBrowser.h"
+#include "engine/Milestones.h"
+#include "engine/SoundPlayer.h"
 #include "settings/SettingsLog.h"
 #include "settings/ValueForms.h"
 #include "ui/AboutBox.h"
@@ -46,18 +48,18 @@ Program::Program(const ProgramServices &services, QObject *parent)
       m_window(std::make_unique<MainWindow>()),
       m_skinner(services.skinFolders),
       m_frame(m_skinner.addWindow(m_window.get())),
-      m_engine(m_state, *m_window, *this, m_clock, m_sounds),
-      m_vices(m_settings, *m_window, m_state, m_clock),
+      m_engine(m_model, *m_window, *this, m_clock),
+      m_vices(m_settings, *m_window, m_model, m_clock),
       m_placement(*m_window, *m_frame),
       m_visibility(*m_window),
       m_alwaysOnTop(m_skinner),
       m_hotKeyBox(*m_window),
-      m_hotPasteFigures(m_state, *m_window),
+      m_hotPasteFigures(m_model, m_engine, *m_window),
       m_hotPaste(m_hotKeyBox, m_hotPasteFigures, services.hotKey, services.hotKeyOutput,
                  UserNotice(services.tray, m_window.get())),
       m_menu(std::make_unique<OptionsMenu>(m_animation, m_settings, m_window.get())),
       m_startAtLogin(QCoreApplication::applicationFilePath(), UserNotice(services.tray, m_window.get()), m_menu.get()),
-      m_healthTimeline(m_clock, [this] { return m_state.quitMoment; }, m_window.get(), m_menu.get()),
+      m_healthTimeline(m_clock, [this] { return m_model.quit().quitMoment(); }, m_window.get(), m_menu.get()),
       m_history(m_settings),
       m_historyEntry(m_history, *this, m_window.get(), m_menu.get()),
       m_startAgain(new QAction(tr("Start Again..."), m_menu.get())),
@@ -72,7 +74,6 @@ Program::Program(const ProgramServices &services, QObject *parent)
         m_silentNotifier = std::make_unique<SilentNotifier>();
     m_notifier = services.notifier ? services.notifier : m_silentNotifier.get();
     m_notifications = std::make_unique<MilestoneNotifications>(*m_notifier);
-    m_notifications->listenTo(m_engine);
 
     m_healthTimeline.setWindowDresser(
         [this](QWidget *w) { m_skinner.addWindow(w, TitleBar::MinimiseButton | TitleBar::CloseButton); });
@@ -92,30 +93,35 @@ Program::~Program() { m_settings.onWriteFailure = nullptr; }
 void Program::wireWindow()
 {
     MainWindow *w = m_window.get();
-    connect(w, &MainWindow::amountChanged, this, [this] { m_engine.onCigarettesChanged(); });
-    connect(w, &MainWindow::slippageChanged, this, [this] { m_engine.onSlippageChanged(); });
-    connect(w, &MainWindow::priceChanged, this, [this] { m_engine.onPriceChanged(); });
-    connect(w, &MainWindow::quitMomentChanged, this, [this] {
-        m_engine.onDateChanged();
-        m_quitEdits.edited(m_state.quitMoment);
-        m_healthTimeline.refresh();
+    connect(w, &MainWindow::amountChanged, this, [this](const QString &t) { m_engine.onAmountChanged(t); });
+    connect(w, &MainWindow::slippageChanged, this, [this](const QString &t) { m_engine.onSlippageChanged(t); });
+    connect(w, &MainWindow::priceChanged, this, [this](const QString &t) { m_engine.onPriceChanged(t); });
+    connect(w, &MainWindow::quitDateChanged, this, [this](const QDate &date) {
+        m_engine.onQuitDateChanged(date);
+        quitMomentEdited();
     });
-    connect(w, &MainWindow::packChosen, this, [this] { m_engine.onPackClicked(); });
-    connect(w, &MainWindow::periodChosen, this, [this] { m_engine.onPeriodClicked(); });
-    connect(w, &MainWindow::viceChosen, this, [this] {
+    connect(w, &MainWindow::quitTimeChanged, this, [this](const QTime &time) {
+        m_engine.onQuitTimeChanged(time);
+        quitMomentEdited();
+    });
+    connect(w, &MainWindow::packChosen, this, [this](int option) { m_engine.onPackChosen(option); });
+    connect(w, &MainWindow::periodChosen, this, [this](int option) { m_engine.onPeriodChosen(option); });
+    connect(w, &MainWindow::viceChosen, this, [this](int index, const QString &listText) {
         m_engine.PauseEffects();
         // The vice being left keeps what its typed quit moment ended.
         keepAttemptEndedByTyping(m_quitEdits.settle());
-        if (m_vices.SwitchVice(m_startingUp))
+        if (m_vices.SwitchVice(index, listText, m_startingUp))
             takeUpVice();
         m_healthTimeline.followVice(m_vices.viceName());
         m_historyEntry.reload();
     });
     connect(w, &MainWindow::timeUnitChosen, this, [this](int i) {
-        if (i >= 0)
-            m_engine.TakeTimeUnit(i);
+        if (i < 0)
+            return;
+        m_engine.TakeTimeUnit(i);
+        m_vices.UpdateViceCaptions();
     });
-    connect(w, &MainWindow::metersToggled, this, [this] { ApplyShowMeters(); });
+    connect(w, &MainWindow::metersToggled, this, &Program::ApplyShowMeters);
     connect(w, &MainWindow::soundEffectsToggled, this, [this](bool on) { m_engine.setSoundsOn(on); });
     connect(w, &MainWindow::editClicked, this, [this] { editCustomVice(); });
     connect(w, &MainWindow::foldButtonClicked, this, [this](MainWindow::FoldButton which) {
@@ -143,7 +149,8 @@ void Program::wireWindow()
     connect(w, &MainWindow::amountChanged, this, &Program::saveSoon);
     connect(w, &MainWindow::slippageChanged, this, &Program::saveSoon);
     connect(w, &MainWindow::priceChanged, this, &Program::saveSoon);
-    connect(w, &MainWindow::quitMomentChanged, this, &Program::saveSoon);
+    connect(w, &MainWindow::quitDateChanged, this, &Program::saveSoon);
+    connect(w, &MainWindow::quitTimeChanged, this, &Program::saveSoon);
     connect(w, &MainWindow::packChosen, this, &Program::saveSoon);
     connect(w, &MainWindow::periodChosen, this, &Program::saveSoon);
     connect(w, &MainWindow::viceChosen, this, &Program::saveSoon);
@@ -175,7 +182,7 @@ void Program::wireSkin()
 void Program::applySkinColours()
 {
     const CurrencySettings currency = ApplySkinColours(m_skinner.currentSkin(), *m_window);
-    m_state.currencyDigits = currency.currencyDigits;
+    m_model.setCurrencyDigits(currency.currencyDigits);
 }
 
 void Program::wireMenu()
@@ -216,43 +223,35 @@ void Program::wireTray()
 void Program::onInputFocus(MainWindow::Input input, bool gained)
 {
     using Input = MainWindow::Input;
-    switch (input) {
-    case Input::Amount:
-        gained ? m_engine.onCigarettesGotFocus() : m_engine.onCigarettesLostFocus();
-        break;
-    case Input::QuitMoment:
+    // While the user edits the sounds wait: an input taking the focus starts the pause, leaving
+    // it ends the pause, but for the slippage's, which the ticks end.
+    if (gained)
+        m_engine.PauseEffects();
+    else if (input != Input::Slippage)
+        m_engine.ResumeEffects();
+    if (input == Input::Price && !gained)
+        m_engine.rewritePriceAsCurrency();
+    if (input == Input::QuitMoment) {
         m_quitFocusLeft = !gained;
-        if (gained) {
-            m_engine.onDateGotFocus();
-        } else {
-            m_engine.onDateLostFocus();
-            // From the date to the time is one edit still: settled once the focus has gone elsewhere.
+        // From the date to the time is one edit still: settled once the focus has gone elsewhere.
+        if (!gained)
             QTimer::singleShot(0, this, [this] {
                 if (std::exchange(m_quitFocusLeft, false))
                     keepAttemptEndedByTyping(m_quitEdits.settle());
             });
-        }
-        break;
-    case Input::Option:
-        gained ? m_engine.onOptionGotFocus() : m_engine.onOptionLostFocus();
-        break;
-    case Input::Price:
-        gained ? m_engine.onPriceGotFocus() : m_engine.onPriceLostFocus();
-        break;
-    case Input::Slippage:
-        if (gained)
-            m_engine.onSlippageGotFocus();
-        break;
-    case Input::ViceList:
-        gained ? m_engine.PauseEffects() : m_engine.ResumeEffects();
-        break;
     }
+}
+
+void Program::quitMomentEdited()
+{
+    m_vices.UpdateViceCaptions();
+    m_quitEdits.edited(m_model.quit().quitMoment());
+    m_healthTimeline.refresh();
 }
 
 void Program::startUp(StartKind kind)
 {
     m_startingUp = true;
-    resetMeters();
     const bool firstStart = recordFirstStart();
     dressWindow();
     readOptions();
@@ -271,14 +270,6 @@ void Program::startUp(StartKind kind)
     // A failure during start-up waited for the tray, the desktop's place to tell it.
     if (!m_untoldSaveFailure.isEmpty())
         UserNotice(m_tray, m_window.get()).tell(saveFailedTitle(), std::exchange(m_untoldSaveFailure, QString()));
-}
-
-void Program::resetMeters()
-{
-    m_state = MeterState();
-    m_state.timeUnit = 1;
-    m_state.metersShown = m_window->metersShown();
-    m_engine.TakeQuitInputs();
 }
 
 bool Program::recordFirstStart()
@@ -328,9 +319,8 @@ void Program::loadStoredVice()
     // Selecting it only sets the caption while starting up; the vice is applied and loaded here.
     m_window->selectVice(m_vices.viceName());
     m_engine.setSoundsPaused(true);
-    m_vices.ApplyVicePreset(m_window->chosenViceIndex());
+    m_vices.ApplyVicePreset(m_vices.chosenIndex());
     m_vices.LoadViceSettings(QString());
-    m_engine.ReadPeriodFactor();
 }
 
 void Program::startMeters()
@@ -339,8 +329,7 @@ void Program::startMeters()
     settleQuitMoment();
     m_engine.ShowLastMilestones();
     m_engine.setSoundsPaused(false);
-    m_state.lastUnits.reset();
-    m_state.lastMoney = 0;
+    m_engine.restartFigures();
     m_hotKeyBox.showStoredKey();
     m_vices.UpdateViceCaptions();
     m_mainTimer.setEnabled(true);
@@ -364,7 +353,7 @@ void Program::startTrayAndKey()
 void Program::showAtStart(StartKind kind)
 {
     m_window->setMetersChecked(m_options.showMeters);
-    ApplyShowMeters();
+    ApplyShowMeters(m_options.showMeters);
     // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
     // it waits in the tray, and a while for a tray that has not come yet.
     const bool shown = kind == StartKind::Normal && m_options.windowVisible;
@@ -416,7 +405,7 @@ ProgramOptions Program::optionsToSave() const
     o.hotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.hotKeyNotHeldTold = m_hotPaste.toldNotHeld();
     o.iconSpeed = m_animation.speed();
-    o.soundEffects = m_state.soundsOn;
+    o.soundEffects = m_model.soundsOn();
     o.viceName = m_vices.viceName();
     const QPointF place = m_placement.place();
     o.windowTop = place.y();
@@ -427,7 +416,7 @@ ProgramOptions Program::optionsToSave() const
     o.windowTall = m_placement.tall();
     o.milestoneNotifications = m_notifications->isEnabled();
     o.skin = m_skinner.skinChoice();
-    o.showMeters = m_window->metersShown();
+    o.showMeters = m_model.metersShown();
     return o;
 }
 
@@ -519,7 +508,7 @@ void Program::editCustomVice()
     m_alwaysOnTop.runModal([this] {
         m_vices.SaveViceSettings();
         m_window->selectVice(kCustomViceIndex);
-        CustomViceEditorLogic logic(m_vices, m_settings, *m_window);
+        CustomViceEditorLogic logic(m_vices, m_settings);
         logic.soundsPaused = [this](bool paused) { m_engine.setSoundsPaused(paused); };
         logic.viceLoaded = [this] { takeUpVice(); };
         CustomizeDialog dialog(logic, m_window.get());
@@ -540,30 +529,40 @@ void Program::showAbout()
     });
 }
 
-void Program::ApplyShowMeters()
+void Program::ApplyShowMeters(bool meters)
 {
-    m_window->showMetersOrWords();
-    m_state.metersShown = m_window->metersShown();
+    m_window->showMetersOrWords(meters);
+    m_model.setMetersShown(meters);
     m_vices.UpdateViceCaptions();
 }
 
 // ---- MeterTickHost
 
-void Program::showTrayTip(const QString &tip)
+void Program::showReading(const MeterReading &reading)
 {
-    m_trayTip = tip;
-    // The first tick's comes with the icon.
-    if (m_tray && m_trayAdded)
-        m_tray->setToolTip(tip);
+    m_window->showReading(reading);
+    if (reading.countingDownChanged)
+        m_vices.UpdateViceCaptions();
+    if (reading.ticked) {
+        m_trayTip = reading.figures.tooltip;
+        // The first tick's comes with the icon.
+        if (m_tray && m_trayAdded)
+            m_tray->setToolTip(m_trayTip);
+    }
+    if (reading.iconAnimationStarts)
+        m_animation.StartIconAnimation();
+    if (m_sounds && reading.soundsMayPlay) {
+        for (const QString &sound : MilestoneSounds(reading.reached))
+            m_sounds->playEffect(sound);
+    }
+    if (reading.reached.any())
+        m_notifications->announce(reading.reached);
 }
 
-void Program::StartIconAnimation() { m_animation.StartIconAnimation(); }
 bool Program::meterTimerEnabled() const { return m_mainTimer.isEnabled(); }
-void Program::updateViceCaptions() { m_vices.UpdateViceCaptions(); }
 
 void Program::takeUpVice()
 {
-    m_engine.ReadPeriodFactor();
     m_engine.ShowLastMilestones();
     settleQuitMoment();
     m_historyEntry.reload();
@@ -604,7 +603,7 @@ void Program::putOptionsInForce(const ProgramOptions &stored, const ProgramOptio
     }
     if (changed(&ProgramOptions::showMeters)) {
         m_window->setMetersChecked(stored.showMeters);
-        ApplyShowMeters();
+        ApplyShowMeters(stored.showMeters);
     }
     if (changed(&ProgramOptions::iconSpeed))
         m_animation.chooseSpeed(stored.iconSpeed);

@@ -97,7 +97,7 @@ public:
     OptionsMenu &optionsMenu() { return *m_menu; }
     WindowVisibility &visibility() { return m_visibility; }
     MeterEngine &engine() { return m_engine; }
-    const MeterState &state() const { return m_state; }
+    const MeterModel &model() const { return m_model; }
     const TrayAnimation &animation() const { return m_animation; }
     const SecondTimer &mainTimer() const { return m_mainTimer; }
     const WindowPlacement &placement() const { return m_placement; }
@@ -119,8 +119,11 @@ private:
     void applySkinColours();
     void wireMenu();
     void wireTray();
+    // Editing pauses the milestone sounds; leaving the price rewrites it as currency.
     void onInputFocus(MainWindow::Input input, bool gained);
-    // mainTimer's second: the meters, and the health timeline with them.
+    // The quit date or time edited: the headings, the typing followed, the health timeline.
+    void quitMomentEdited();
+    // The meter timer's second: the meters, and the health timeline with them.
     void tick();
     // The custom vice command: save, select the custom vice, edit it modally.
     void editCustomVice();
@@ -131,9 +134,8 @@ private:
     void tellSaveFailed(const QString &path, const QString &reason);
     // The end could not save everything: told on stderr and in the desktop's notification.
     void tellUnsavedAtEnd(const QString &reason);
-    void ApplyShowMeters();
+    void ApplyShowMeters(bool meters);
     // The steps of start-up, in their order.
-    void resetMeters();
     bool recordFirstStart();
     void dressWindow();
     void readOptions();
@@ -144,12 +146,10 @@ private:
     // The program-wide options as they stand.
     ProgramOptions optionsToSave() const;
 
-    // MeterTickHost
-    void showTrayTip(const QString &tip) override;
-    void StartIconAnimation() override;
+    // MeterTickHost: the window, the tray tooltip, the sounds and the notices.
+    void showReading(const MeterReading &reading) override;
     bool meterTimerEnabled() const override;
-    void updateViceCaptions() override;
-    // A vice newly on the window: the meters count with its period and show its milestones.
+    // A vice newly on the window: its milestones shown, its quit moment settled, its attempts.
     void takeUpVice();
     // The settings file changed by another program: the current vice's details and the options
     // it changed from it.
@@ -197,7 +197,7 @@ private:
     SoundPlayer *m_sounds;
     TrayService *m_tray;
     WebBrowser *m_web;
-    MeterState m_state;
+    MeterModel m_model;
     std::unique_ptr<MainWindow> m_window;
     Skinner m_skinner;
     WindowFrame *m_frame;

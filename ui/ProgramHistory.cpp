@@ -81,18 +81,21 @@ void Program::wireHistory()
 
 AttemptDetails Program::currentDetails() const
 {
-    const QuitInputs &typed = m_state.quit.typed;
+    const QuitDetails &quit = m_model.quit();
+    const QuitEntries &entered = quit.entered;
+    const ViceLook &look = m_vices.look();
     AttemptDetails d;
     d.vice = m_vices.viceName();
     d.viceName = m_vices.currentVice().vice;
-    d.amountText = typed.amountText;
-    d.periodCaption = typed.periodOption >= 0 ? m_window->periodCaption(typed.periodOption) : QString();
-    d.periodDays = m_state.periodFactor;
-    d.priceText = typed.priceText;
-    d.price = m_state.quit.price;
+    d.amountText = entered.amountText;
+    d.periodCaption = entered.periodOption >= 0 ? look.periodCaptions[entered.periodOption == 0 ? 0 : 1] : QString();
+    d.periodDays = quit.periodDays;
+    d.priceText = entered.priceText;
+    d.price = quit.price;
     d.currency = Currency::ofLocale();
-    d.packSize = typed.packCaption;
-    d.slippageText = typed.slippageText;
+    // With neither pack chosen, the second counts.
+    d.packSize = look.packCaptions[entered.packOption == 0 ? 0 : 1];
+    d.slippageText = entered.slippageText;
     return d;
 }
 
@@ -109,7 +112,7 @@ bool Program::keepEndedAttempt(OleDate start, OleDate end, AttemptEnding ending,
 
 void Program::settleQuitMoment(std::optional<OleDate> setAt)
 {
-    m_quitEdits.reset(m_state.quitMoment, setAt);
+    m_quitEdits.reset(m_model.quit().quitMoment(), setAt);
 }
 
 void Program::keepAttemptEndedByTyping(const std::optional<EndedAttempt> &ended)
@@ -125,7 +128,7 @@ void Program::startAgain()
         // with its slippage; a quit moment still ahead has no attempt to end.
         const OleDate now = m_clock.now();
         const std::optional<OleDate> earliest =
-            m_state.quitMoment.seconds() < now.seconds() ? std::optional(m_state.quitMoment.addSeconds(1)) : std::nullopt;
+            m_model.quit().quitMoment().seconds() < now.seconds() ? std::optional(m_model.quit().quitMoment().addSeconds(1)) : std::nullopt;
         StartAgainDialog dialog(m_clock, earliest, m_window.get());
         m_skinner.addWindow(&dialog, TitleBar::CloseButton);
         if (dialog.exec() != QDialog::Accepted || m_unloaded)
@@ -133,10 +136,10 @@ void Program::startAgain()
         // A quit moment being typed is over: what it ended is kept before the new start.
         keepAttemptEndedByTyping(m_quitEdits.settle());
         const OleDate start = dialog.start();
-        const bool begun = start.seconds() > m_state.quitMoment.seconds();
+        const bool begun = start.seconds() > m_model.quit().quitMoment().seconds();
         // An attempt the file would not take stays the one under way, rather than being lost; the
         // settings file has told why.
-        if (!keepEndedAttempt(m_state.quitMoment, start, AttemptEnding::StartedAgain, dialog.note()) && begun)
+        if (!keepEndedAttempt(m_model.quit().quitMoment(), start, AttemptEnding::StartedAgain, dialog.note()) && begun)
             return;
         // As a typed quit moment: the meters and milestones count from the new start.
         m_window->setQuitDate(start.date());
@@ -164,11 +167,11 @@ std::optional<QString> Program::knownVice(const QString &name) const
 
 std::optional<Attempt> Program::currentAttempt() const
 {
-    return CountAttempt(currentDetails(), LocalMoment::at(m_state.quitMoment), LocalMoment::at(m_clock.now()),
+    return CountAttempt(currentDetails(), LocalMoment::at(m_model.quit().quitMoment()), LocalMoment::at(m_clock.now()),
                         AttemptEnding::StartedAgain);
 }
 
-int Program::timeUnit() const { return m_state.timeUnit; }
+int Program::timeUnit() const { return m_model.timeUnit(); }
 
 QString Program::unitsHeading() const
 {
@@ -269,7 +272,7 @@ void Program::takeImportedQuitDetails(const DataDocument &document, ImportReport
     if (!currentTaken)
         return;
     m_engine.PauseEffects();
-    m_vices.ApplyVicePreset(m_window->chosenViceIndex());
+    m_vices.ApplyVicePreset(m_vices.chosenIndex());
     m_vices.LoadViceSettings(m_vices.viceName());
     takeUpVice();
 }

@@ -92,6 +92,8 @@ std::optional<double> PeriodLengthInDays(const QString &caption)
 
 QString PeriodLengthText(double days) { return QString::number(days, 'g', 15); }
 
+double CountedPeriodLength(double days) { return ReadPeriodLength(PeriodLengthText(days)).value_or(days); }
+
 std::optional<double> ReadPeriodLength(const QString &text)
 {
     bool ok = false;

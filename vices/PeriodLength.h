@@ -18,6 +18,9 @@ std::optional<double> PeriodLengthInDays(const QString &caption);
 // reads as nothing.
 QString PeriodLengthText(double days);
 std::optional<double> ReadPeriodLength(const QString &text);
+// A length as the meters count it: as the settings file keeps it, so that the figures are the
+// same whether the length came from the words or from the file.
+double CountedPeriodLength(double days);
 
 // A period length in words, as the custom vice editor tells it: "1 hour", "6 hours", "1 day",
 // "14 days", "1.5 days".

@@ -1,6 +1,8 @@
 #include "vices/ViceCaptions.h"
 
 #include "engine/CaptionText.h"
+#include "engine/ElapsedTime.h"
+#include "vices/PeriodLength.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QCoreApplication>
@@ -78,4 +80,47 @@ ViceCaptions UpdateViceCaptions(const ViceCaptionInputs &in, OleDate now, OleDat
         c.moneyHeading = ShownViceText(QStringLiteral("Saved"), QStringLiteral("Saved"));
     }
     return c;
+}
+
+MeterHeadings MeterHeadingsFor(const MeterModel &model, OleDate now)
+{
+    const QuitEntries &entered = model.quit().entered;
+    const MeteredVice &vice = model.vice();
+    ViceCaptionInputs in;
+    in.quitDate = OleDate::fromDate(entered.quitDate);
+    in.quitTime = OleDate::fromTime(entered.quitTime);
+    in.metersShown = model.metersShown();
+    in.timeUnitText = TimeUnitName(model.timeUnit());
+    in.vice = vice.vice;
+    in.verb = vice.verb;
+    OleDate quitMoment;
+    bool countingDown = false;
+    const ViceCaptions c = UpdateViceCaptions(in, now, quitMoment, countingDown);
+    return {c.timeHeading, c.unitsHeading, c.moneyHeading, countingDown, vice.vice, vice.verb};
+}
+
+ViceLook ViceLookOf(const ViceDefinition &vice, bool custom, const ViceLook &before)
+{
+    ViceLook look = before;
+    look.unitsFrameCaption = DoubleAmpersands(UnitsConsumedCaption(vice.vice, vice.verb));
+    look.slippageCaption = DoubleAmpersands(SlippageCaption(vice.vice, vice.verb));
+    look.priceFrameCaption = DoubleAmpersands(PriceCaption(vice.container));
+    look.periodCaptions = {vice.firstPeriod, vice.secondPeriod};
+    look.secondPeriodVisible = !custom;
+    look.packCaptions = {vice.firstPackSize, vice.secondPackSize};
+    look.packsVisible = vice.firstPackSize != vice.secondPackSize;
+    return look;
+}
+
+MeteredVice MeteredViceOf(const ViceDefinition &vice)
+{
+    MeteredVice m;
+    m.vice = vice.vice;
+    m.verb = vice.verb;
+    m.unitsHeading = DoubleAmpersands(UnitsNotConsumedCaption(vice.vice, vice.verb));
+    const auto lengths = PeriodOptionLengths(vice);
+    for (size_t which = 0; which < 2; ++which)
+        m.periodDays[which] = CountedPeriodLength(lengths[which].value_or(kUnknownPeriodDays));
+    m.packSizes = {LeadingNumber(vice.firstPackSize), LeadingNumber(vice.secondPackSize)};
+    return m;
 }

@@ -1,29 +1,26 @@
 #include "vices/ViceSwitcher.h"
 
-#include "engine/ElapsedTime.h"
 #include "engine/LocaleText.h"
 #include "settings/ProgramSettings.h"
 #include "vices/ViceCaptions.h"
 
 #include <QCoreApplication>
 
-ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, MeterState &state, const Clock &clock)
-    : m_settings(settings), m_view(view), m_state(state), m_clock(clock)
+ViceSwitcher::ViceSwitcher(SettingsFile &settings, ViceView &view, MeterModel &model, const Clock &clock)
+    : m_settings(settings), m_view(view), m_model(model), m_clock(clock),
+      m_current(DefinitionOf(ViceCatalogue()[0])), m_look(ViceLookOf(m_current, false))
 {
+    m_model.applyVice(MeteredViceOf(m_current));
 }
 
 void ViceSwitcher::ApplyVicePreset(int index)
 {
-    m_view.setSecondPeriodVisible(true);
-    m_view.setPackVisible(1, true);
-
-    if (index >= 0 && index < int(ViceCatalogue().size())) {
+    const bool custom = index < 0 || index >= int(ViceCatalogue().size());
+    if (!custom) {
         m_current = DefinitionOf(ViceCatalogue()[size_t(index)]);
     } else {
         m_viceName = kCustomViceName;
         LoadCustomVice();
-        m_view.setSecondPeriodVisible(false);
-        m_view.setPackVisible(1, false);
     }
 
     const QString stored = ReadStoredViceName(m_settings);
@@ -31,43 +28,29 @@ void ViceSwitcher::ApplyVicePreset(int index)
         return;
     m_viceName = IsEarlierCustomViceName(stored) ? kCustomViceName : stored;
 
-    const QString vice = m_current.vice, verb = m_current.verb;
-    m_view.setUnitsFrameCaption(DoubleAmpersands(UnitsConsumedCaption(vice, verb)));
-    m_view.setUnitsHeading(DoubleAmpersands(UnitsNotConsumedCaption(vice, verb)));
-    m_view.setSlippageCaption(DoubleAmpersands(SlippageCaption(vice, verb)));
-
-    m_view.setPeriodCaption(0, m_current.firstPeriod);
-    m_view.setPeriodCaption(1, m_current.secondPeriod);
-    const auto lengths = PeriodOptionLengths(m_current);
-    for (int which = 0; which < 2; ++which) {
-        if (lengths[which])
-            m_view.setPeriodTag(which, PeriodLengthText(*lengths[which]));
-    }
-
-    m_view.setPriceFrameCaption(DoubleAmpersands(PriceCaption(m_current.container)));
-    m_view.setPackCaption(0, m_current.firstPackSize);
-    m_view.setPackCaption(1, m_current.secondPackSize);
-
-    m_view.setPriceText(m_current.price);
-    m_view.setAmountText(m_current.quantity);
-    m_view.setSlippageText(m_current.slippage);
-
-    const bool onePackSize = m_view.packCaption(0) == m_view.packCaption(1);
-    m_view.setPackVisible(0, !onePackSize);
-    m_view.setPackVisible(1, !onePackSize);
+    m_look = ViceLookOf(m_current, custom, m_look);
+    m_view.showVice(m_look);
+    m_model.applyVice(MeteredViceOf(m_current));
+    StoredVice withDefaults = storedVice();
+    withDefaults.priceText = m_current.price;
+    withDefaults.amountText = m_current.quantity;
+    withDefaults.slippageText = m_current.slippage;
+    m_model.setEntries(withDefaults);
+    m_view.showQuitDetails(withDefaults);
+    UpdateViceCaptions();
 }
 
-bool ViceSwitcher::SwitchVice(bool startingUp)
+bool ViceSwitcher::SwitchVice(int index, const QString &listText, bool startingUp)
 {
-    const int index = m_view.chosenViceIndex();
-    const QString text = m_view.chosenViceText();
+    m_chosenIndex = index;
     if (!startingUp) {
         SaveViceSettings();
         ApplyVicePreset(index);
-        LoadViceSettings(text);
+        LoadViceSettings(listText);
     }
-    m_view.setWindowCaption(ViceWindowCaption(text, index == kCustomViceIndex));
-    m_view.setEditButtonAvailable(index == kCustomViceIndex);
+    m_look.windowCaption = ViceWindowCaption(listText, index == kCustomViceIndex);
+    m_look.editAvailable = index == kCustomViceIndex;
+    m_view.showVice(m_look);
     return !startingUp;
 }
 
@@ -78,35 +61,22 @@ void ViceSwitcher::LoadCustomVice()
 
 void ViceSwitcher::UpdateViceCaptions()
 {
-    ViceCaptionInputs in;
-    in.quitDate = OleDate::fromDate(m_state.quit.typed.quitDate);
-    in.quitTime = OleDate::fromTime(m_state.quit.typed.quitTime);
-    in.metersShown = m_state.metersShown;
-    in.timeUnitText = TimeUnitName(m_state.timeUnit);
-    in.vice = m_current.vice;
-    in.verb = m_current.verb;
-    const ViceCaptions c = ::UpdateViceCaptions(in, m_clock.now(), m_state.quitMoment, m_state.countingDown);
-    m_state.timeHeading = c.timeHeading;
-    m_state.unitsHeading = c.unitsHeading;
-    m_state.moneyHeading = c.moneyHeading;
-    m_state.headingVice = in.vice;
-    m_state.headingVerb = in.verb;
-    m_view.setMeterHeadings(c.timeHeading, c.unitsHeading, c.moneyHeading);
+    const MeterHeadings headings = MeterHeadingsFor(m_model, m_clock.now());
+    m_model.setHeadings(headings);
+    m_view.showMeterHeadings(headings);
+}
+
+void ViceSwitcher::enterQuitDetails(const QuitEntries &entries)
+{
+    m_model.setEntries(entries);
 }
 
 StoredVice ViceSwitcher::storedVice() const
 {
-    const QuitInputs &q = m_state.quit.typed;
     StoredVice v;
-    v.quitDate = q.quitDate;
-    v.quitTime = q.quitTime;
-    v.amountText = q.amountText;
-    v.slippageText = q.slippageText;
-    v.priceText = q.priceText;
-    v.packOption = q.packOption;
-    v.periodOption = q.periodOption;
-    v.timeUnit = m_state.timeUnit;
-    v.milestones = m_state.milestones;
+    static_cast<QuitEntries &>(v) = m_model.quit().entered;
+    v.timeUnit = m_model.timeUnit();
+    v.milestones = m_model.milestones();
     return v;
 }
 
@@ -128,11 +98,18 @@ void ViceSwitcher::LoadViceSettings(const QString &section)
     if (!section.isEmpty())
         m_viceName = section;
     const StoredVice v = ReadStoredVice(m_settings, m_viceName, storedVice(), defaults(), m_clock);
-    m_state.timeUnit = v.timeUnit;
-    m_view.showQuitDetails(v);
-    // After the inputs' handling, which counts with the vice being left's records.
-    m_state.milestones = v.milestones;
+    show(v);
     m_inFile = storedVice();
+    m_inFile.milestones = v.milestones;
+}
+
+void ViceSwitcher::show(const StoredVice &vice)
+{
+    m_model.load(vice, vice.timeUnit, vice.milestones);
+    // The window may hold an input otherwise (a date outside the ones it takes): its handling
+    // takes what it holds into the model.
+    m_view.showQuitDetails(vice);
+    UpdateViceCaptions();
 }
 
 namespace {
@@ -163,11 +140,10 @@ void ViceSwitcher::LoadOutsideChange()
         if (window.*member != m_inFile.*member)
             shown.*member = window.*member;
     });
-    m_state.timeUnit = shown.timeUnit;
-    m_view.showQuitDetails(shown);
-    m_state.milestones = shown.milestones;
+    show(shown);
     // The details kept are still the user's unsaved changes against what the file holds now.
     StoredVice inFile = storedVice();
+    inFile.milestones = shown.milestones;
     forEachDetail([&](auto member) {
         if (shown.*member != file.*member)
             inFile.*member = file.*member;
@@ -175,8 +151,8 @@ void ViceSwitcher::LoadOutsideChange()
     m_inFile = inFile;
 }
 
-CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view)
-    : m_switcher(switcher), m_settings(settings), m_view(view)
+CustomViceEditorLogic::CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings)
+    : m_switcher(switcher), m_settings(settings)
 {
 }
 
@@ -185,7 +161,7 @@ CustomViceFields CustomViceEditorLogic::open()
     m_switcher.LoadCustomVice();
     const CurrentVice &c = m_switcher.currentVice();
     CustomViceFields f{c.vice, c.verb, c.firstPeriod, c.container, c.firstPackSize, c.price, c.quantity};
-    if (m_view.chosenViceIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
+    if (m_switcher.chosenIndex() == kCustomViceIndex && m_switcher.viceName() == kCustomViceName) {
         const StoredVice shown = m_switcher.storedVice();
         f.quantity = shown.amountText;
         f.price = shown.priceText;
@@ -197,7 +173,7 @@ std::optional<double> CustomViceEditorLogic::countedLength(const QString &period
 {
     if (const std::optional<double> days = PeriodLengthInDays(period))
         return days;
-    return ReadPeriodLength(m_view.periodTag(0));
+    return m_switcher.firstPeriodDays();
 }
 
 QString CustomViceEditorLogic::periodNote(const QString &period) const
@@ -235,17 +211,13 @@ void CustomViceEditorLogic::ok(const CustomViceFields &f)
         soundsPaused(true);
 
     // The pack chosen stays while its size does: OK without an edit changes no figure.
-    const bool samePackSize = m_view.packCaption(0) == f.packSize;
-    m_view.setPriceText(f.price);
-    m_view.setPackCaption(0, f.packSize);
-    m_view.setPackCaption(1, f.packSize);
-    if (!samePackSize)
-        m_view.setPackSelected(0, true);
-    m_view.setPriceText(f.price);
-    m_view.setPeriodCaption(0, f.period);
-    m_view.setPeriodCaption(1, f.period);
-    m_view.setPeriodSelected(0, true);
-    m_view.setAmountText(f.quantity);
+    QuitEntries entries = m_switcher.storedVice();
+    if (m_switcher.look().packCaptions[0] != f.packSize)
+        entries.packOption = 0;
+    entries.priceText = f.price;
+    entries.periodOption = 0;
+    entries.amountText = f.quantity;
+    m_switcher.enterQuitDetails(entries);
 
     m_switcher.SaveViceSettings();
     m_switcher.ApplyVicePreset(kCustomViceIndex);

@@ -1,58 +1,43 @@
 #pragma once
 
+#include "engine/MeterModel.h"
 #include "settings/ViceSettings.h"
 #include "vices/PeriodLength.h"
+#include "vices/ViceCaptions.h"
 #include "vices/ViceCatalogue.h"
 
 #include <functional>
 
-// The main window's vice-dependent controls. Setting an input from code runs its change handling
-// at once, as a user's edit would, and so reaches the quit details the meters count with.
+// The main window as the vice logic sees it.
 class ViceView
 {
 public:
     virtual ~ViceView() = default;
-    // A vice's stored quit details: the time unit first, then the inputs in the order they are
-    // stored.
+    // A vice's captions and options, the window's title and the Edit button.
+    virtual void showVice(const ViceLook &vice) = 0;
+    // A vice's quit details: the time unit first, then the inputs in the order they are stored.
+    // Like a user's edit, each input that changes runs its change handling at once, which takes
+    // the (unchanged) detail into the meters' model again.
     virtual void showQuitDetails(const StoredVice &vice) = 0;
-    // The inputs a vice's defaults fill.
-    virtual void setAmountText(const QString &text) = 0;
-    virtual void setSlippageText(const QString &text) = 0;
-    virtual void setPriceText(const QString &text) = 0;
-    // Option buttons: 0 the first, 1 the second. A group never lets its selected option go by
-    // itself; clearing it here does.
-    virtual void setPackSelected(int which, bool selected) = 0;
-    virtual void setPeriodSelected(int which, bool selected) = 0;
-    virtual int chosenViceIndex() const = 0; // -1 when nothing is selected
-    virtual QString chosenViceText() const = 0;
-    virtual void setUnitsFrameCaption(const QString &caption) = 0;   // the amount's frame
-    virtual void setUnitsHeading(const QString &caption) = 0;        // the units meter's heading
-    virtual void setSlippageCaption(const QString &caption) = 0;     // beside the slippage
-    virtual void setPriceFrameCaption(const QString &caption) = 0;   // the price's frame
-    // Period options: 0 perDay, 1 perWeek. The tag is the period's length in days, as text.
-    virtual QString periodCaption(int which) const = 0;
-    virtual void setPeriodCaption(int which, const QString &caption) = 0;
-    virtual QString periodTag(int which) const = 0;
-    virtual void setPeriodTag(int which, const QString &tag) = 0;
-    virtual void setSecondPeriodVisible(bool visible) = 0;
-    // Pack options: 0 packof20, 1 packof25.
-    virtual QString packCaption(int which) const = 0;
-    virtual void setPackCaption(int which, const QString &caption) = 0;
-    virtual void setPackVisible(int which, bool visible) = 0;
-    virtual void setWindowCaption(const QString &caption) = 0;
-    virtual void setEditButtonAvailable(bool available) = 0;         // enabled and visible
     // The headings of the time, units and money meters.
-    virtual void setMeterHeadings(const QString &time, const QString &units, const QString &money) = 0;
+    virtual void showMeterHeadings(const MeterHeadings &headings) = 0;
 };
 
 // The vice catalogue applied to the main window, switching between vices, and the custom vice.
 class ViceSwitcher
 {
 public:
-    ViceSwitcher(SettingsFile &settings, ViceView &view, MeterState &state, const Clock &clock);
+    // Loading a vice writes its details into model; until a vice is applied the model counts with
+    // Smoking's measures.
+    ViceSwitcher(SettingsFile &settings, ViceView &view, MeterModel &model, const Clock &clock);
 
     // The words, periods, pack sizes and defaults of the vice on the window.
     const CurrentVice &currentVice() const { return m_current; }
+    // What the window shows of it.
+    const ViceLook &look() const { return m_look; }
+    // The vice list's entry chosen last: 0..8 a built-in vice, kCustomViceIndex the custom vice,
+    // -1 none.
+    int chosenIndex() const { return m_chosenIndex; }
     // The vice on the window, as its section in the settings file is named.
     const QString &viceName() const { return m_viceName; }
     // The vice the next ApplyVicePreset and save go to (start-up, before the window shows it).
@@ -61,15 +46,20 @@ public:
     // Puts a vice's words, periods, pack sizes and default inputs on the window; 0..8 a built-in
     // vice, anything else the custom vice.
     void ApplyVicePreset(int index);
-    // The vice list's selection: save the vice being left, apply and load the new one; during
-    // start-up only the window's caption follows. Returns whether a vice was loaded, which the
-    // meters then take up.
-    bool SwitchVice(bool startingUp);
+    // The vice list's selection (its entry and its text, the vice's section): save the vice being
+    // left, apply and load the new one; during start-up only the window's title and Edit button
+    // follow. Returns whether a vice was loaded, which the meters then take up.
+    bool SwitchVice(int index, const QString &listText, bool startingUp);
     // Reads the custom vice's definition into the current-vice variables.
     void LoadCustomVice();
-    // The meter headings for the quit moment, the display unit and the current vice's words;
-    // recomputes the quit moment and the direction of time on the way.
+    // The meter headings for the quit moment, the display unit, the meters switch and the vice's
+    // words, and the direction of time at now: after a change of any of them, and when the clock
+    // passes the quit moment.
     void UpdateViceCaptions();
+    // Quit details entered all at once (the custom vice editor's OK).
+    void enterQuitDetails(const QuitEntries &entries);
+    // The days the first period counts now.
+    double firstPeriodDays() const { return m_model.vice().periodDays[0]; }
     // The current vice's section from the quit details the meters count with.
     void SaveViceSettings();
     // Reads a vice's section onto the window. A non-empty section name first becomes the current
@@ -84,11 +74,16 @@ public:
     StoredVice storedVice() const;
 
 private:
+    // The details read into the model and shown; the milestones as read.
+    void show(const StoredVice &vice);
+
     SettingsFile &m_settings;
     ViceView &m_view;
-    MeterState &m_state;
+    MeterModel &m_model;
     const Clock &m_clock;
     CurrentVice m_current;
+    ViceLook m_look;
+    int m_chosenIndex = -1;
     QString m_viceName = QStringLiteral("Smoking");
     // The current vice's details as the file held them when last read or written here: a detail
     // of the window's that differs from it is the user's unsaved change.
@@ -111,7 +106,7 @@ struct CustomViceFields
 class CustomViceEditorLogic
 {
 public:
-    CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings, ViceView &view);
+    CustomViceEditorLogic(ViceSwitcher &switcher, SettingsFile &settings);
     // The stored definition; while the custom vice is on the window, its amount and price as the
     // window shows them, so that OK without an edit changes no figure.
     CustomViceFields open();
@@ -133,5 +128,4 @@ private:
 
     ViceSwitcher &m_switcher;
     SettingsFile &m_settings;
-    ViceView &m_view;
 };

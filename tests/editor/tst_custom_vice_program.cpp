@@ -42,7 +42,7 @@ QStringList shown(Program &p)
     p.engine().MeterTick();
     MainWindow &w = p.window();
     return {named<QLineEdit>(w, "amountField")->text(), named<QLineEdit>(w, "priceField")->text(),
-            named<QRadioButton>(w, "packOf25Option")->isChecked() ? QStringLiteral("second pack")
+            named<QRadioButton>(w, "secondPackOption")->isChecked() ? QStringLiteral("second pack")
                                                                    : QStringLiteral("first pack"),
             w.unitsResult(), w.moneyResult()};
 }
@@ -80,7 +80,7 @@ private Q_SLOTS:
         r.find<QLineEdit>("amountField")->setText(amount);
         r.find<QLineEdit>("priceField")->setText(price);
         if (secondPack)
-            r.find<QRadioButton>("packOf25Option")->setChecked(true);
+            r.find<QRadioButton>("secondPackOption")->setChecked(true);
         const QStringList before = shown(*r.program);
 
         QString editorAmount, editorPrice;
@@ -128,7 +128,7 @@ private Q_SLOTS:
         });
         r.find<QPushButton>("editButton")->click();
         QCOMPARE(noteShown, note);
-        QCOMPARE(r.find<QRadioButton>("perDayOption")->text(), period);
+        QCOMPARE(r.find<QRadioButton>("firstPeriodOption")->text(), period);
         const QStringList afterOk = shown(*r.program);
         QVERIFY2(afterOk.at(3) != QLatin1String("0"), qPrintable(afterOk.join(u'|')));
         r.program->unload();

@@ -26,23 +26,21 @@ struct Rig
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
     ViceReactions hooks;
-    MeterState state;
+    MeterModel model;
     ManualClock clock{OleDate::fromDateTime(QDate(2003, 7, 12), QTime(21, 50, 29))};
-    ViceSwitcher switcher{file, view, state, clock};
-    CustomViceEditorLogic logic{switcher, file, view};
+    ViceSwitcher switcher{file, view, model, clock};
+    CustomViceEditorLogic logic{switcher, file};
     QWidget owner;
 
     explicit Rig(const QByteArray &stored = {})
     {
-        view.model = &state;
         hooks.listenTo(logic);
         if (!stored.isEmpty()) {
             QFile f(file.path());
             if (f.open(QIODevice::WriteOnly))
                 f.write(stored);
         }
-        view.index = kCustomViceIndex;
-        hooks.choose(switcher);
+        hooks.choose(switcher, kCustomViceIndex);
     }
     QByteArray fileBytes() const
     {
@@ -118,8 +116,8 @@ private Q_SLOTS:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(r.stored("gCurrentPricePerPack"), QStringLiteral("$7.25"));
         QCOMPARE(r.stored("gCurrentperDay"), QStringLiteral("per fortnight"));
-        QCOMPARE(r.view.price, QStringLiteral("$7.25"));
-        QCOMPARE(r.view.periodCaptions[0], QStringLiteral("per fortnight"));
+        QCOMPARE(r.view.details.priceText, QStringLiteral("$7.25"));
+        QCOMPARE(r.view.vice.periodCaptions[0], QStringLiteral("per fortnight"));
     }
 
     void labelFollowsContainer()
@@ -157,14 +155,14 @@ private Q_SLOTS:
         for (const QString &k : keys)
             values << r.stored(k.toLatin1().constData());
         QCOMPARE(values, QStringList({"Bottles", "drunk", "3", "per week", "crate", "20", "$10.00", "(absent)"}));
-        QCOMPARE(r.view.periodCaptions[0], QStringLiteral("per week"));
-        QCOMPARE(r.view.periodTags[0], QStringLiteral("7"));
-        QVERIFY(r.view.period[0]);
-        QVERIFY(!r.view.secondPeriodVisible);
-        QCOMPARE(r.view.packCaptions[0] + u'|' + r.view.packCaptions[1], QStringLiteral("20|1"));
-        QCOMPARE(r.view.amount, QStringLiteral("3"));
-        QCOMPARE(r.view.price, QStringLiteral("$10.00"));
-        QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
+        QCOMPARE(r.view.vice.periodCaptions[0], QStringLiteral("per week"));
+        QCOMPARE(r.model.vice().periodDays[0], 7.0);
+        QCOMPARE(r.view.details.periodOption, 0);
+        QVERIFY(!r.view.vice.secondPeriodVisible);
+        QCOMPARE(r.view.vice.packCaptions[0] + u'|' + r.view.vice.packCaptions[1], QStringLiteral("20|1"));
+        QCOMPARE(r.view.details.amountText, QStringLiteral("3"));
+        QCOMPARE(r.view.details.priceText, QStringLiteral("$10.00"));
+        QCOMPARE(r.view.vice.unitsFrameCaption, QStringLiteral("Bottles drunk"));
         QCOMPARE(r.hooks.soundsPaused, std::optional<bool>(false));
     }
 
@@ -179,7 +177,7 @@ private Q_SLOTS:
         QFETCH(bool, escape);
         Rig r(kStoredDefinition);
         const QByteArray before = r.fileBytes();
-        const QString priceBefore = r.view.price, periodBefore = r.view.periodCaptions[0];
+        const QString priceBefore = r.view.details.priceText, periodBefore = r.view.vice.periodCaptions[0];
         CustomizeDialog d(r.logic, &r.owner);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -194,8 +192,8 @@ private Q_SLOTS:
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(!d.isVisible());
         QCOMPARE(r.fileBytes(), before);
-        QCOMPARE(r.view.price, priceBefore);
-        QCOMPARE(r.view.periodCaptions[0], periodBefore);
+        QCOMPARE(r.view.details.priceText, priceBefore);
+        QCOMPARE(r.view.vice.periodCaptions[0], periodBefore);
         QVERIFY(!r.hooks.soundsPaused);
     }
 
@@ -234,7 +232,7 @@ private Q_SLOTS:
         child<QPushButton>(d, "okButton")->click();
         QCOMPARE(r.stored("gCurrentPricePerPack"), QStringLiteral("$1,234.56"));
         QCOMPARE(r.stored("gCurrentquantity"), QStringLiteral("1000"));
-        QCOMPARE(r.view.price, QStringLiteral("$1,234.56"));
+        QCOMPARE(r.view.details.priceText, QStringLiteral("$1,234.56"));
     }
 
     void windowChrome()
@@ -292,7 +290,9 @@ private Q_SLOTS:
         QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
 
         // The note on a period not understood fits its one line between the frames.
-        r.view.periodTags[0] = QStringLiteral("365");
+        MeteredVice counted = r.model.vice();
+        counted.periodDays[0] = 365;
+        r.model.applyVice(counted);
         child<QComboBox>(d, "periodList")->setEditText(QStringLiteral("per blue moon"));
         auto *note = child<QLabel>(d, "periodNote");
         QCOMPARE(note->text(), QStringLiteral("Unknown period: counts as 365 days"));

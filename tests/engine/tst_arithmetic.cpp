@@ -1,4 +1,5 @@
 #include "engine/MeterMath.h"
+#include "engine/MeterModel.h"
 #include "engine/Rounding.h"
 
 #include <QLocale>
@@ -17,42 +18,56 @@ private Q_SLOTS:
         QTest::addColumn<double>("days");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("slippage");
-        QTest::addColumn<QString>("periodTag");
+        QTest::addColumn<double>("periodDays");
         QTest::addColumn<qint32>("units");
-        QTest::newRow("20 a day, 3.5 days, slippage 5") << 3.5 << "20" << "5" << "1" << 65;
-        QTest::newRow("half a day") << 0.5 << "20" << "0" << "1" << 10;
-        QTest::newRow("per week rounds down") << 1.0 << "10" << "" << "7" << 1;
-        QTest::newRow("half to even, down") << 2.5 << "1" << "0" << "1" << 2;
-        QTest::newRow("half to even, up") << 3.5 << "1" << "0" << "1" << 4;
-        QTest::newRow("per hour tag as written") << 1.0 << "5" << "0" << "0.0416666666666667" << 120;
-        QTest::newRow("slippage beyond") << 1.0 << "20" << "30" << "1" << -10;
-        QTest::newRow("empty amount") << 5.0 << "" << "3" << "1" << 0;
-        QTest::newRow("letters as amount") << 5.0 << "x" << "3" << "1" << 0;
-        QTest::newRow("letters as slippage") << 1.0 << "20" << "x" << "1" << 20;
-        QTest::newRow("slippage leading number") << 1.0 << "20" << "1 2abc" << "1" << 8;
-        QTest::newRow("future two days") << 2.0 << "20" << "0" << "1" << 40;
-        QTest::newRow("grouped amount in the locale") << 1.0 << "1,000" << "0" << "1" << 1000;
+        QTest::newRow("20 a day, 3.5 days, slippage 5") << 3.5 << "20" << "5" << 1.0 << 65;
+        QTest::newRow("half a day") << 0.5 << "20" << "0" << 1.0 << 10;
+        QTest::newRow("per week rounds down") << 1.0 << "10" << "" << 7.0 << 1;
+        QTest::newRow("half to even, down") << 2.5 << "1" << "0" << 1.0 << 2;
+        QTest::newRow("half to even, up") << 3.5 << "1" << "0" << 1.0 << 4;
+        QTest::newRow("an hour, as the settings file keeps it") << 1.0 << "5" << "0" << 0.0416666666666667 << 120;
+        QTest::newRow("slippage beyond") << 1.0 << "20" << "30" << 1.0 << -10;
+        QTest::newRow("empty amount") << 5.0 << "" << "3" << 1.0 << 0;
+        QTest::newRow("letters as amount") << 5.0 << "x" << "3" << 1.0 << 0;
+        QTest::newRow("letters as slippage") << 1.0 << "20" << "x" << 1.0 << 20;
+        QTest::newRow("slippage leading number") << 1.0 << "20" << "1 2abc" << 1.0 << 8;
+        QTest::newRow("future two days") << 2.0 << "20" << "0" << 1.0 << 40;
+        QTest::newRow("grouped amount in the locale") << 1.0 << "1,000" << "0" << 1.0 << 1000;
         QTest::newRow("centuries at a large hourly amount saturate")
-            << 300000.0 << "999" << "0" << "0.0416666666666667" << std::numeric_limits<qint32>::max();
-        QTest::newRow("huge slippage saturates low") << 1.0 << "1" << "1e300" << "1" << std::numeric_limits<qint32>::min();
-        QTest::newRow("zero period factor") << 1.0 << "1" << "0" << "0" << std::numeric_limits<qint32>::max();
-        QTest::newRow("zero over zero") << 0.0 << "0" << "0" << "0" << 0;
+            << 300000.0 << "999" << "0" << 0.0416666666666667 << std::numeric_limits<qint32>::max();
+        QTest::newRow("huge slippage saturates low") << 1.0 << "1" << "1e300" << 1.0 << std::numeric_limits<qint32>::min();
+        QTest::newRow("a period of no length") << 1.0 << "1" << "0" << 0.0 << std::numeric_limits<qint32>::max();
+        QTest::newRow("zero over zero") << 0.0 << "0" << "0" << 0.0 << 0;
     }
     void unitsNotConsumed()
     {
         QFETCH(double, days);
         QFETCH(QString, amount);
         QFETCH(QString, slippage);
-        QFETCH(QString, periodTag);
+        QFETCH(double, periodDays);
         QFETCH(qint32, units);
-        const double factor = ReadPeriodFactor(true, periodTag, QStringLiteral("999"));
-        QCOMPARE(UnitsNotConsumed(days, amount, slippage, factor), units);
+        QCOMPARE(UnitsNotConsumed(days, amount, slippage, periodDays), units);
     }
 
-    void periodFactorFollowsSelection()
+    void theChosenOptionsCount()
     {
-        QCOMPARE(ReadPeriodFactor(true, QStringLiteral("1"), QStringLiteral("7")), 1.0);
-        QCOMPARE(ReadPeriodFactor(false, QStringLiteral("1"), QStringLiteral("7")), 7.0);
+        MeterModel model;
+        MeteredVice vice;
+        vice.periodDays = {1, 7};
+        vice.packSizes = {20, 25};
+        model.applyVice(vice);
+        QCOMPARE(model.quit().periodDays, 1.0);
+        QCOMPARE(model.quit().packSize, 20.0);
+        model.choosePeriod(1);
+        model.choosePack(1);
+        QCOMPARE(model.quit().periodDays, 7.0);
+        QCOMPARE(model.quit().packSize, 25.0);
+        // Neither chosen counts the second; another vice counts with its own.
+        model.choosePeriod(QuitEntries::kNoOption);
+        QCOMPARE(model.quit().periodDays, 7.0);
+        vice.periodDays = {7, 30};
+        model.applyVice(vice);
+        QCOMPARE(model.quit().periodDays, 30.0);
     }
 
     void moneySaved_data()

@@ -10,22 +10,6 @@ OleDate at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
     return OleDate::fromDateTime(QDate(y, mo, d), QTime(h, mi, s));
 }
 
-struct RecordingSink : ElapsedTextSink
-{
-    bool down = false;
-    int captionRefreshes = 0;
-    int animations = 0;
-    std::optional<qint64> seconds;
-    bool countingDown() const override { return down; }
-    void updateViceCaptions() override
-    {
-        ++captionRefreshes;
-        down = false;
-    }
-    void startIconAnimation() override { ++animations; }
-    void setElapsedSeconds(qint64 s) override { seconds = s; }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(OleDate)
@@ -65,12 +49,12 @@ private Q_SLOTS:
         QFETCH(double, inUnit);
         const OleDate quit = at(2003, 1, 15, 8, 30, 0);
         const OleDate now = at(2003, 7, 12, 21, 50, 29);
-        QCOMPARE(ElapsedText(now, quit, unit, false, true, nullptr), longText);
-        QCOMPARE(ElapsedText(now, quit, unit, true, true, nullptr), shortText);
+        QCOMPARE(ElapsedText(now, quit, unit, false), longText);
+        QCOMPARE(ElapsedText(now, quit, unit, true), shortText);
         const double got = ElapsedInUnit(UnitLetter(unit), quit, now);
         QCOMPARE(QString::number(got, 'f', 6), QString::number(inUnit, 'f', 6));
         // Reversed moments give the same text and the negated amount.
-        QCOMPARE(ElapsedText(quit, now, unit, false, true, nullptr), longText);
+        QCOMPARE(ElapsedText(quit, now, unit, false), longText);
         QCOMPARE(QString::number(ElapsedInUnit(UnitLetter(unit), now, quit), 'f', 6),
                  QString::number(-inUnit, 'f', 6));
     }
@@ -101,7 +85,7 @@ private Q_SLOTS:
         QFETCH(OleDate, second);
         QFETCH(int, unit);
         QFETCH(QString, text);
-        QCOMPARE(ElapsedText(first, second, unit, false, true, nullptr), text);
+        QCOMPARE(ElapsedText(first, second, unit, false), text);
     }
 
     // Parts kept from one text are used only for the same moments and unit.
@@ -119,8 +103,8 @@ private Q_SLOTS:
         ElapsedParts parts;
         for (const auto &t : texts) {
             for (const bool shortForm : {false, true}) {
-                QCOMPARE(ElapsedText(t.first, t.second, t.unit, shortForm, true, nullptr, &parts),
-                         ElapsedText(t.first, t.second, t.unit, shortForm, true, nullptr));
+                QCOMPARE(ElapsedText(t.first, t.second, t.unit, shortForm, &parts),
+                         ElapsedText(t.first, t.second, t.unit, shortForm));
             }
         }
     }
@@ -130,41 +114,6 @@ private Q_SLOTS:
         const OleDate now = at(2003, 1, 1);
         const OleDate quit = at(2003, 1, 2, 11, 9, 31);
         QCOMPARE(QString::number(ElapsedInUnit(u'd', quit, now), 'f', 6), QStringLiteral("-1.464942"));
-    }
-
-    void sideEffectsOfNonQuietCalls()
-    {
-        RecordingSink sink;
-        const OleDate quit = at(2003, 1, 1);
-        // A whole minute starts the animation and records the seconds.
-        ElapsedText(quit.addSeconds(120), quit, 1, false, false, &sink);
-        QCOMPARE(sink.animations, 1);
-        QCOMPARE(sink.seconds, std::optional<qint64>(120));
-        ElapsedText(quit.addSeconds(121), quit, 1, false, false, &sink);
-        QCOMPARE(sink.animations, 1);
-        QCOMPARE(sink.seconds, std::optional<qint64>(121));
-        // Equal moments are a multiple of 60 too.
-        ElapsedText(quit, quit, 1, false, false, &sink);
-        QCOMPARE(sink.animations, 2);
-        // Quiet calls touch nothing.
-        ElapsedText(quit.addSeconds(600), quit, 1, false, true, &sink);
-        QCOMPARE(sink.animations, 2);
-        QCOMPARE(sink.seconds, std::optional<qint64>(0));
-    }
-
-    void reachedCountDownRefreshesCaptionsFirst()
-    {
-        RecordingSink sink;
-        sink.down = true;
-        const OleDate quit = at(2003, 1, 1);
-        // The present has passed the counted-down moment: captions switch before the text is made.
-        ElapsedText(quit.addSeconds(1), quit, 1, false, false, &sink);
-        QCOMPARE(sink.captionRefreshes, 1);
-        QVERIFY(!sink.down);
-        // Still ahead: no refresh.
-        sink.down = true;
-        ElapsedText(quit, quit.addSeconds(5), 1, false, false, &sink);
-        QCOMPARE(sink.captionRefreshes, 1);
     }
 
     void appendTimeUnit_data()

@@ -169,12 +169,12 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(3 * 86400);
         rig.engine.MeterTick();
-        const HealthTimeline before = HealthTimelineAt(rig.state.quitMoment, rig.clock.now());
+        const HealthTimeline before = HealthTimelineAt(rig.model.quit().quitMoment(), rig.clock.now());
         QCOMPARE(before.next, 4);
 
-        rig.view.typeSlippage(QStringLiteral("100"));
-        QVERIFY(rig.state.lastUnits.value_or(0) < 0);
-        const HealthTimeline after = HealthTimelineAt(rig.state.quitMoment, rig.clock.now());
+        rig.typeSlippage(QStringLiteral("100"));
+        QVERIFY(rig.engine.progress().lastUnits.value_or(0) < 0);
+        const HealthTimeline after = HealthTimelineAt(rig.model.quit().quitMoment(), rig.clock.now());
         QCOMPARE(after.next, 4);
         QCOMPARE(after.stages.at(3).begins, before.stages.at(3).begins);
     }

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(named<QLabel>(*window, "vice")->text(), QStringLiteral("Smoking"));
         QCOMPARE(named<QLabel>(*window, "currentAttempt")->text(),                  QStringLiteral("1 week, 4 days, 13 hours, 50 minutes and 29 seconds"));
         // What the meters count: 11 days and a bit at 20 a day, less the 3 smoked.
-        QCOMPARE(r.program->state().reading.unitsText, QStringLiteral("229"));
+        QCOMPARE(r.program->engine().progress().shown.unitsText, QStringLiteral("229"));
         QCOMPARE(named<QLabel>(*window, "totalUnits")->text(), QStringLiteral("229"));
         // The chart wears the skin, and the next one once it changes.
         auto *chart = window->findChild<HistoryChart *>();
@@ -169,13 +169,13 @@ private Q_SLOTS:
         ProgramRig r(QByteArray(kQuitEarlier).replace("DTPicker1=2003-07-01", "DTPicker1=2003-08-01"));
         r.entry("historyEntry")->trigger();
         HistoryWindow *window = r.program->history().window();
-        QCOMPARE(r.program->state().unitsHeading, QStringLiteral("Cigarettes remaining"));
+        QCOMPARE(r.program->model().headings().units, QStringLiteral("Cigarettes remaining"));
         QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("Cigarettes not smoked, in all:"));
         QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
                  QStringLiteral("Cigarettes not smoked"));
 
         r.find<QComboBox>("viceList")->setCurrentIndex(5); // M&Ms
-        QCOMPARE(r.program->state().unitsHeading, QStringLiteral("M&&Ms remaining"));
+        QCOMPARE(r.program->model().headings().units, QStringLiteral("M&&Ms remaining"));
         QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("M&&Ms not eaten, in all:"));
         QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
                  QStringLiteral("M&Ms not eaten"));
@@ -432,7 +432,7 @@ private Q_SLOTS:
         ProgramRig to;
         to.restart(3 * 86400);
         QCOMPARE(to.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-12"));
-        QVERIFY(to.program->state().soundsOn);
+        QVERIFY(to.program->model().soundsOn());
         HistoryWindow &window = openHistory(to, path);
         QString told;
         acknowledge(&told);
@@ -446,7 +446,7 @@ private Q_SLOTS:
         QCOMPARE(to.find<QLineEdit>("priceField")->text(), QStringLiteral("$5.00"));
         QCOMPARE(to.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
         QCOMPARE(to.read(QStringLiteral("Beer"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-11"));
-        QVERIFY(!to.program->state().soundsOn);
+        QVERIFY(!to.program->model().soundsOn());
         QVERIFY(!to.w().metersShown());
         QCOMPARE(to.read(kProgramSection, QStringLiteral("SoundEffects")), QStringLiteral("0"));
         QCOMPARE(named<QTableWidget>(window, "attempts")->rowCount(), 1);
@@ -530,7 +530,7 @@ private Q_SLOTS:
                          + r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")).toUtf8(),
                      smokingBefore);
         }
-        QVERIFY(!r.program->state().soundsOn);
+        QVERIFY(!r.program->model().soundsOn());
         QVERIFY(!r.program->milestoneNotifications().isEnabled());
         QCOMPARE(r.program->hotKeyBox().hotKey(), (HotKey{75, false, true, false}));
         QVERIFY(r.read(kProgramSection, QStringLiteral("gCurrentTop")).trimmed() != QStringLiteral("0"));

@@ -135,7 +135,7 @@ private Q_SLOTS:
         // The sentence of a tick shortly before the press.
         auto expected = [&](int secondsAgo) {
             const OleDate tick = wholeSecond(QDateTime::currentDateTime().addSecs(-secondsAgo));
-            return HotPasteSentence({ElapsedText(quitMoment, tick, TimeUnit::Months, false, true, nullptr), 100,
+            return HotPasteSentence({ElapsedText(quitMoment, tick, TimeUnit::Months, false), 100,
                                      QStringLiteral("100"), QStringLiteral("Cigarettes not smoked"),
                                      QStringLiteral("$100.00"), QStringLiteral("Saved"), false,
                                      QStringLiteral("Cigarettes"), QStringLiteral("smoked")});

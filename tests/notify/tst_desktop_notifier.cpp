@@ -46,9 +46,8 @@ private Q_SLOTS:
         notifier.setImage(StopwatchArt::programImage(48));
         MilestoneNotifications notifications(notifier);
         MeterRig rig;
-        notifications.listenTo(rig.engine);
-        rig.view.price = QStringLiteral("$20.00");
-        rig.engine.TakeQuitInputs();
+        rig.view.reached = [&notifications](const ReachedMilestones &r) { notifications.announce(r); };
+        rig.model.setPriceText(QStringLiteral("$20.00"));
         rig.quitSecondsAgo(86400 - 600);
 
         rig.engine.MeterTick(); // 20 cigarettes, $20.00, 23 hours
@@ -117,9 +116,8 @@ private Q_SLOTS:
         notifier.setCallTimeout(60000);
         MilestoneNotifications notifications(notifier);
         MeterRig rig;
-        notifications.listenTo(rig.engine);
-        rig.view.price = QStringLiteral("$20.00");
-        rig.engine.TakeQuitInputs();
+        rig.view.reached = [&notifications](const ReachedMilestones &r) { notifications.announce(r); };
+        rig.model.setPriceText(QStringLiteral("$20.00"));
         rig.quitSecondsAgo(86400 - 600);
 
         rig.engine.MeterTick();
@@ -128,7 +126,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server.received().size(), 1);
 
         rig.tickAfter(600); // the next tick runs, and its notice is not queued behind the first
-        QCOMPARE(rig.state.milestones.timeMilestones, 24);
+        QCOMPARE(rig.model.milestones().timeMilestones, 24);
         QTRY_COMPARE(server.received().size(), 2);
         QCOMPARE(callsInFlight(notifier), 2);
 

@@ -34,10 +34,13 @@ struct NoticeRig : MeterRig
 
     NoticeRig()
     {
-        view.price = QStringLiteral("$20.00");
-        engine.TakeQuitInputs();
+        model.setPriceText(QStringLiteral("$20.00"));
         quitSecondsAgo(86400 - 600);
-        notifications->listenTo(engine);
+        // As the program does: what a tick reached goes to the notices, while there are any.
+        view.reached = [this](const ReachedMilestones &r) {
+            if (notifications)
+                notifications->announce(r);
+        };
     }
 
     QStringList bodies() const
@@ -131,10 +134,10 @@ private Q_SLOTS:
         rig.notifier.notices.clear();
         rig.sounds.played.clear();
 
-        rig.view.typeAmount(QStringLiteral("40")); // 40 cigarettes, $40.00: recorded, not announced
+        rig.typeAmount(QStringLiteral("40")); // 40 cigarettes, $40.00: recorded, not announced
         QVERIFY(rig.sounds.played.isEmpty());
         QVERIFY(rig.notifier.notices.empty());
-        QCOMPARE(rig.state.milestones.unitsMilestones, 40);
+        QCOMPARE(rig.model.milestones().unitsMilestones, 40);
 
         for (int i = 0; i < 9; ++i)
             rig.tickAfter(1);

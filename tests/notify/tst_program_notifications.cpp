@@ -61,7 +61,7 @@ private Q_SLOTS:
         r.entry("milestoneNotificationsEntry")->trigger();
         r.clock.advanceSeconds(3 * 3600); // the next cigarettes, dollars and hours, unannounced
         r.program->engine().MeterTick();
-        QCOMPARE(r.program->state().milestones.timeMilestones, 9); // 3-hour steps, past the first day
+        QCOMPARE(r.program->model().milestones().timeMilestones, 9); // 3-hour steps, past the first day
         // Whatever is sent after this arrives after anything the program sent before.
         notifier.notify(QStringLiteral("last"), QString());
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         FreedesktopNotifier notifier;
         ProgramRig r(nearlyADay("MilestoneNotifications=False\n"), true, &notifier);
         r.program->engine().MeterTick();
-        QCOMPARE(r.program->state().milestones.timeMilestones, 23);
+        QCOMPARE(r.program->model().milestones().timeMilestones, 23);
         notifier.notify(QStringLiteral("last"), QString());
         QTRY_COMPARE(server.received().size(), 1);
         QCOMPARE(shown(server.received()), QStringList{QStringLiteral("last|")});
@@ -126,7 +126,7 @@ private Q_SLOTS:
         r.program->engine().MeterTick();
         r.clock.advanceSeconds(451);
         r.program->engine().MeterTick();
-        QCOMPARE(r.program->state().milestones.timeMilestones, 24);
+        QCOMPARE(r.program->model().milestones().timeMilestones, 24);
         const QString tip = r.tray.tipsSent.last();
         r.clock.advanceSeconds(1);
         QTRY_VERIFY_WITH_TIMEOUT(r.tray.tipsSent.last() != tip, 5000); // the second timer still runs

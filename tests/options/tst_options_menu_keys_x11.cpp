@@ -31,8 +31,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<QString>("keys");
         const char *controls[] = {"viceList",       "widthButton",    "heightButton",   "quitDate",
-                                  "quitTime",       "amountField",    "perDayOption",   "perWeekOption",
-                                  "priceField",     "packOf20Option", "packOf25Option", "slippageField",
+                                  "quitTime",       "amountField",    "firstPeriodOption",   "secondPeriodOption",
+                                  "priceField",     "firstPackOption", "secondPackOption", "slippageField",
                                   "metersBox",      "timeUnitList",   "soundEffectsBox", "altBox",
                                   "ctrlBox",        "shiftBox",       "hotKeyField"};
         for (const QString &keys : {QStringLiteral("Menu"), QStringLiteral("shift+F10")}) {

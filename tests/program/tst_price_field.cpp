@@ -138,14 +138,14 @@ private Q_SLOTS:
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
         QLineEdit *field = r.find<QLineEdit>("priceField");
         r.program->engine().MeterTick();
-        const std::optional<double> money = r.program->state().moneySaved;
+        const std::optional<double> money = r.program->engine().progress().shown.moneySaved;
         QVERIFY(money);
 
         r.program->window().setPriceText(text);
         QCOMPARE(field->text(), text);
         r.program->engine().MeterTick();
         if (!ReadCurrencyAmount(text))
-            QVERIFY(r.program->state().moneySaved == money);
+            QVERIFY(r.program->engine().progress().shown.moneySaved == money);
         tabThrough(field);
         QCOMPARE(amountOf(field->text()), amountOf(text));
 

@@ -46,9 +46,9 @@ private Q_SLOTS:
         QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
         QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("Q"));
         QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Ctrl - Q"));
-        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("2"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 2);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.find<QToolButton>("heightButton")->property("tag").toString(), QStringLiteral("3"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 3);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to hide quit details."));
         QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
         QCOMPARE(r.find<QCheckBox>("soundEffectsBox")->text(), QStringLiteral("Sound Effects"));
@@ -68,9 +68,9 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart);
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("0"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 0);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to view quit details."));
-        QCOMPARE(r.find<QToolButton>("heightButton")->property("tag").toString(), QStringLiteral("1"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 1);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         // A second after start-up's own tick: the counter is rewritten when the seconds move on.
         r.clock.advanceSeconds(1);
         r.find<QComboBox>("timeUnitList")->setCurrentIndex(4);
-        QCOMPARE(r.program->state().timeUnit, qint16(4));
+        QCOMPARE(r.program->model().timeUnit(), qint16(4));
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Hours passed")); // the tick ran at once
         QCOMPARE(r.find<OdometerWidget>("timeCounter")->decimals(), 4);
         QVERIFY(qAbs(r.find<OdometerWidget>("timeCounter")->value() - 4285.341667) < 1e-5);
@@ -299,7 +299,7 @@ private Q_SLOTS:
                             "PricePerPack=$3.00\nperDay=True\nperWeek=False\n");
         r.w().show();
         QVERIFY(QTest::qWaitForWindowActive(&r.w()));
-        r.find<QRadioButton>("perWeekOption")->click();
+        r.find<QRadioButton>("secondPeriodOption")->click();
         auto *price = r.find<QLineEdit>("priceField");
         price->setFocus(Qt::TabFocusReason);
         price->selectAll();
@@ -310,7 +310,7 @@ private Q_SLOTS:
                                                           {QStringLiteral("PricePerPack"), QStringLiteral("$9.99")}});
         QTRY_COMPARE_WITH_TIMEOUT(r.find<QLineEdit>("amountField")->text(), QStringLiteral("7"), 10000);
         QCOMPARE(price->text(), QStringLiteral("4.25"));
-        QVERIFY(r.find<QRadioButton>("perWeekOption")->isChecked());
+        QVERIFY(r.find<QRadioButton>("secondPeriodOption")->isChecked());
 
         r.program->unload();
         QCOMPARE(r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")), QStringLiteral("7"));
@@ -540,8 +540,8 @@ private Q_SLOTS:
             w = w->nextInFocusChain();
         } while (w != r.find<QComboBox>("viceList"));
         QCOMPARE(order, QStringList({"viceList", "widthButton", "heightButton", "editButton", "quitDate", "quitTime",
-                                     "amountField", "perDayOption", "perWeekOption", "priceField", "packOf20Option",
-                                     "packOf25Option", "slippageField", "metersBox", "timeUnitList", "soundEffectsBox",
+                                     "amountField", "firstPeriodOption", "secondPeriodOption", "priceField", "firstPackOption",
+                                     "secondPackOption", "slippageField", "metersBox", "timeUnitList", "soundEffectsBox",
                                      "altBox", "ctrlBox", "shiftBox", "hotKeyField"}));
     }
 
@@ -553,6 +553,17 @@ private Q_SLOTS:
         QCOMPARE(r.w().size(), QSize(268, 281));
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentIndex(), 1);
         QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 12));
+    }
+
+    // The date field starts at 1900: an earlier stored date counts as the field shows it, also
+    // when the field showed that date already.
+    void aDateBefore1900CountsAsShown()
+    {
+        Rig r(kLaterStart + "[Smoking]\nDTPicker1=1850-06-01\n[Beer]\nDTPicker1=1849-02-02\n");
+        QCOMPARE(r.program->model().quit().entered.quitDate, QDate(1900, 1, 1));
+        r.find<QComboBox>("viceList")->setCurrentIndex(1);
+        QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(1900, 1, 1));
+        QCOMPARE(r.program->model().quit().entered.quitDate, QDate(1900, 1, 1));
     }
 };
 

@@ -85,12 +85,12 @@ private Q_SLOTS:
             QCOMPARE(right.pixelColor(2, 2), t);
             QCOMPARE(right.pixelColor(12, 7), t);
             QCOMPARE(right.pixelColor(0, 0), b);
-            // Each fold button shows the arrow its tag names, in the new colours.
-            for (const char *name : {"widthButton", "heightButton"}) {
+            // Each fold button shows its arrow, in the new colours.
+            using Fold = MainWindow::FoldButton;
+            for (const auto &[name, which] : {std::pair{"widthButton", Fold::Width}, std::pair{"heightButton", Fold::Height}}) {
                 auto *button = r.find<QToolButton>(name);
-                const int tag = button->property("tag").toString().toInt();
                 QCOMPARE(button->icon().pixmap(17, 17).toImage().convertToFormat(QImage::Format_RGB32),
-                         r.w().arrow(tag).toImage().convertToFormat(QImage::Format_RGB32));
+                         r.w().arrow(r.w().foldArrow(which)).toImage().convertToFormat(QImage::Format_RGB32));
             }
         };
         expectColours(background, text);
@@ -125,7 +125,7 @@ private Q_SLOTS:
         auto *money = r.find<OdometerWidget>("moneyCounter");
         QCOMPARE(label->text(), symbol);
         QCOMPARE(money->decimals(), decimals);
-        QCOMPARE(r.program->state().currencyDigits, decimals);
+        QCOMPARE(r.program->model().currencyDigits(), decimals);
         r.program->engine().MeterTick();
         QCOMPARE(money->decimals(), decimals); // the tick keeps them
 

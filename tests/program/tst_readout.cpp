@@ -122,7 +122,7 @@ private Q_SLOTS:
         }
         // The buttons and the frame show the words too, never an "&" taken for a mnemonic mark.
         const std::pair<const char *, QString> buttons[] = {
-            {"packOf20Option", noun}, {"perDayOption", noun}, {"priceFrame", QStringLiteral("Price per ") + noun},
+            {"firstPackOption", noun}, {"firstPeriodOption", noun}, {"priceFrame", QStringLiteral("Price per ") + noun},
             {"priceField", QStringLiteral("Price per ") + noun}};
         for (const auto &[name, text] : buttons)
             QCOMPARE(readName(r.find<QWidget>(name)), text);

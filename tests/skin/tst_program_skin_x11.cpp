@@ -39,7 +39,7 @@ private Q_SLOTS:
         QCOMPARE(w.size(), QSize(569, 537));
         // Centred on the screen (1024 x 768) at that size.
         QVERIFY((w.frameGeometry().center() - QPoint(512, 384)).manhattanLength() <= 2);
-        QCOMPARE(r.find<QToolButton>("widthButton")->property("tag").toString(), QStringLiteral("2"));
+        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 2);
 
         // The drawn title bar and its four buttons, on screen.
         TitleBar *bar = r.program->frame().titleBar();

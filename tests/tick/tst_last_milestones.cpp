@@ -7,14 +7,15 @@ Q_DECLARE_METATYPE(MilestoneState)
 
 namespace {
 
-class ListView final : public LastMilestonesView
+// A model of cigarettes, its units named as the list names them.
+MeterModel cigarettes()
 {
-public:
-    QString unitsHeading() const override { return QStringLiteral("Cigarettes not smoked"); }
-    void setLastMilestonesText(const QString &t) override { text = t; ++writes; }
-    QString text = QStringLiteral("untouched");
-    int writes = 0;
-};
+    MeterModel model;
+    MeteredVice vice;
+    vice.unitsHeading = QStringLiteral("Cigarettes not smoked");
+    model.applyVice(vice);
+    return model;
+}
 
 const QString kMoment = QStringLiteral("7/12/2003 9:50:29 PM");
 
@@ -66,28 +67,26 @@ private Q_SLOTS:
         QFETCH(double, lastMoney);
         QFETCH(qint64, elapsedSeconds);
         QFETCH(QString, expected);
-        MeterState state;
-        state.milestones = records;
-        state.lastMoney = lastMoney;
-        state.elapsedSeconds = elapsedSeconds;
-        ListView view;
-        ShowLastMilestones(state, view, {});
-        QCOMPARE(view.text, expected);
-        QVERIFY(!view.text.contains(u'\n'));
+        MeterProgress progress;
+        progress.lastMoney = lastMoney;
+        progress.shown.elapsedSeconds = elapsedSeconds;
+        MeterReading reading;
+        const QString text = ShowLastMilestones(records, progress, cigarettes(), false, reading);
+        QCOMPARE(text, expected);
+        QVERIFY(!text.contains(u'\n'));
     }
 
     void emptyWhileCountingDown()
     {
-        MeterState state;
-        state.countingDown = true;
-        state.milestones.unitsMilestones = 20;
-        state.milestones.timeMilestoneText = QStringLiteral("kept");
-        ListView view;
-        ShowLastMilestones(state, view, {});
-        QCOMPARE(view.writes, 1);
-        QCOMPARE(view.text, QString());
-        QCOMPARE(state.milestones.timeMilestoneText, QStringLiteral("kept"));
-        QCOMPARE(state.milestones.unitsMilestoneStep, 0.0); // increments untouched too
+        MilestoneState m;
+        m.unitsMilestones = 20;
+        m.timeMilestoneText = QStringLiteral("kept");
+        MeterProgress progress;
+        MeterReading reading;
+        QCOMPARE(ShowLastMilestones(m, progress, cigarettes(), true, reading), QString());
+        QCOMPARE(m.timeMilestoneText, QStringLiteral("kept"));
+        QCOMPARE(m.unitsMilestoneStep, 0.0); // increments untouched too
+        QVERIFY(!reading.unitsCounter.any() && !reading.timeCounter.any()); // and the counters
     }
 };
 

@@ -18,7 +18,7 @@ private Q_SLOTS:
     {
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.view.typeAmount(QStringLiteral("21")); // its own run is the first of the eleven
+        rig.typeAmount(QStringLiteral("21")); // its own run is the first of the eleven
         QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
         for (int tick = 1; tick <= 9; ++tick) {
             rig.tickAfter(1);
@@ -26,11 +26,11 @@ private Q_SLOTS:
         }
         rig.tickAfter(1);
         QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsOn);
-        QCOMPARE(rig.state.pauseTicks, 0);
+        QCOMPARE(rig.engine.progress().pauseTicks, 0);
 
         // Leaving the input ends the pause at once.
-        rig.view.typeAmount(QStringLiteral("22"));
-        rig.engine.onCigarettesLostFocus();
+        rig.typeAmount(QStringLiteral("22"));
+        rig.engine.ResumeEffects();
         QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsOn);
     }
 
@@ -42,10 +42,10 @@ private Q_SLOTS:
         QCOMPARE(rig.view.moneyText, QStringLiteral("$5.00"));
         const int writes = rig.view.moneyWrites;
 
-        rig.view.typePrice(QStringLiteral("abc"));
+        rig.typePrice(QStringLiteral("abc"));
         QCOMPARE(rig.view.moneyText, QStringLiteral("$5.00"));
         QCOMPARE(rig.view.moneyWrites, writes);
-        QCOMPARE(rig.state.moneySaved.value_or(-1), 5.0);
+        QCOMPARE(rig.engine.progress().shown.moneySaved.value_or(-1), 5.0);
         QCOMPARE(rig.view.tooltipCount, 2); // the rest of the tick ran
     }
 
@@ -69,23 +69,25 @@ private Q_SLOTS:
 
         MeterRig rig;
         rig.quitSecondsAgo(kDay); // 20 units, a pack of 20: the money is the price
-        rig.engine.onPriceGotFocus();
-        rig.view.typePrice(typed);
+        rig.engine.PauseEffects(); // the field takes the focus
+        rig.typePrice(typed);
         rig.tickAfter(0);
         const int writes = rig.view.moneyWrites;
         const int tips = rig.view.tooltipCount;
 
-        rig.engine.onPriceLostFocus();
+        // The field left.
+        rig.engine.ResumeEffects();
+        rig.engine.rewritePriceAsCurrency();
         QCOMPARE(rig.view.price, rewritten);
         if (tickRan) {
             // The rewrite is an edit: paused again, and the tick it ran counted itself.
             QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
-            QCOMPARE(rig.state.pauseTicks, 1);
+            QCOMPARE(rig.engine.progress().pauseTicks, 1);
             QCOMPARE(rig.view.moneyWrites, writes + 1);
             QCOMPARE(rig.view.tooltipCount, tips + 1);
         } else {
             QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsOn);
-            QCOMPARE(rig.state.pauseTicks, 0);
+            QCOMPARE(rig.engine.progress().pauseTicks, 0);
             QCOMPARE(rig.view.moneyWrites, writes);
         }
         QCOMPARE(rig.view.moneyText, money);
@@ -96,11 +98,11 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.view.starting = true;
-        rig.view.typePrice(QStringLiteral("$1.00"));
-        rig.view.typeSlippage(QStringLiteral("3"));
+        rig.typePrice(QStringLiteral("$1.00"));
+        rig.typeSlippage(QStringLiteral("3"));
         QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
         QCOMPARE(rig.view.tooltipCount, 0);
-        rig.view.typeAmount(QStringLiteral("20")); // the amount ticks regardless
+        rig.typeAmount(QStringLiteral("20")); // the amount ticks regardless
         QCOMPARE(rig.view.unitsText, QStringLiteral("17"));
     }
 
@@ -109,7 +111,7 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(-2 * kDay - 6 * 3600);
         rig.engine.MeterTick();
-        QVERIFY(rig.state.countingDown);
+        QVERIFY(rig.engine.progress().shown.countingDown);
         QCOMPARE(rig.view.timeHeading, QStringLiteral("Months remaining"));
         QCOMPARE(rig.view.timeResult, QStringLiteral("2 days and 6 hours"));
         QCOMPARE(rig.view.unitsText, QStringLiteral("45"));
@@ -117,10 +119,11 @@ private Q_SLOTS:
         QCOMPARE(rig.view.lastMilestones, QString());
         rig.tickAfter(3 * 3600); // 42.5 left: halves to even
         QCOMPARE(rig.view.unitsText, QStringLiteral("42"));
-        QCOMPARE(rig.state.milestones.unitsMilestones, 0);
-        QCOMPARE(rig.state.milestones.moneyMilestones, 0);
-        QCOMPARE(rig.state.milestones.timeMilestones, 0);
-        QVERIFY(rig.state.milestones.unitsMilestoneTime.isEmpty());
+        const MilestoneState &m = rig.model.milestones();
+        QCOMPARE(m.unitsMilestones, 0);
+        QCOMPARE(m.moneyMilestones, 0);
+        QCOMPARE(m.timeMilestones, 0);
+        QVERIFY(m.unitsMilestoneTime.isEmpty());
         QVERIFY(rig.sounds.played.isEmpty());
     }
 
@@ -132,7 +135,7 @@ private Q_SLOTS:
             rig.tickAfter(1); // 20 units and $5.00 throughout
         QCOMPARE(rig.view.moneyWrites, 6);
         QCOMPARE(rig.view.unitsWrites, 1);
-        QCOMPARE(rig.view.odoCigs.valueWrites, 1);
+        QCOMPARE(rig.view.odoUnits.valueWrites, 1);
         QCOMPARE(rig.view.odoMoney.valueWrites, 1);
         QCOMPARE(rig.view.odoSeconds.valueWrites, 6);
     }
@@ -156,8 +159,8 @@ private Q_SLOTS:
         rig.quitSecondsAgo(quitAgo);
         rig.engine.MeterTick();
         QCOMPARE(rig.view.unitsText, units);
-        QCOMPARE(rig.view.odoCigs.valueWrites, 1);
-        QCOMPARE(rig.view.odoCigs.value(), units.toDouble());
+        QCOMPARE(rig.view.odoUnits.valueWrites, 1);
+        QCOMPARE(rig.view.odoUnits.value(), units.toDouble());
         QCOMPARE(rig.view.tooltip, tooltip);
         rig.tickAfter(1);
         QCOMPARE(rig.view.unitsWrites, 1);
@@ -168,40 +171,45 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
         rig.engine.MeterTick();
-        rig.view.typeAmount(QStringLiteral("30"));
+        rig.typeAmount(QStringLiteral("30"));
         QCOMPARE(rig.view.unitsText, QStringLiteral("30"));
         QCOMPARE(rig.view.tooltip, QStringLiteral("1d. 30. $7.50"));
     }
 
-    void nothingHappensWhenTimerOffOrTickBusy_data()
+    void nothingHappensWhileTheTimerIsOff()
     {
-        QTest::addColumn<bool>("timerEnabled");
-        QTest::addColumn<bool>("busy");
-        QTest::newRow("timer disabled") << false << false;
-        QTest::newRow("tick running") << true << true;
-    }
-
-    void nothingHappensWhenTimerOffOrTickBusy()
-    {
-        QFETCH(bool, timerEnabled);
-        QFETCH(bool, busy);
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.view.timerEnabled = timerEnabled;
-        rig.state.tickBusy = busy;
-        rig.state.soundsPaused = true;
-        rig.view.typeAmount(QStringLiteral("40"));
+        rig.view.timerEnabled = false;
+        rig.engine.setSoundsPaused(true);
+        rig.typeAmount(QStringLiteral("40"));
         rig.engine.MeterTick();
-        QCOMPARE(rig.state.pauseTicks, 0);
-        QCOMPARE(rig.state.quitMoment, OleDate());
-        QVERIFY(!rig.state.elapsedSeconds);
-        QVERIFY(!rig.state.moneySaved);
-        QVERIFY(!rig.state.lastUnits);
+        const MeterProgress &p = rig.engine.progress();
+        QCOMPARE(p.pauseTicks, 0);
+        QCOMPARE(p.shown.elapsedSeconds, 0);
+        QVERIFY(!p.shown.moneySaved);
+        QVERIFY(!p.lastUnits);
         QCOMPARE(rig.view.tooltipCount, 0);
         QVERIFY(rig.view.timeResult.isEmpty());
         QCOMPARE(rig.view.moneyWrites + rig.view.unitsWrites, 0);
-        QCOMPARE(rig.view.odoSeconds.valueWrites + rig.view.odoCigs.valueWrites, 0);
-        QCOMPARE(rig.state.tickBusy, busy);
+        QCOMPARE(rig.view.odoSeconds.valueWrites + rig.view.odoUnits.valueWrites, 0);
+    }
+
+    // A tick asked for while one is being shown (the showing's own handling) does nothing.
+    void aTickWithinATickDoesNothing()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(kDay);
+        rig.engine.setSoundsPaused(true);
+        rig.view.tickWhileShowing = true;
+        rig.tickAfter(1);
+        QVERIFY(!rig.view.tickWhileShowing); // it was asked for
+        QCOMPARE(rig.engine.progress().pauseTicks, 1);
+        QCOMPARE(rig.view.tooltipCount, 1);
+        QCOMPARE(rig.view.moneyWrites, 1);
+        QCOMPARE(rig.view.odoSeconds.valueWrites, 1);
+        rig.tickAfter(1); // and the next one runs
+        QCOMPARE(rig.view.tooltipCount, 2);
     }
 
     void moneyOdometerRoundsHalvesToEven_data()
@@ -220,13 +228,12 @@ private Q_SLOTS:
         QFETCH(double, shown);
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.view.amount = QStringLiteral("1");
-        rig.view.pack20 = QStringLiteral("2");
-        rig.view.price = price;
-        rig.engine.TakeQuitInputs();
+        rig.model.setAmountText(QStringLiteral("1"));
+        rig.packsOf(2, 25);
+        rig.model.setPriceText(price);
         rig.engine.MeterTick();
         QCOMPARE(rig.view.odoMoney.shown, shown);
-        QCOMPARE(rig.state.lastMoney, amount); // the unrounded amount is what is remembered
+        QCOMPARE(rig.engine.progress().lastMoney, amount); // the unrounded amount is what is remembered
     }
 
     void timeOdometerShowsTheDistanceInTheUnit_data()
@@ -249,7 +256,7 @@ private Q_SLOTS:
         MeterRig rig;
         rig.quitSecondsAgo(secondsAgo);
         rig.engine.TakeTimeUnit(unit);
-        QCOMPARE(rig.state.timeUnit, qint16(unit));
+        QCOMPARE(rig.model.timeUnit(), qint16(unit));
         QCOMPARE(rig.view.odoSeconds.valueWrites, writes);
         QCOMPARE(rig.view.odoSeconds.shown, shown);
     }
@@ -258,16 +265,15 @@ private Q_SLOTS:
     {
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.view.amount = QStringLiteral("14");
-        rig.view.perDay = false; // "per week" picked, its tag holds 7 days
-        rig.engine.onPeriodClicked();
-        QCOMPARE(rig.state.periodFactor, 7.0);
+        rig.model.setAmountText(QStringLiteral("14"));
+        rig.engine.onPeriodChosen(1); // "per week" picked: 7 days
+        QCOMPARE(rig.model.quit().periodDays, 7.0);
         QCOMPARE(rig.view.unitsText, QStringLiteral("2"));
         QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
     }
 
-    // The change handler refreshes the captions itself: the tick does it too while the timer
-    // runs, but not during start-up, when loading a vice sets the date before the timer starts.
+    // A date typed refreshes the captions whether the timer runs or not: during start-up loading a
+    // vice sets the date before the timer starts.
     void dateChangeRefreshesTheQuitMomentBeforeTheTick_data()
     {
         QTest::addColumn<bool>("timerEnabled");
@@ -282,18 +288,51 @@ private Q_SLOTS:
         rig.quitSecondsAgo(kDay);
         rig.engine.MeterTick();
         rig.view.timerEnabled = timerEnabled;
-        rig.quitSecondsAgo(-2 * kDay);
-        rig.engine.onDateChanged();
-        QCOMPARE(rig.state.quitMoment, rig.clock.now().addSeconds(2 * kDay));
-        QVERIFY(rig.state.countingDown);
+        rig.typeQuitDate(rig.clock.now().addSeconds(2 * kDay).date());
+        QCOMPARE(rig.model.quit().quitMoment(), rig.clock.now().addSeconds(2 * kDay));
+        QVERIFY(rig.model.headings().countingDown);
         QCOMPARE(rig.view.timeHeading, QStringLiteral("Months remaining"));
         QCOMPARE(rig.view.soundCaption, FakeMeterView::kSoundsPaused);
         if (timerEnabled) {
             QCOMPARE(rig.view.unitsText, QStringLiteral("40"));
             QCOMPARE(rig.view.timeResult, QStringLiteral("2 days"));
+            QCOMPARE(rig.view.lastMilestones, QString()); // no milestones while counting down
         } else {
             QCOMPARE(rig.view.unitsText, QStringLiteral("20")); // no tick ran
+            QVERIFY(!rig.view.lastMilestones.isEmpty());
         }
+    }
+
+    void aWholeMinuteStartsTheIconAnimation()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(120);
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.animations, 1);
+        QCOMPARE(rig.engine.progress().shown.elapsedSeconds, 120);
+        rig.tickAfter(1);
+        QCOMPARE(rig.view.animations, 1);
+        QCOMPARE(rig.engine.progress().shown.elapsedSeconds, 121);
+        // Equal moments are a multiple of 60 too.
+        rig.quitSecondsAgo(0);
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.animations, 2);
+    }
+
+    // The clock passing a quit moment counted down to turns the captions at once; one still
+    // ahead leaves them.
+    void passingTheQuitMomentTurnsTheCaptions()
+    {
+        MeterRig rig;
+        rig.quitSecondsAgo(-5);
+        rig.engine.MeterTick();
+        QCOMPARE(rig.view.unitsHeading, QStringLiteral("Cigarettes remaining"));
+        rig.view.timeHeading.clear();
+        rig.tickAfter(1);
+        QVERIFY(rig.view.timeHeading.isEmpty());
+        rig.tickAfter(5);
+        QCOMPARE(rig.view.timeHeading, QStringLiteral("Months passed"));
+        QCOMPARE(rig.view.unitsHeading, QStringLiteral("Cigarettes not smoked"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "engine/ElapsedTime.h"
 #include "engine/LocaleText.h"
 #include "engine/Milestones.h"
 #include "support/FakeMeterView.h"
@@ -82,27 +83,26 @@ private Q_SLOTS:
         QFETCH(double, money);
         QFETCH(int, cigsDigits);
         QFETCH(int, moneyDigits);
-        MeterState state;
-        FakeOdometer seconds, cigs, cash;
-        const MeterOdometers odometers{&seconds, &cigs, &cash};
+        MilestoneState m;
+        MeterProgress progress;
+        MeterReading before, reading;
         // From large earlier readings, so that every row is a change of magnitude.
-        state.lastUnits = 1000000000;
-        state.lastMoney = 1e12;
-        UpdateMilestoneIncrements(state, odometers);
-        state.lastUnits = units;
-        state.lastMoney = money;
-        UpdateMilestoneIncrements(state, odometers);
-        QCOMPARE(cigs.digits(), cigsDigits);
-        QCOMPARE(cash.digits(), moneyDigits);
+        progress.lastUnits = 1000000000;
+        progress.lastMoney = 1e12;
+        UpdateMilestoneIncrements(m, progress, Months, 2, before);
+        progress.lastUnits = units;
+        progress.lastMoney = money;
+        UpdateMilestoneIncrements(m, progress, Months, 2, reading);
+        QCOMPARE(reading.unitsCounter.digits.value_or(-1), cigsDigits);
+        QCOMPARE(reading.moneyCounter.digits.value_or(-1), moneyDigits);
     }
 
     void timeOdometerDecimalsFollowTheUnit()
     {
         MeterRig rig;
         rig.quitSecondsAgo(5);
-        rig.state.timeUnit = Seconds;
+        rig.model.setTimeUnit(Seconds);
         rig.engine.MeterTick();
-        UpdateMilestoneIncrements(rig.state, rig.view.odometers());
         QCOMPARE(rig.view.odoSeconds.digits(), 4);
         QCOMPARE(rig.view.odoSeconds.decimals(), 0);
         QCOMPARE(rig.view.odoSeconds.displaySetting(), qint16(50));
@@ -126,9 +126,9 @@ private Q_SLOTS:
         QList<qint32> recorded;
         for (int k = 1; k <= 2200; ++k) {
             rig.tickAfter(4320); // one unit at 20 a day
-            QCOMPARE(rig.state.lastUnits.value_or(-1), k);
-            if (recorded.isEmpty() || recorded.last() != rig.state.milestones.unitsMilestones)
-                recorded << rig.state.milestones.unitsMilestones;
+            QCOMPARE(rig.engine.progress().lastUnits.value_or(-1), k);
+            if (recorded.isEmpty() || recorded.last() != rig.model.milestones().unitsMilestones)
+                recorded << rig.model.milestones().unitsMilestones;
         }
         QList<qint32> expected;
         const auto steps = [&expected](int from, int to, int step) {
@@ -151,49 +151,47 @@ private Q_SLOTS:
     {
         MeterRig rig;
         rig.quitSecondsAgo(100 * kDay); // 2,000 units at a cent each
-        rig.view.price = QStringLiteral("$0.01");
-        rig.view.pack20 = QStringLiteral("1");
-        rig.view.slippage = QStringLiteral("1");
-        rig.engine.TakeQuitInputs();
+        rig.model.setPriceText(QStringLiteral("$0.01"));
+        rig.packsOf(1, 25);
+        rig.model.setSlippageText(QStringLiteral("1"));
         rig.engine.MeterTick();
         QCOMPARE(rig.view.moneyText, QStringLiteral("$19.99"));
-        QCOMPARE(rig.state.milestones.moneyMilestoneStep, 1.0);
-        QCOMPARE(rig.state.milestones.moneyMilestones, 19);
+        QCOMPARE(rig.model.milestones().moneyMilestoneStep, 1.0);
+        QCOMPARE(rig.model.milestones().moneyMilestones, 19);
 
         rig.clock.advanceSeconds(60);
-        rig.view.typeSlippage(QStringLiteral("0"));
-        QCOMPARE(rig.state.milestones.moneyMilestoneStep, 2.0);
-        QCOMPARE(rig.state.milestones.moneyMilestones, 10);
-        QCOMPARE(rig.state.milestones.moneyMilestoneTime, QStringLiteral("7/12/2003 9:51:29 PM"));
+        rig.typeSlippage(QStringLiteral("0"));
+        QCOMPARE(rig.model.milestones().moneyMilestoneStep, 2.0);
+        QCOMPARE(rig.model.milestones().moneyMilestones, 10);
+        QCOMPARE(rig.model.milestones().moneyMilestoneTime, QStringLiteral("7/12/2003 9:51:29 PM"));
         QVERIFY(rig.view.lastMilestones.contains(QStringLiteral("Saved: $20.00 (7/12/2003 9:51:29 PM)")));
     }
 
     void timeStepChangeRecordsTheDayAgain()
     {
         MeterRig rig;
-        rig.view.amount = QStringLiteral("24"); // one unit an hour, on the half hour
-        rig.engine.TakeQuitInputs();
+        rig.model.setAmountText(QStringLiteral("24")); // one unit an hour, on the half hour
         rig.quitSecondsAgo(kDay - 1);
         rig.engine.MeterTick();
-        QCOMPARE(rig.state.milestones.timeMilestones, 23);
+        QCOMPARE(rig.model.milestones().timeMilestones, 23);
 
         rig.tickAfter(1);
-        QCOMPARE(rig.state.milestones.timeMilestones, 24);
-        QCOMPARE(rig.state.milestones.timeMilestoneStep, 3600.0);
+        QCOMPARE(rig.model.milestones().timeMilestones, 24);
+        QCOMPARE(rig.model.milestones().timeMilestoneStep, 3600.0);
         const qsizetype fanfares = rig.sounds.played.count(kTimeMilestoneSound);
 
         rig.tickAfter(1);
-        QCOMPARE(rig.state.milestones.timeMilestones, 24);
+        QCOMPARE(rig.model.milestones().timeMilestones, 24);
         rig.tickAfter(1790); // just short of 24.5 units
-        QCOMPARE(rig.state.milestones.timeMilestoneStep, 3600.0);
-        QCOMPARE(rig.state.milestones.timeMilestones, 24);
+        QCOMPARE(rig.model.milestones().timeMilestoneStep, 3600.0);
+        QCOMPARE(rig.model.milestones().timeMilestones, 24);
 
         rig.tickAfter(20); // the units change recomputes the step
-        QCOMPARE(rig.state.lastUnits.value_or(-1), 25);
-        QCOMPARE(rig.state.milestones.timeMilestoneStep, 10800.0);
-        QCOMPARE(rig.state.milestones.timeMilestones, 8);
-        QCOMPARE(rig.state.milestones.timeMilestoneTime, GeneralDate(rig.clock.now()));
-        QCOMPARE(rig.state.milestones.timeMilestoneText, QStringLiteral("1 day"));
+        QCOMPARE(rig.engine.progress().lastUnits.value_or(-1), 25);
+        QCOMPARE(rig.model.milestones().timeMilestoneStep, 10800.0);
+        QCOMPARE(rig.model.milestones().timeMilestones, 8);
+        QCOMPARE(rig.model.milestones().timeMilestoneTime, GeneralDate(rig.clock.now()));
+        QCOMPARE(rig.model.milestones().timeMilestoneText, QStringLiteral("1 day"));
         QCOMPARE(rig.sounds.played.count(kTimeMilestoneSound), fanfares + 1);
     }
 
@@ -201,14 +199,13 @@ private Q_SLOTS:
     {
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.view.amount = QStringLiteral("45");
-        rig.engine.TakeQuitInputs();
+        rig.model.setAmountText(QStringLiteral("45"));
         rig.engine.MeterTick();
-        QCOMPARE(rig.state.milestones.unitsMilestones, 45);
+        QCOMPARE(rig.model.milestones().unitsMilestones, 45);
         rig.clock.advanceSeconds(1);
-        rig.view.typeAmount(QStringLiteral("38"));
-        QCOMPARE(rig.state.milestones.unitsMilestones, 35);
-        QCOMPARE(rig.state.milestones.unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:30 PM"));
+        rig.typeAmount(QStringLiteral("38"));
+        QCOMPARE(rig.model.milestones().unitsMilestones, 35);
+        QCOMPARE(rig.model.milestones().unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:30 PM"));
     }
 
     void nothingIsRecordedWhileCountingDown()
@@ -217,8 +214,8 @@ private Q_SLOTS:
         rig.quitSecondsAgo(-3 * kDay);
         for (int i = 0; i < 30; ++i)
             rig.tickAfter(4000); // units 60 down to 33, hours and money crossed too
-        QVERIFY(rig.state.countingDown);
-        const MilestoneState &m = rig.state.milestones;
+        QVERIFY(rig.engine.progress().shown.countingDown);
+        const MilestoneState &m = rig.model.milestones();
         QCOMPARE(m.unitsMilestones + m.moneyMilestones + m.timeMilestones, 0);
         QVERIFY(m.unitsMilestoneTime.isEmpty() && m.moneyMilestoneTime.isEmpty() && m.timeMilestoneTime.isEmpty());
         QVERIFY(rig.sounds.played.isEmpty());
@@ -243,12 +240,12 @@ private Q_SLOTS:
         QFETCH(bool, plays);
         MeterRig rig;
         rig.quitSecondsAgo(kDay);
-        rig.state.soundsPaused = paused;
+        rig.engine.setSoundsPaused(paused);
         rig.engine.setSoundsOn(checked);
         rig.engine.MeterTick();
-        QCOMPARE(rig.state.milestones.unitsMilestones, 20);
-        QCOMPARE(rig.state.milestones.moneyMilestones, 5);
-        QCOMPARE(rig.state.milestones.timeMilestones, 24);
+        QCOMPARE(rig.model.milestones().unitsMilestones, 20);
+        QCOMPARE(rig.model.milestones().moneyMilestones, 5);
+        QCOMPARE(rig.model.milestones().timeMilestones, 24);
         const QStringList all{kUnitsMilestoneSound, kMoneyMilestoneSound, kTimeMilestoneSound};
         QCOMPARE(rig.sounds.played, plays ? all : QStringList());
     }
@@ -258,21 +255,22 @@ private Q_SLOTS:
         QVERIFY(std::isfinite(MilestoneIncrement(1e300)));
         MilestoneState m;
         m.moneyMilestoneStep = 1;
-        CheckMoneyMilestone(m, 1e300, OleDate(), {});
+        MilestoneMoment moment{OleDate()};
+        CheckMoneyMilestone(m, 1e300, moment);
         QCOMPARE(m.moneyMilestones, std::numeric_limits<qint32>::max());
-        CheckMoneyMilestone(m, std::nan(""), OleDate(), {});
+        CheckMoneyMilestone(m, std::nan(""), moment);
         QCOMPARE(m.moneyMilestones, 0);
         m.unitsMilestoneStep = 0; // a hand-edited file
-        CheckUnitsMilestone(m, 50, OleDate(), {});
+        CheckUnitsMilestone(m, 50, moment);
         QCOMPARE(m.unitsMilestones, 0);
 
-        MeterState state;
-        FakeOdometer seconds, cigs, cash;
-        state.lastMoney = std::numeric_limits<double>::infinity();
-        state.elapsedSeconds = std::numeric_limits<qint64>::max();
-        UpdateMilestoneIncrements(state, {&seconds, &cigs, &cash});
-        QCOMPARE(cash.digits(), 12);
-        QCOMPARE(seconds.digits(), 12);
+        MeterProgress progress;
+        MeterReading reading;
+        progress.lastMoney = std::numeric_limits<double>::infinity();
+        progress.shown.elapsedSeconds = std::numeric_limits<qint64>::max();
+        UpdateMilestoneIncrements(m, progress, Months, 2, reading);
+        QCOMPARE(reading.moneyCounter.digits.value_or(-1), 12);
+        QCOMPARE(reading.timeCounter.digits.value_or(-1), 12);
     }
 };
 

@@ -65,18 +65,16 @@ struct EditorRig
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
     ViceReactions hooks;
-    MeterState state;
+    MeterModel model;
     ManualClock clock{kNow};
-    ViceSwitcher switcher{file, view, state, clock};
-    CustomViceEditorLogic logic{switcher, file, view};
+    ViceSwitcher switcher{file, view, model, clock};
+    CustomViceEditorLogic logic{switcher, file};
     QWidget owner;
 
     EditorRig()
     {
-        view.model = &state;
         hooks.listenTo(logic);
-        view.index = kCustomViceIndex;
-        hooks.choose(switcher);
+        hooks.choose(switcher, kCustomViceIndex);
     }
 };
 
@@ -300,7 +298,7 @@ private Q_SLOTS:
         QTest::mouseClick(named<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         QCOMPARE(editor.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentperDay"), QString()),
                  QStringLiteral("per week"));
-        QCOMPARE(editor.view.periodTag(0), QStringLiteral("7"));
+        QCOMPARE(editor.model.vice().periodDays[0], 7.0);
 
         CustomizeDialog again(editor.logic, &editor.owner);
         QCOMPARE(named<QComboBox>(again, "periodList")->currentText(), QStringLiteral("pro Woche"));

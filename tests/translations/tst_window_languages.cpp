@@ -195,10 +195,10 @@ private Q_SLOTS:
             {"milestonesHeading", {25, 310, 220, 13}}, {"lastMilestones", {25, 326, 220, 133}},
             {"quitFrame", {289, 54, 257, 81}},        {"quitDate", {297, 86, 105, 25}},
             {"quitTime", {425, 86, 105, 25}},         {"amountFrame", {289, 150, 257, 57}},
-            {"amountField", {297, 174, 33, 19}},      {"perDayOption", {345, 174, 89, 17}},
-            {"perWeekOption", {441, 174, 89, 17}},    {"priceFrame", {289, 222, 257, 57}},
-            {"priceField", {297, 246, 97, 19}},       {"packOf20Option", {417, 246, 57, 17}},
-            {"packOf25Option", {481, 246, 49, 17}},   {"slippageFrame", {289, 310, 257, 57}},
+            {"amountField", {297, 174, 33, 19}},      {"firstPeriodOption", {345, 174, 89, 17}},
+            {"secondPeriodOption", {441, 174, 89, 17}},    {"priceFrame", {289, 222, 257, 57}},
+            {"priceField", {297, 246, 97, 19}},       {"firstPackOption", {417, 246, 57, 17}},
+            {"secondPackOption", {481, 246, 49, 17}},   {"slippageFrame", {289, 310, 257, 57}},
             {"slippageField", {297, 334, 49, 19}},    {"slippageLabel", {353, 334, 188, 26}},
             {"optionsFrame", {289, 374, 257, 65}},    {"metersBox", {305, 390, 65, 41}},
             {"timeUnitList", {377, 398, 73, 21}},     {"soundEffectsBox", {465, 390, 73, 41}},
@@ -275,13 +275,13 @@ private Q_SLOTS:
         ProgramRig r(kSmoking);
         auto *vices = r.find<QComboBox>("viceList");
         QCOMPARE(vices->currentText(), QStringLiteral("Rauchen"));
-        QCOMPARE(r.w().chosenViceText(), QStringLiteral("Smoking"));
+        QCOMPARE(vices->currentData().toString(), QStringLiteral("Smoking"));
         QCOMPARE(r.w().windowTitle(), QStringLiteral("Stubwatch ohne Rauchen"));
         QCOMPARE(r.find<QLabel>("unitsHeading")->text(), QStringLiteral("Nicht gerauchte Zigaretten"));
         QCOMPARE(r.find<QGroupBox>("amountFrame")->title(), QStringLiteral("Gerauchte Zigaretten"));
-        QCOMPARE(r.find<QRadioButton>("perDayOption")->text(), QStringLiteral("pro Tag"));
-        QCOMPARE(r.w().periodCaption(0), QStringLiteral("per day"));
-        QCOMPARE(r.w().periodTag(0), QStringLiteral("1"));
+        QCOMPARE(r.find<QRadioButton>("firstPeriodOption")->text(), QStringLiteral("pro Tag"));
+        QCOMPARE(r.w().shownVice().periodCaptions[0], QStringLiteral("per day"));
+        QCOMPARE(r.program->model().vice().periodDays[0], 1.0);
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentText(), QStringLiteral("Monate"));
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Vergangene Monate"));
         QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Strg - Q"));

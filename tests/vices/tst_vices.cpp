@@ -22,15 +22,28 @@ struct Rig
     SettingsFile file{dir.filePath(QStringLiteral("stubwatch.ini"))};
     FakeViceView view;
     ViceReactions hooks;
-    MeterState state;
+    MeterModel model;
     ManualClock clock{at(2003, 7, 12, 21, 50, 29)};
-    ViceSwitcher switcher{file, view, state, clock};
+    ViceSwitcher switcher{file, view, model, clock};
 
-    Rig() { view.model = &state; }
-    void pick(int index)
+    void pick(int index) { hooks.choose(switcher, index); }
+    // The days the two periods count, as "1|7".
+    QString periodDays() const
     {
-        view.index = index;
-        hooks.choose(switcher);
+        const auto &d = model.vice().periodDays;
+        return QString::number(d[0]) + u'|' + QString::number(d[1]);
+    }
+    // The user's edits, as the window takes them into the model.
+    void enter(const QDate &date, const QTime &time, const QString &amount = QStringLiteral("20"),
+               const QString &slippage = QStringLiteral("0"), const QString &price = QStringLiteral("$2.70"))
+    {
+        QuitEntries e = model.quit().entered;
+        e.quitDate = date;
+        e.quitTime = time;
+        e.amountText = amount;
+        e.slippageText = slippage;
+        e.priceText = price;
+        model.setEntries(e);
     }
     QByteArray fileBytes() const
     {
@@ -96,66 +109,67 @@ private Q_SLOTS:
         Rig r;
         r.switcher.setViceName(kCustomViceName); // the vice being left
         r.pick(index);
-        QCOMPARE(r.view.unitsFrame, unitsFrame);
-        QCOMPARE(r.view.unitsHeading, QString(ViceCatalogue()[size_t(index)].vice).replace(u'&', QStringLiteral("&&"))
-                                          + QStringLiteral(" not ") + ViceCatalogue()[size_t(index)].verb);
-        QCOMPARE(r.view.slippageCaption, slippageCaption);
-        QCOMPARE(r.view.priceFrame, priceFrame);
-        QCOMPARE(r.view.periodCaptions[0] + u'|' + r.view.periodCaptions[1], periods);
-        QCOMPARE(r.view.periodTags[0] + u'|' + r.view.periodTags[1], tags);
-        QVERIFY(r.view.secondPeriodVisible);
+        const ViceLook &look = r.view.vice;
+        QCOMPARE(look.unitsFrameCaption, unitsFrame);
+        QCOMPARE(r.model.vice().unitsHeading,
+                 QString(ViceCatalogue()[size_t(index)].vice).replace(u'&', QStringLiteral("&&"))
+                     + QStringLiteral(" not ") + ViceCatalogue()[size_t(index)].verb);
+        QCOMPARE(look.slippageCaption, slippageCaption);
+        QCOMPARE(look.priceFrameCaption, priceFrame);
+        QCOMPARE(look.periodCaptions[0] + u'|' + look.periodCaptions[1], periods);
+        QCOMPARE(r.periodDays(), tags);
+        QVERIFY(look.secondPeriodVisible);
         if (packs.isEmpty()) {
-            QVERIFY(!r.view.packVisible[0] && !r.view.packVisible[1]);
+            QVERIFY(!look.packsVisible);
         } else {
-            QVERIFY(r.view.packVisible[0] && r.view.packVisible[1]);
-            QCOMPARE(r.view.packCaptions[0] + u'|' + r.view.packCaptions[1], packs);
+            QVERIFY(look.packsVisible);
+            QCOMPARE(look.packCaptions[0] + u'|' + look.packCaptions[1], packs);
         }
-        QCOMPARE(r.view.price, price);
-        QCOMPARE(r.view.amount, amount);
-        QCOMPARE(r.view.slippage, QStringLiteral("0"));
-        QCOMPARE(r.view.windowCaption, window);
-        QVERIFY(!r.view.editAvailable);
+        QCOMPARE(r.view.details.priceText, price);
+        QCOMPARE(r.view.details.amountText, amount);
+        QCOMPARE(r.view.details.slippageText, QStringLiteral("0"));
+        QCOMPARE(look.windowCaption, window);
+        QVERIFY(!look.editAvailable);
     }
 
     void switchingBackRestoresTheVice()
     {
         Rig r;
         r.switcher.setViceName(QStringLiteral("Smoking"));
-        r.view.date = QDate(2003, 1, 15);
-        r.view.time = QTime(8, 30);
-        r.view.amount = QStringLiteral("25");
-        r.view.slippage = QStringLiteral("3");
-        r.view.price = QStringLiteral("$4.10");
-        r.view.edited();
-        r.view.setPackSelected(1, true);
-        r.view.setPeriodSelected(1, true);
-        r.state.timeUnit = 3;
-        r.state.milestones.unitsMilestones = 35;
-        r.state.milestones.unitsMilestoneTime = QStringLiteral("7/12/2003 9:50:29 PM");
+        r.enter(QDate(2003, 1, 15), QTime(8, 30), QStringLiteral("25"), QStringLiteral("3"), QStringLiteral("$4.10"));
+        r.model.choosePack(1);
+        r.model.choosePeriod(1);
+        r.model.setTimeUnit(3);
+        MilestoneState records;
+        records.unitsMilestones = 35;
+        records.unitsMilestoneTime = QStringLiteral("7/12/2003 9:50:29 PM");
+        r.model.recordMilestones(records);
 
         r.pick(1); // Beer, never used: its defaults and a quit moment of now
+        const StoredVice &shown = r.view.details;
         QCOMPARE(r.switcher.viceName(), QStringLiteral("Beer"));
-        QCOMPARE(r.view.date, QDate(2003, 7, 12));
-        QCOMPARE(r.view.time, QTime(21, 50, 29));
-        QCOMPARE(r.view.amount, QStringLiteral("6"));
-        QCOMPARE(r.view.price, QStringLiteral("$4.00"));
-        QVERIFY(r.view.pack[0] && r.view.period[0]);
-        QCOMPARE(r.state.milestones.unitsMilestones, 0);
-        QCOMPARE(r.state.milestones.unitsMilestoneStep, 20.0);
-        QCOMPARE(r.state.milestones.timeMilestoneStep, 300.0);
-        QCOMPARE(r.view.timeUnit, 3); // the unit stays what it was when the section has none
+        QCOMPARE(shown.quitDate, QDate(2003, 7, 12));
+        QCOMPARE(shown.quitTime, QTime(21, 50, 29));
+        QCOMPARE(shown.amountText, QStringLiteral("6"));
+        QCOMPARE(shown.priceText, QStringLiteral("$4.00"));
+        QVERIFY(shown.packOption == 0 && shown.periodOption == 0);
+        QCOMPARE(r.model.milestones().unitsMilestones, 0);
+        QCOMPARE(r.model.milestones().unitsMilestoneStep, 20.0);
+        QCOMPARE(r.model.milestones().timeMilestoneStep, 300.0);
+        QCOMPARE(shown.timeUnit, 3); // the unit stays what it was when the section has none
 
         r.pick(0);
-        QCOMPARE(r.view.date, QDate(2003, 1, 15));
-        QCOMPARE(r.view.time, QTime(8, 30));
-        QCOMPARE(r.view.amount, QStringLiteral("25"));
-        QCOMPARE(r.view.slippage, QStringLiteral("3"));
-        QCOMPARE(r.view.price, QStringLiteral("$4.10"));
-        QVERIFY(r.view.pack[1] && !r.view.pack[0]);
-        QVERIFY(r.view.period[1] && !r.view.period[0]);
-        QCOMPARE(r.state.milestones.unitsMilestones, 35);
-        QCOMPARE(r.state.milestones.unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:29 PM"));
-        QCOMPARE(r.view.timeUnit, 3);
+        QCOMPARE(shown.quitDate, QDate(2003, 1, 15));
+        QCOMPARE(shown.quitTime, QTime(8, 30));
+        QCOMPARE(shown.amountText, QStringLiteral("25"));
+        QCOMPARE(shown.slippageText, QStringLiteral("3"));
+        QCOMPARE(shown.priceText, QStringLiteral("$4.10"));
+        QCOMPARE(shown.packOption, 1);
+        QCOMPARE(shown.periodOption, 1);
+        QCOMPARE(r.model.milestones().unitsMilestones, 35);
+        QCOMPARE(r.model.milestones().unitsMilestoneTime, QStringLiteral("7/12/2003 9:50:29 PM"));
+        QCOMPARE(shown.timeUnit, 3);
+        QVERIFY(r.model.quit().entered == static_cast<const QuitEntries &>(shown)); // the model holds what is shown
         QCOMPARE(r.hooks.loads, 2);
     }
 
@@ -164,8 +178,8 @@ private Q_SLOTS:
         Rig r;
         r.hooks.starting = true;
         r.pick(kCustomViceIndex);
-        QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
-        QVERIFY(r.view.editAvailable);
+        QCOMPARE(r.view.vice.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
+        QVERIFY(r.view.vice.editAvailable);
         QVERIFY(r.fileBytes().isEmpty());
         QCOMPARE(r.hooks.loads, 0);
     }
@@ -179,16 +193,18 @@ private Q_SLOTS:
                 "PricePerPack='$2.70'\npackof20=false\npackof25=-1\n");
         f.close();
         r.switcher.setViceName(QStringLiteral("Smoking"));
-        r.state.timeUnit = 2;
+        r.model.setTimeUnit(2);
         r.switcher.ApplyVicePreset(0);
         r.switcher.LoadViceSettings(QString());
-        QCOMPARE(r.view.amount, QStringLiteral("15"));
-        QCOMPARE(r.view.date, QDate(2003, 1, 15));
-        QCOMPARE(r.view.time, QTime(8, 30));
-        QCOMPARE(r.view.price, QStringLiteral("$2.70"));
-        QVERIFY(!r.view.pack[0] && r.view.pack[1]);
-        QCOMPARE(r.state.timeUnit, qint16(2)); // 9 is no unit: the default stands
-        QCOMPARE(r.view.timeUnit, 2);
+        const StoredVice &shown = r.view.details;
+        QCOMPARE(shown.amountText, QStringLiteral("15"));
+        QCOMPARE(shown.quitDate, QDate(2003, 1, 15));
+        QCOMPARE(shown.quitTime, QTime(8, 30));
+        QCOMPARE(shown.priceText, QStringLiteral("$2.70"));
+        QCOMPARE(shown.packOption, 1);
+        QCOMPARE(r.model.quit().packSize, 25.0);
+        QCOMPARE(r.model.timeUnit(), qint16(2)); // 9 is no unit: the default stands
+        QCOMPARE(shown.timeUnit, 2);
     }
 
     void emptyValuesKeepOrEmpty()
@@ -199,15 +215,17 @@ private Q_SLOTS:
         f.write("[Smoking]\nCigarettes=\nPricePerPack=\ngAsWeeks=\ngCigaretteHuzzahs=\ngMoneyHuzzahIncrement=x\n");
         f.close();
         r.switcher.setViceName(QStringLiteral("Smoking"));
-        r.state.timeUnit = 4;
-        r.state.milestones.unitsMilestones = 7;
+        r.model.setTimeUnit(4);
+        MilestoneState records;
+        records.unitsMilestones = 7;
+        r.model.recordMilestones(records);
         r.switcher.ApplyVicePreset(0);
         r.switcher.LoadViceSettings(QString());
-        QCOMPARE(r.view.amount, QStringLiteral("20")); // kept the vice's default put there by the preset
-        QCOMPARE(r.view.price, QString());             // applied always
-        QCOMPARE(r.view.timeUnit, 4);
-        QCOMPARE(r.state.milestones.unitsMilestones, 7);
-        QCOMPARE(r.state.milestones.moneyMilestoneStep, 10.0);
+        QCOMPARE(r.view.details.amountText, QStringLiteral("20")); // kept the vice's default put there by the preset
+        QCOMPARE(r.view.details.priceText, QString());             // applied always
+        QCOMPARE(r.view.details.timeUnit, 4);
+        QCOMPARE(r.model.milestones().unitsMilestones, 7);
+        QCOMPARE(r.model.milestones().moneyMilestoneStep, 10.0);
     }
 
     void earlierCustomNamesServeTheCustomVice()
@@ -218,18 +236,18 @@ private Q_SLOTS:
         r.switcher.ApplyVicePreset(-1);
         QCOMPARE(r.switcher.viceName(), kCustomViceName);
         r.switcher.LoadViceSettings(QString());
-        QCOMPARE(r.view.amount, QStringLiteral("7"));
-        QVERIFY(!r.view.secondPeriodVisible);
+        QCOMPARE(r.view.details.amountText, QStringLiteral("7"));
+        QVERIFY(!r.view.vice.secondPeriodVisible);
     }
 
     void emptyStoredViceStopsThePreset()
     {
         Rig r;
         r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QString());
-        r.view.unitsFrame = QStringLiteral("before");
+        r.view.vice.unitsFrameCaption = QStringLiteral("before");
         r.switcher.ApplyVicePreset(1);
         QCOMPARE(r.switcher.currentVice().vice, QStringLiteral("Beers"));
-        QCOMPARE(r.view.unitsFrame, QStringLiteral("before"));
+        QCOMPARE(r.view.vice.unitsFrameCaption, QStringLiteral("before"));
     }
 
     void customVice_data()
@@ -274,17 +292,18 @@ private Q_SLOTS:
         f.write(("[Duri-r-ezare <tm>]\n" + stored + "\n").toUtf8());
         f.close();
         r.pick(kCustomViceIndex);
-        QCOMPARE(r.view.unitsFrame, unitsFrame);
-        QCOMPARE(r.view.periodCaptions[0], period);
-        QCOMPARE(r.view.periodTags[0], periodTag);
-        QVERIFY(!r.view.secondPeriodVisible);
+        const ViceLook &look = r.view.vice;
+        QCOMPARE(look.unitsFrameCaption, unitsFrame);
+        QCOMPARE(look.periodCaptions[0], period);
+        QCOMPARE(QString::number(r.model.vice().periodDays[0]), periodTag);
+        QVERIFY(!look.secondPeriodVisible);
         if (packs.isEmpty())
-            QVERIFY(!r.view.packVisible[0] && !r.view.packVisible[1]);
+            QVERIFY(!look.packsVisible);
         else
-            QCOMPARE(r.view.packCaptions[0] + u'|' + r.view.packCaptions[1], packs);
-        QCOMPARE(r.view.price, price);
-        QCOMPARE(r.view.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
-        QVERIFY(r.view.editAvailable);
+            QCOMPARE(look.packCaptions[0] + u'|' + look.packCaptions[1], packs);
+        QCOMPARE(r.view.details.priceText, price);
+        QCOMPARE(look.windowCaption, QStringLiteral("Duri-r-ezare <tm> Stubwatch"));
+        QVERIFY(look.editAvailable);
     }
 
     void periodLengths_data()
@@ -338,7 +357,7 @@ private Q_SLOTS:
     void editorOpensWithTheStoredDefinition()
     {
         Rig r;
-        CustomViceEditorLogic editor(r.switcher, r.file, r.view);
+        CustomViceEditorLogic editor(r.switcher, r.file);
         r.hooks.listenTo(editor);
         r.switcher.setViceName(kCustomViceName);
         const CustomViceFields f = editor.open();
@@ -354,10 +373,9 @@ private Q_SLOTS:
         // The last shutdown left Smoking current; this run switched to the custom vice.
         r.file.WriteValue(QStringLiteral("stubwatch"), QStringLiteral("gCurrentPoison"), QStringLiteral("Smoking"));
         r.pick(kCustomViceIndex);
-        r.view.date = QDate(2003, 1, 15);
-        r.view.time = QTime(8, 30);
-        r.view.edited();
-        CustomViceEditorLogic editor(r.switcher, r.file, r.view);
+        r.model.setQuitDate(QDate(2003, 1, 15));
+        r.model.setQuitTime(QTime(8, 30));
+        CustomViceEditorLogic editor(r.switcher, r.file);
         r.hooks.listenTo(editor);
         CustomViceFields f = editor.open();
         f.vice = QStringLiteral("Bottles");
@@ -367,14 +385,16 @@ private Q_SLOTS:
         f.price = QStringLiteral("$10.00");
         editor.ok(f);
         QCOMPARE(r.switcher.viceName(), kCustomViceName);
-        QCOMPARE(r.view.unitsFrame, QStringLiteral("Bottles drunk"));
-        QCOMPARE(r.view.periodCaptions[0], QStringLiteral("per week"));
-        QCOMPARE(r.view.periodTags[0], QStringLiteral("7"));
-        QVERIFY(r.view.period[0]);
-        QCOMPARE(r.view.amount, QStringLiteral("3"));
-        QCOMPARE(r.view.price, QStringLiteral("$10.00"));
-        QCOMPARE(r.view.date, QDate(2003, 1, 15)); // its own quit moment, saved and reloaded
-        QCOMPARE(r.view.time, QTime(8, 30));
+        QCOMPARE(r.view.vice.unitsFrameCaption, QStringLiteral("Bottles drunk"));
+        QCOMPARE(r.view.vice.periodCaptions[0], QStringLiteral("per week"));
+        QCOMPARE(r.model.vice().periodDays[0], 7.0);
+        QCOMPARE(r.model.quit().periodDays, 7.0);
+        const StoredVice &shown = r.view.details;
+        QCOMPARE(shown.periodOption, 0);
+        QCOMPARE(shown.amountText, QStringLiteral("3"));
+        QCOMPARE(shown.priceText, QStringLiteral("$10.00"));
+        QCOMPARE(shown.quitDate, QDate(2003, 1, 15)); // its own quit moment, saved and reloaded
+        QCOMPARE(shown.quitTime, QTime(8, 30));
         QCOMPARE(r.hooks.loads, 2); // the pick, then OK
         QCOMPARE(r.hooks.soundsPaused, std::optional<bool>(false));
         QCOMPARE(r.file.ReadValue(kCustomViceName, QStringLiteral("gCurrentquantity"), QString()), QStringLiteral("3"));
@@ -385,13 +405,10 @@ private Q_SLOTS:
     void saveWritesEveryKeyInOrder()
     {
         Rig r;
-        r.view.date = QDate(2003, 1, 15);
-        r.view.time = QTime(8, 30);
-        r.view.amount = QStringLiteral("20");
-        r.view.slippage = QStringLiteral("0");
-        r.view.price = QStringLiteral("$2.70");
-        r.view.edited();
-        r.state.milestones.timeMilestoneStep = 86400;
+        r.enter(QDate(2003, 1, 15), QTime(8, 30));
+        MilestoneState records;
+        records.timeMilestoneStep = 86400;
+        r.model.recordMilestones(records);
         r.switcher.SaveViceSettings();
         const QString text = QString::fromUtf8(r.fileBytes());
         const QStringList keys = {"DTPicker1=2003-01-15", "DTPicker2=08:30:00", "Cigarettes=20", "Slippage=0",
