@@ -1,5 +1,7 @@
 #include "desktop/Translations.h"
 
+#include "engine/ShownLanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -77,6 +79,7 @@ void replace(std::unique_ptr<QTranslator> &slot, std::unique_ptr<QTranslator> ne
     slot = std::move(next);
     if (slot)
         QCoreApplication::installTranslator(slot.get());
+    NoteLanguageChanged();
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// A count that moves on whenever the application's translators change (the application hears
-// QEvent::LanguageChange) or another application object takes over: a text made in the shown
-// language is made again only when the count is not the one it was made at.
+// A count that moves on whenever the program changes its translators (NoteLanguageChanged) or
+// another application object takes over: a text made in the shown language is made again only
+// when the count is not the one it was made at.
 quint64 LanguageGeneration();
+// Told by whoever installs or removes a translator, right after.
+void NoteLanguageChanged();
 
 // One translated text, made once for each language shown.
 class KeptTranslation
