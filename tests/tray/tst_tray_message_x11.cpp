@@ -6,76 +6,20 @@
 #include "desktop/FreedesktopNotifier.h"
 #include "desktop/TrayIcon.h"
 #include "support/FakeNotificationServer.h"
+#include "support/FakeStatusNotifierWatcher.h"
 #include "support/Named.h"
 
 #include <QApplication>
-#include <QAtomicInt>
 #include <QDBusConnection>
 #include <QLabel>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QThread>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Stubwatch cannot save its settings");
 // A path and a custom vice's words as they may come: an ampersand and something like a tag.
 const QString kText = QStringLiteral("Could not be saved to /home/ann/M&Ms <b>2</b>/stubwatch.ini.");
-
-// A stand-in StatusNotifier watcher with a host registered, as a desktop panel runs it; it answers
-// from a thread of its own, since Qt asks it with blocking calls.
-class StatusNotifierWatcher : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-
-public:
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList items() const { return m_items; }
-
-    // Read from the test's thread.
-    QAtomicInt registered;
-
-public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString &service)
-    {
-        m_items << service;
-        registered.ref();
-    }
-    void RegisterStatusNotifierHost(const QString &) {}
-
-private:
-    QStringList m_items;
-};
-
-struct WatcherOnTheBus
-{
-    QThread thread;
-    StatusNotifierWatcher *watcher = new StatusNotifierWatcher;
-    const QString connection = QStringLiteral("fake-status-notifier-watcher");
-
-    bool start()
-    {
-        watcher->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::finished, watcher, &QObject::deleteLater);
-        thread.start();
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection);
-        // Its signals stay unexported: relaying them would need a helper object in its thread.
-        return bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), watcher,
-                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties)
-            && bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
-    }
-    ~WatcherOnTheBus()
-    {
-        QDBusConnection::disconnectFromBus(connection);
-        thread.quit();
-        thread.wait();
-    }
-};
 
 // Qt's balloon, where it shows one.
 QStringList balloonTexts()
@@ -109,7 +53,7 @@ private Q_SLOTS:
     // escaped for its markup, exactly as a notification's.
     void statusNotifierTray()
     {
-        WatcherOnTheBus watcher;
+        FakeStatusNotifierWatcher watcher;
         QVERIFY(watcher.start());
         FakeNotificationServer server(FakeNotificationServer::Behaviour::Answer,
                                       {QStringLiteral("body"), QStringLiteral("body-markup")});
@@ -118,7 +62,7 @@ private Q_SLOTS:
         TrayIcon tray;
         tray.setNotifier(&notifier);
         QVERIFY(tray.addIcon(QStringLiteral(" ")));
-        QTRY_VERIFY(watcher.watcher->registered.loadRelaxed() > 0); // the icon went to the StatusNotifier host
+        QTRY_VERIFY(watcher.registeredItems() > 0); // the icon went to the StatusNotifier host
         QVERIFY(tray.showMessage(kTitle, kText, true));
         notifier.notify(kTitle, kText); // a notification of the program's own, for comparison
         QTRY_COMPARE(server.received().size(), 2);
