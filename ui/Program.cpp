@@ -258,7 +258,10 @@ void Program::startUp(StartKind kind)
     loadStoredVice();
     m_startingUp = false;
     startMeters();
-    m_placement.moveTo({*m_options.windowLeft, *m_options.windowTop});
+    // Without a stored place the window is centred at the size it opens with, not at its designed
+    // size: unfolded at a first start, a window centred for the designed size would reach past the
+    // bottom of a small screen.
+    m_placement.moveTo(m_options.windowPlace.orElse(m_placement.centredPlace()));
     startTrayAndKey();
     showAtStart(kind);
     m_started = true;
@@ -299,18 +302,10 @@ void Program::readOptions()
     m_optionsInFile = m_options;
     m_window->setSoundEffectsChecked(m_options.soundEffects);
     m_engine.setSoundsOn(m_options.soundEffects);
-    m_hotKeyBox.load(m_options.hotKey());
+    m_hotKeyBox.load(m_options.hotKey);
     m_vices.setViceName(m_options.viceName);
     m_placement.setFold(m_options.windowWide.value_or(m_placement.wide()),
                         m_options.windowTall.value_or(m_placement.tall()));
-    // Without a stored place the window is centred at the size it opens with, not at its designed
-    // size: unfolded at a first start, a window centred for the designed size would reach past the
-    // bottom of a small screen.
-    const QPointF centre = m_placement.centredPlace();
-    if (!m_options.windowTop)
-        m_options.windowTop = centre.y();
-    if (!m_options.windowLeft)
-        m_options.windowLeft = centre.x();
     m_notifications->setEnabled(m_options.milestoneNotifications);
 }
 
@@ -401,15 +396,14 @@ void Program::tellSaveFailed(const QString &path, const QString &reason)
 ProgramOptions Program::optionsToSave() const
 {
     ProgramOptions o = m_options;
-    o.setHotKey(m_hotKeyBox.hotKey());
+    o.hotKey = m_hotKeyBox.hotKey();
     o.hotKeyUnavailableTold = m_hotPaste.toldUnavailable();
     o.hotKeyNotHeldTold = m_hotPaste.toldNotHeld();
     o.iconSpeed = m_animation.speed();
     o.soundEffects = m_model.soundsOn();
     o.viceName = m_vices.viceName();
     const QPointF place = m_placement.place();
-    o.windowTop = place.y();
-    o.windowLeft = place.x();
+    o.windowPlace = {place.x(), place.y()};
     o.windowVisible = m_window->isVisible();
     o.alwaysOnTop = m_alwaysOnTop.setting();
     o.windowWide = m_placement.wide();
@@ -613,8 +607,8 @@ void Program::putOptionsInForce(const ProgramOptions &stored, const ProgramOptio
         m_notifications->setEnabled(stored.milestoneNotifications);
     if (changed(&ProgramOptions::skin))
         m_skinner.setSkin(stored.skin);
-    if (stored.hotKey() != before.hotKey()) {
-        m_hotKeyBox.load(stored.hotKey());
+    if (changed(&ProgramOptions::hotKey)) {
+        m_hotKeyBox.load(stored.hotKey);
         m_hotKeyBox.showStoredKey();
     }
     // Read at start-up only; kept so that the next save does not put the old one back.
