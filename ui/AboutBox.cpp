@@ -2,12 +2,12 @@
 
 #include "desktop/StopwatchArt.h"
 #include "desktop/WebBrowser.h"
+#include "ui/UserNotice.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -202,9 +202,8 @@ void AboutBox::StartSysInfo()
             return;
         break;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ProgramInfo::kApplicationTitle),
-                    tr("System Information Is Unavailable At This Time"), QMessageBox::Ok, this);
-    box.exec();
+    UserNotice(this).tellAndWait(QString::fromUtf8(ProgramInfo::kApplicationTitle),
+                                 tr("System Information Is Unavailable At This Time"), UserNotice::Icon::None);
 }
 
 void AboutBox::openLink(const QString &address)
