@@ -44,7 +44,7 @@ QStringList shown(Program &p)
     return {named<QLineEdit>(w, "amountField")->text(), named<QLineEdit>(w, "priceField")->text(),
             named<QRadioButton>(w, "secondPackOption")->isChecked() ? QStringLiteral("second pack")
                                                                    : QStringLiteral("first pack"),
-            w.unitsResult(), w.moneyResult()};
+            named<QLabel>(w, "unitsResult")->text(), named<QLabel>(w, "moneyResult")->text()};
 }
 
 } // namespace

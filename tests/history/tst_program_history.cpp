@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -447,7 +448,7 @@ private Q_SLOTS:
         QCOMPARE(to.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
         QCOMPARE(to.read(QStringLiteral("Beer"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-11"));
         QVERIFY(!to.program->model().soundsOn());
-        QVERIFY(!to.w().metersShown());
+        QVERIFY(!to.find<QCheckBox>("metersBox")->isChecked());
         QCOMPARE(to.read(kProgramSection, QStringLiteral("SoundEffects")), QStringLiteral("0"));
         QCOMPARE(named<QTableWidget>(window, "attempts")->rowCount(), 1);
         QCOMPARE(to.program->attempts().attempts().first().note, QStringLiteral("Холодно, \"cold\""));

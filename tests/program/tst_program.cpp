@@ -1,4 +1,5 @@
 #include "settings/ProgramSettings.h"
+#include "support/FoldArrow.h"
 #include "support/ProgramRig.h"
 #include "ui/OdometerWidget.h"
 
@@ -46,9 +47,9 @@ private Q_SLOTS:
         QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
         QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("Q"));
         QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Ctrl - Q"));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 2);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 2);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 3);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("heightButton")), 3);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to hide quit details."));
         QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
         QCOMPARE(r.find<QCheckBox>("soundEffectsBox")->text(), QStringLiteral("Sound Effects"));
@@ -68,9 +69,9 @@ private Q_SLOTS:
     {
         Rig r(kLaterStart);
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 0);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 0);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to view quit details."));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 1);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("heightButton")), 1);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 

@@ -4,6 +4,7 @@
 // real window manager's frame, moves and always-on-top are tests/skin/tst_program_skin_x11.
 
 #include "settings/ProgramSettings.h"
+#include "support/FoldArrow.h"
 #include "support/ProgramRig.h"
 #include "ui/OdometerWidget.h"
 #include "ui/skin/Skinner.h"
@@ -80,17 +81,24 @@ private Q_SLOTS:
             auto *label = r.find<QLabel>("currencySymbol");
             QCOMPARE(label->palette().color(QPalette::Base), b);
             QCOMPARE(label->palette().color(QPalette::Text), t);
-            // The right arrow: its base on column 2 in the ink, its corner in the background.
-            const QImage right = r.w().arrow(0).toImage();
+            const auto picture = [&r](const char *button) {
+                return r.find<QToolButton>(button)->icon().pixmap(17, 17).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            // The right arrow (the folded width button's): its base on column 2 in the ink, its
+            // corner in the background.
+            QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 0);
+            const QImage right = picture("widthButton");
             QCOMPARE(right.pixelColor(2, 2), t);
             QCOMPARE(right.pixelColor(12, 7), t);
             QCOMPARE(right.pixelColor(0, 0), b);
-            // Each fold button shows its arrow, in the new colours.
-            using Fold = MainWindow::FoldButton;
-            for (const auto &[name, which] : {std::pair{"widthButton", Fold::Width}, std::pair{"heightButton", Fold::Height}}) {
-                auto *button = r.find<QToolButton>(name);
-                QCOMPARE(button->icon().pixmap(17, 17).toImage().convertToFormat(QImage::Format_RGB32),
-                         r.w().arrow(r.w().foldArrow(which)).toImage().convertToFormat(QImage::Format_RGB32));
+            // Each fold button shows its arrow, in the new colours: the background, and the ink at
+            // the arrow's tip.
+            static constexpr QPoint tip[4] = {{12, 7}, {7, 12}, {2, 7}, {7, 2}};
+            for (const char *name : {"widthButton", "heightButton"}) {
+                const int arrow = ShownArrow(*r.find<QToolButton>(name));
+                QVERIFY(arrow >= 0);
+                QCOMPARE(picture(name).pixelColor(0, 0), b);
+                QCOMPARE(picture(name).pixelColor(tip[arrow]), t);
             }
         };
         expectColours(background, text);

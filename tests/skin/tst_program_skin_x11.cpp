@@ -2,6 +2,7 @@
 // test's harness): the table's outer size, the drawn title bar, moves, always-on-top, and the
 // desktop's frame once the skin is disabled.
 
+#include "support/FoldArrow.h"
 #include "support/ProgramRig.h"
 #include "support/X11Probe.h"
 #include "ui/skin/Skinner.h"
@@ -39,7 +40,7 @@ private Q_SLOTS:
         QCOMPARE(w.size(), QSize(569, 537));
         // Centred on the screen (1024 x 768) at that size.
         QVERIFY((w.frameGeometry().center() - QPoint(512, 384)).manhattanLength() <= 2);
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 2);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 2);
 
         // The drawn title bar and its four buttons, on screen.
         TitleBar *bar = r.program->frame().titleBar();
