@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/TrayWait.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class TrayService;
+class WindowVisibility;
+
+// The program's icon in the tray: put there once start-up has the first figures, with the last
+// tick's tooltip; waited for a while when the program starts at login before the desktop's tray;
+// taken out at the end. While it sits in a tray a hidden window can be brought back from it.
+class ProgramTrayIcon : public QObject
+{
+    Q_OBJECT
+
+public:
+    // tray may be missing: there is then never an icon.
+    ProgramTrayIcon(TrayService *tray, WindowVisibility &visibility, QObject *parent = nullptr);
+    ~ProgramTrayIcon() override;
+
+    // The icon sits in a tray.
+    bool hooked() const { return m_hooked; }
+    // There is no tray yet, but one may come.
+    bool mayCome() const { return m_tray && !m_hooked; }
+    // The tooltip of the latest tick: shown while the icon is there, and the one it comes with.
+    void showTip(const QString &tip);
+    // Puts the icon in the tray, if there is one.
+    void add();
+    // Started at login before the desktop's tray: hidden, the window waits a while for one, and
+    // shows if none comes.
+    void waitForTray();
+    void stopWaiting() { m_wait.reset(); }
+    // Takes the icon out of the tray.
+    void remove();
+
+private:
+    void setHooked(bool hooked);
+
+    TrayService *m_tray;
+    WindowVisibility &m_visibility;
+    // A blank before any tick.
+    QString m_tip = QStringLiteral(" ");
+    bool m_added = false;
+    bool m_hooked = false;
+    std::unique_ptr<TrayWait> m_wait;
+};
