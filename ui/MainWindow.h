@@ -79,8 +79,6 @@ public:
     void showVice(const ViceLook &vice) override;
     void showQuitDetails(const StoredVice &vice) override;
     void showMeterHeadings(const MeterHeadings &headings) override;
-    // The vice as last shown.
-    const ViceLook &shownVice() const { return m_vice; }
 
     // HotKeyBoxView
     void showHotKeyName(const QString &name) override;
@@ -198,7 +196,7 @@ private:
     QLineEdit *m_hotKeyEdit;
     QLabel *m_hotKeyDescription;
 
-    ViceLook m_vice;
+    ViceLook m_vice; // as last shown
     QHash<const QLabel *, QString> m_captions;
     // The input that had the focus when it went outside the window (another program, a popup).
     QPointer<QObject> m_focusKeptAway;

@@ -88,22 +88,6 @@ public:
 
     MainWindow &window() { return *m_window; }
 
-    bool trayHooked() const { return m_trayIcon.hooked(); }
-    bool alwaysOnTop() const { return m_alwaysOnTop.isOn(); }
-    OptionsMenu &optionsMenu() { return *m_menu; }
-    WindowVisibility &visibility() { return m_visibility; }
-    MeterEngine &engine() { return m_meters.engine(); }
-    const MeterModel &model() const { return m_meters.model(); }
-    const TrayAnimation &animation() const { return m_animation; }
-    const SecondTimer &mainTimer() const { return *findChild<SecondTimer *>(QStringLiteral("meterTimer")); }
-    const HotKeyBox &hotKeyBox() const { return m_hotKeyBox; }
-    const HealthTimelineEntry &healthTimeline() const { return m_healthTimeline; }
-    HistoryEntry &history() { return m_history; }
-    AttemptHistory &attempts() { return m_attempts.history(); }
-    MilestoneNotifications &milestoneNotifications() { return m_notifications; }
-    Skinner &skinner() { return m_skinner; }
-    WindowFrame &frame() { return *m_frame; }
-
 private:
     void wireWindow();
     void wireSaves();

@@ -104,10 +104,10 @@ private Q_SLOTS:
         expectColours(background, text);
 
         // A skin picked while running recolours at once; so does a picture skin, from its pixels.
-        QVERIFY(r.program->skinner().setSkin(QStringLiteral("lagoon")));
-        const QImage picture = r.program->skinner().currentSkin()->picture;
+        QVERIFY(r.parts().skinner().setSkin(QStringLiteral("lagoon")));
+        const QImage picture = r.parts().skinner().currentSkin()->picture;
         expectColours(picture.pixelColor(29, 29), picture.pixelColor(34, 48));
-        QVERIFY(r.program->skinner().setSkin(QString()));
+        QVERIFY(r.parts().skinner().setSkin(QString()));
         expectColours(kOwnBackground, kOwnText);
     }
 
@@ -133,8 +133,8 @@ private Q_SLOTS:
         auto *money = r.find<OdometerWidget>("moneyCounter");
         QCOMPARE(label->text(), symbol);
         QCOMPARE(money->decimals(), decimals);
-        QCOMPARE(r.program->model().currencyDigits(), decimals);
-        r.program->engine().MeterTick();
+        QCOMPARE(r.parts().model().currencyDigits(), decimals);
+        r.parts().engine().MeterTick();
         QCOMPARE(money->decimals(), decimals); // the tick keeps them
 
         // The caption fits, and the counter starts a quarter of the label's width per letter right of it.
@@ -159,9 +159,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(QString, worn);
         ProgramRig r(kLaterStart + stored);
-        const Skin *skin = r.program->skinner().currentSkin();
+        const Skin *skin = r.parts().skinner().currentSkin();
         QCOMPARE(skin ? skin->id : QString(), worn);
-        QCOMPARE(r.program->frame().isSkinned(), !worn.isEmpty());
+        QCOMPARE(r.parts().frame().isSkinned(), !worn.isEmpty());
         QCOMPARE(bool(r.w().windowFlags() & Qt::FramelessWindowHint), !worn.isEmpty());
         r.program->unload();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("Skin")), worn);
@@ -180,8 +180,8 @@ private Q_SLOTS:
             QCOMPARE(texts, QStringList({"Fern Green", "Harbour Blue", "Lagoon", "Poppy Red", "-", "&Disable Skin*"}));
         }
         actionNamed(*skins, QStringLiteral("Poppy Red"))->trigger();
-        QTRY_VERIFY(r.program->frame().isSkinned());
-        QCOMPARE(r.program->skinner().skinChoice(), QStringLiteral("poppy-red"));
+        QTRY_VERIFY(r.parts().frame().isSkinned());
+        QCOMPARE(r.parts().skinner().skinChoice(), QStringLiteral("poppy-red"));
         QCOMPARE(r.find<OdometerWidget>("unitsCounter")->backColor(), QColor(230, 49, 28));
         r.entry("shutdownEntry")->trigger();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("Skin")), QStringLiteral("poppy-red"));
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, said);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("desktop's frames")));
         ProgramRig r(kLaterStart + "Skin=" + id.toUtf8() + "\n", true, {skins.path()});
-        QVERIFY(!r.program->frame().isSkinned());
+        QVERIFY(!r.parts().frame().isSkinned());
         QVERIFY(r.w().isVisible());
         QCOMPARE(r.find<OdometerWidget>("moneyCounter")->backColor(), kOwnBackground);
         QCOMPARE(r.find<QLabel>("currencySymbol")->text(), QStringLiteral("$"));
@@ -239,7 +239,7 @@ private Q_SLOTS:
         const QPoint designed(288, 424);
         QCOMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed + QPoint(WindowFrame::kBorder, TitleBar::barHeight()));
 
-        r.program->skinner().setSkin(QString());
+        r.parts().skinner().setSkin(QString());
         QTRY_COMPARE(r.w().frameGeometry().size(), QSize(569, 537));
         QVERIFY(r.w().width() < 569 && r.w().height() < 537);
         QTRY_COMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed);
@@ -252,7 +252,7 @@ private Q_SLOTS:
     void titleBarButtons()
     {
         ProgramRig r(kLaterStart);
-        TitleBar *bar = r.program->frame().titleBar();
+        TitleBar *bar = r.parts().frame().titleBar();
         QVERIFY(bar->isVisible());
 
         QTest::mouseClick(bar->button(TitleBar::OptionsButton), Qt::LeftButton);
@@ -260,7 +260,7 @@ private Q_SLOTS:
         r.menu().hide();
 
         QTest::mouseClick(bar->button(TitleBar::AlwaysOnTopButton), Qt::LeftButton);
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
 
         QTest::mouseClick(bar->button(TitleBar::CloseButton), Qt::LeftButton); // hides, to the tray
@@ -289,14 +289,14 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(bool, closeButton);
         ProgramRig r(kLaterStart + "gCurrentAlwaysOnTop=True\n");
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         bool checked = false;
         onNextDialog([&](QDialog *d) {
             checked = true;
-            QVERIFY(!r.program->alwaysOnTop());
+            QVERIFY(!r.parts().alwaysOnTop());
             QVERIFY(!(r.w().windowFlags() & Qt::WindowStaysOnTopHint));
             QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
-            WindowFrame *frame = r.program->skinner().frameOf(d);
+            WindowFrame *frame = r.parts().skinner().frameOf(d);
             QVERIFY(frame && frame->titleBar()->isVisible());
             QCOMPARE(bool(frame->titleBar()->button(TitleBar::CloseButton)), closeButton);
             QVERIFY(!frame->titleBar()->button(TitleBar::AlwaysOnTopButton));
@@ -310,7 +310,7 @@ private Q_SLOTS:
         named<QAction>(r.menu(), command.toLatin1().constData())->trigger();
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
