@@ -28,7 +28,6 @@ public:
     // Looks for the tray, for at most limitMs.
     void start(int limitMs);
     void stop();
-    bool waiting() const { return m_look.isActive(); }
 
 Q_SIGNALS:
     void trayCame();

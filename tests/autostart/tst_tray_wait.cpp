@@ -1,3 +1,4 @@
+#include "support/EventMarker.h"
 #include "support/FakeTrayService.h"
 #include "ui/TrayWait.h"
 
@@ -59,7 +60,8 @@ private Q_SLOTS:
         QTimer::singleShot(10000, &ended, &QEventLoop::quit); // a wait that never ends fails below
         wait.start(1000);
         ended.exec();
-        QVERIFY(!wait.waiting());
+        // It looks no more: nothing else comes of it.
+        QVERIFY(ProcessEventsUpToMarker());
         QCOMPARE(trayCame.size(), came ? 1 : 0);
         QCOMPARE(gaveUp.size(), came ? 0 : 1);
     }
