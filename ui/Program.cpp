@@ -323,13 +323,7 @@ void Program::showAtStart(StartKind kind)
 {
     const ProgramOptions &stored = m_options.stored();
     m_options.showMeters(stored.showMeters);
-    // Without a tray a hidden window could not be brought back: it starts shown. Started at login,
-    // it waits in the tray, and a while for a tray that has not come yet.
-    const bool shown = kind == StartKind::Normal && stored.windowVisible;
-    const bool waitForTray = kind == StartKind::AtLogin && m_trayIcon.mayCome();
-    m_visibility.showAtStart(shown || (!m_trayIcon.hooked() && !waitForTray));
-    if (waitForTray)
-        m_trayIcon.waitForTray();
+    m_trayIcon.showWindowAtStart(stored.windowVisible, kind == StartKind::AtLogin);
     m_alwaysOnTop.setOn(stored.alwaysOnTop);
     m_placement.applyFoldState();
 }
@@ -371,13 +365,7 @@ QWidget *Program::bringForward()
         m_bringForwardAtStart = true;
         return nullptr;
     }
-    m_visibility.show();
-    if (QWidget *dialog = QApplication::activeModalWidget()) {
-        dialog->raise();
-        dialog->activateWindow();
-        return dialog;
-    }
-    return m_window.get();
+    return m_visibility.bringForward();
 }
 
 void Program::showAbout()

@@ -24,8 +24,12 @@ void ProgramTrayIcon::add()
     setHooked(hooked);
 }
 
-void ProgramTrayIcon::waitForTray()
+void ProgramTrayIcon::showWindowAtStart(bool storedVisible, bool atLogin)
 {
+    const bool waitForTray = atLogin && m_tray && !m_hooked;
+    m_visibility.showAtStart((storedVisible && !atLogin) || (!m_hooked && !waitForTray));
+    if (!waitForTray)
+        return;
     m_wait = std::make_unique<TrayWait>(*m_tray);
     connect(m_wait.get(), &TrayWait::trayCame, this, [this] { setHooked(true); });
     connect(m_wait.get(), &TrayWait::gaveUp, &m_visibility, &WindowVisibility::show);

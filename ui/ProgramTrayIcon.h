@@ -24,15 +24,14 @@ public:
 
     // The icon sits in a tray.
     bool hooked() const { return m_hooked; }
-    // There is no tray yet, but one may come.
-    bool mayCome() const { return m_tray && !m_hooked; }
     // The tooltip of the latest tick: shown while the icon is there, and the one it comes with.
     void showTip(const QString &tip);
     // Puts the icon in the tray, if there is one.
     void add();
-    // Started at login before the desktop's tray: hidden, the window waits a while for one, and
-    // shows if none comes.
-    void waitForTray();
+    // The window shows at start-up as stored, or waits hidden in the tray. Without a tray a hidden
+    // window could not be brought back: it shows. Started at login, it waits in the tray, and a
+    // while for a tray that has not come yet, showing if none comes.
+    void showWindowAtStart(bool storedVisible, bool atLogin);
     void stopWaiting() { m_wait.reset(); }
     // Takes the icon out of the tray.
     void remove();

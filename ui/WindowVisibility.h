@@ -23,6 +23,9 @@ public:
     void showAtStart(bool show);
     // Brings the window up: restored, raised and active.
     void show();
+    // Shows the window, with an open dialog of the program's on top of it: the one that now has
+    // the focus.
+    QWidget *bringForward();
     // Hides the window to the tray.
     void hide();
     // The title bar's or the window menu's minimise: to the tray while there is one, otherwise
