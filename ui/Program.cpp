@@ -239,6 +239,8 @@ void Program::wireHistory()
 void Program::wireTray()
 {
     connect(&m_meters, &Meters::tooltipChanged, &m_trayIcon, &ProgramTrayIcon::showTip);
+    // While the icon sits in a tray, hiding the window hides it there.
+    connect(&m_trayIcon, &ProgramTrayIcon::hookedChanged, &m_visibility, &WindowVisibility::setTrayHooked);
     connect(&m_meters, &Meters::wholeMinute, &m_animation, &TrayAnimation::StartIconAnimation);
     if (!m_tray)
         return;

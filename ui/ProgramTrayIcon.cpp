@@ -46,6 +46,8 @@ void ProgramTrayIcon::remove()
 
 void ProgramTrayIcon::setHooked(bool hooked)
 {
+    if (hooked == m_hooked)
+        return;
     m_hooked = hooked;
-    m_visibility.setTrayHooked(hooked);
+    Q_EMIT hookedChanged(hooked);
 }

@@ -12,7 +12,7 @@ class WindowVisibility;
 
 // The program's icon in the tray: put there once start-up has the first figures, with the last
 // tick's tooltip; waited for a while when the program starts at login before the desktop's tray;
-// taken out at the end. While it sits in a tray a hidden window can be brought back from it.
+// taken out at the end.
 class ProgramTrayIcon : public QObject
 {
     Q_OBJECT
@@ -22,8 +22,6 @@ public:
     ProgramTrayIcon(TrayService *tray, WindowVisibility &visibility, QObject *parent = nullptr);
     ~ProgramTrayIcon() override;
 
-    // The icon sits in a tray.
-    bool hooked() const { return m_hooked; }
     // The tooltip of the latest tick: shown while the icon is there, and the one it comes with.
     void showTip(const QString &tip);
     // Puts the icon in the tray, if there is one.
@@ -35,6 +33,11 @@ public:
     void stopWaiting() { m_wait.reset(); }
     // Takes the icon out of the tray.
     void remove();
+
+Q_SIGNALS:
+    // The icon came to sit in a tray, or left it: a hidden window can be brought back from it, or
+    // no longer.
+    void hookedChanged(bool hooked);
 
 private:
     void setHooked(bool hooked);

@@ -486,7 +486,6 @@ private Q_SLOTS:
     void withoutATrayNothingHides()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentVisible=False\n", false);
-        QVERIFY(!r.parts().trayHooked());
         QVERIFY(r.w().isVisible()); // a stored hidden state starts shown
         QVERIFY(!r.w().close());
         QVERIFY(r.w().isVisible());

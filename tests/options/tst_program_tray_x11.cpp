@@ -32,7 +32,6 @@ private Q_SLOTS:
         TrayIcon tray;
         Program program(ProgramServices{&file, &clock, nullptr, &tray});
         program.startUp();
-        QVERIFY(ProgramParts{program}.trayHooked());
         QVERIFY(!program.window().isVisible());
 
         const QSystemTrayIcon &icon = *named<QSystemTrayIcon>(tray, "systemTrayIcon");
@@ -58,6 +57,9 @@ private Q_SLOTS:
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), 10000);
         QCOMPARE(named<QAction>(ProgramParts{program}.menu(), "showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
+        // In the tray: the close box hides the window there again.
+        program.window().close();
+        QVERIFY(!program.window().isVisible());
         program.unload();
     }
 };

@@ -61,8 +61,10 @@ private Q_SLOTS:
         QCOMPARE(r.parts().animation().speed(), 2);
         // The icon comes with the figures of the first tick, at the quit moment itself.
         QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral("-. 0. $0.00"));
-        QVERIFY(r.parts().trayHooked());
         QVERIFY(r.parts().meterTimer().isEnabled());
+        // In the tray: the close box hides the window there.
+        QVERIFY(!r.w().close());
+        QVERIFY(!r.w().isVisible());
     }
 
     void laterStartWithoutFoldState()
@@ -107,16 +109,17 @@ private Q_SLOTS:
         program.startUp(Program::StartKind::AtLogin);
         QVERIFY(!program.window().isVisible());
         QCOMPARE(named<QAction>(ProgramParts{program}.menu(), "showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
-        QCOMPARE(ProgramParts{program}.trayHooked(), trayAvailable);
         if (!trayAvailable) {
+            QSignalSpy hooked(&ProgramParts{program}.trayIcon(), &ProgramTrayIcon::hookedChanged);
             tray.trayAvailable = true;
-            QTRY_VERIFY(ProgramParts{program}.trayHooked());
-            QVERIFY(!program.window().isVisible());
-            // Hidden now hides to the tray, not to the task bar.
-            ProgramParts{program}.visibility().show();
-            program.window().close();
+            QVERIFY(hooked.wait());
+            QCOMPARE(hooked.last().first(), QVariant(true));
             QVERIFY(!program.window().isVisible());
         }
+        // In the tray, or now in the one that came: the window hides there, not to the task bar.
+        ProgramParts{program}.visibility().show();
+        program.window().close();
+        QVERIFY(!program.window().isVisible());
     }
 
     void visibilityMustBeExactlyTrue()

@@ -26,7 +26,7 @@ struct ProgramParts
     OptionsMenu &menu() const { return *named<OptionsMenu>(program.window(), "optionsMenu"); }
     WindowVisibility &visibility() const { return part<WindowVisibility>("windowVisibility"); }
     const TrayAnimation &animation() const { return part<TrayAnimation>("trayAnimation"); }
-    bool trayHooked() const { return part<ProgramTrayIcon>("trayIcon").hooked(); }
+    ProgramTrayIcon &trayIcon() const { return part<ProgramTrayIcon>("trayIcon"); }
     const HotKeyBox &hotKeyBox() const { return part<HotKeyBox>("hotKeyBox"); }
     const HealthTimelineEntry &healthTimeline() const { return part<HealthTimelineEntry>("healthTimeline"); }
     HistoryEntry &history() const { return part<HistoryEntry>("history"); }
