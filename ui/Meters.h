@@ -24,9 +24,7 @@ public:
            MilestoneNotifications &notifications, QObject *parent = nullptr);
 
     MeterModel &model() { return m_model; }
-    const MeterModel &model() const { return m_model; }
     MeterEngine &engine() { return m_engine; }
-    const MeterEngine &engine() const { return m_engine; }
 
     // The meter timer ticks each second, or no longer.
     void start() { m_timer.setEnabled(true); }

@@ -15,7 +15,6 @@ class WindowVisibility : public QObject
 public:
     explicit WindowVisibility(QWidget &window, QObject *parent = nullptr);
 
-    bool shown() const { return m_shown; }
     // Whether the tray icon is there to bring a hidden window back.
     void setTrayHooked(bool hooked) { m_trayHooked = hooked; }
 
