@@ -65,7 +65,7 @@ struct LanguageCode // a language's code ("de", "pt_BR"), empty for the desktop'
 {                   // chosen, since a missing key means the desktop's too and most files never name one
 };
 
-// Each member's key, for the few readers that need one setting alone.
+// Each setting's key, for the few readers that need one setting alone.
 namespace ProgramKey {
 #define STUBWATCH_PROGRAM_KEY_OF(name, key, member, type, def, rule, written) inline constexpr char name[] = key;
 STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_OF)
