@@ -102,6 +102,7 @@ void Program::wireWindow()
 {
     MainWindow *w = m_window.get();
     MeterEngine &engine = m_meters.engine();
+    // An edit goes into the meters' model first; what follows it reads the model.
     connect(w, &MainWindow::amountChanged, this, [&engine](const QString &t) { engine.onAmountChanged(t); });
     connect(w, &MainWindow::slippageChanged, this, [&engine](const QString &t) { engine.onSlippageChanged(t); });
     connect(w, &MainWindow::priceChanged, this, [&engine](const QString &t) { engine.onPriceChanged(t); });

@@ -56,9 +56,8 @@ struct ProgramServices
 };
 
 // The running program: builds its parts and wires them together, starts them up and ends them, in
-// a few named steps each. Its parts are its children, each by its object name: "meters",
-// "skinner", "trayAnimation", "trayIcon", "windowVisibility", "hotKeyBox", "quitAttempts",
-// "history", "healthTimeline", "milestoneNotifications".
+// a few named steps each. The parts that are objects are its children, each under an object name
+// that says what it is ("meters", "trayIcon", "quitAttempts"...).
 class Program : public QObject
 {
     Q_OBJECT
