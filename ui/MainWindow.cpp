@@ -413,8 +413,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool gained = event->type() == QEvent::FocusIn;
         // Focus leaving for another program, a hidden window or a popup menu stays with the
-        // input: that is no LostFocus, and its coming back no GotFocus. Coming back onto another
-        // input is a move between the window's controls, and the input left behind loses it then.
+        // input: it has not lost the focus, nor gained it when it comes back. Coming back onto
+        // another input is a move between the window's controls, and the input left behind loses
+        // it then.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool outside = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (!gained && outside) {
