@@ -17,9 +17,9 @@
 #include "settings/SettingsFile.h"
 #include "ui/Program.h"
 #include "ui/ProgramInfo.h"
+#include "ui/UserNotice.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -43,7 +43,7 @@ void tellNoAnswer()
     QCoreApplication::sendPostedEvents(&notifier);
     if (!settled || notShown) {
         QApplication::setWindowIcon(StopwatchArt::programIcon());
-        QMessageBox::warning(nullptr, title, body);
+        UserNotice(nullptr).tellAndWait(title, body, UserNotice::Icon::Warning);
     }
 }
 

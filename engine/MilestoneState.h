@@ -3,20 +3,20 @@
 #include <QString>
 #include <QtGlobal>
 
-// Milestone records of the current vice, stored per vice (under the keys in the comments, the
-// same for every vice).
+// Milestone records of the current vice, stored in each vice's section (the keys are in the
+// table of settings/ViceSettings.cpp).
 struct MilestoneState
 {
-    qint32 unitsMilestones = 0;       // gCigaretteHuzzahs: the last milestone, in units
-    qint32 moneyMilestones = 0;       // gMoneyHuzzahs: the last milestone, in money steps
-    qint32 timeMilestones = 0;        // gTimeHuzzahs: the last milestone, in time steps
-    double unitsMilestoneStep = 0;    // gCigaretteHuzzahIncrement
-    double moneyMilestoneStep = 0;    // gMoneyHuzzahIncrement
-    double timeMilestoneStep = 0;     // gTimeHuzzahIncrement, in seconds
-    QString unitsMilestoneTime;       // gCigaretteHuzzahTime: when the last one was reached
-    QString moneyMilestoneTime;       // gMoneyHuzzahTime
-    QString timeMilestoneTime;        // gTimeHuzzahTime
-    QString timeMilestoneText;        // gTimeHuzzahDisplay: the last time milestone in words
+    qint32 unitsMilestones = 0;       // the last milestone, in units
+    qint32 moneyMilestones = 0;       // the last milestone, in money steps
+    qint32 timeMilestones = 0;        // the last milestone, in time steps
+    double unitsMilestoneStep = 0;    // the units between two milestones
+    double moneyMilestoneStep = 0;    // the money between two milestones
+    double timeMilestoneStep = 0;     // the time between two milestones, in seconds
+    QString unitsMilestoneTime;       // when the last one was reached
+    QString moneyMilestoneTime;
+    QString timeMilestoneTime;
+    QString timeMilestoneText;        // the last time milestone in words
 
     bool operator==(const MilestoneState &) const = default;
 };

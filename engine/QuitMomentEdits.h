@@ -39,7 +39,6 @@ public:
     void reset(OleDate moment, std::optional<OleDate> setAt = std::nullopt);
     // The user changed the quit moment.
     void edited(OleDate moment);
-    bool editing() const { return m_editing; }
 
     // The quit details lost the focus: an edit under way is over.
     std::optional<EndedAttempt> settle();

@@ -24,7 +24,6 @@ Int RoundHalfEven(double x)
 
 // The "whole number" rule: a 32-bit signed result.
 inline qint32 WholeNumber(double x) { return RoundHalfEven<qint32>(x); }
-inline qint16 WholeNumber16(double x) { return RoundHalfEven<qint16>(x); }
 inline qint64 RoundHalfEvenToInt64(double x) { return RoundHalfEven<qint64>(x); }
 
 // Rounds to a number of decimals, halves to even (as the money odometer's value).

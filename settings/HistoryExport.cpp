@@ -389,6 +389,21 @@ const QStringList &TravellingProgramKeys()
     return keys;
 }
 
+std::optional<SettingsFile::KeyValues> StorableValues(const QString &section, const QJsonObject &values)
+{
+    SettingsFile::KeyValues pairs;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QString text = it.value().toString();
+        if (!it.value().isString() || text.size() > IniText::kMaxValueLength || text.contains(u'\n')
+            || text.contains(u'\r'))
+            return std::nullopt;
+        pairs.append({it.key(), text});
+    }
+    if (!IniText::whyUnstorable(section, pairs).isEmpty())
+        return std::nullopt;
+    return pairs;
+}
+
 SettingsFile::KeyValues StoredSectionValues(const QByteArray &text, const QString &section)
 {
     SettingsFile::KeyValues values;

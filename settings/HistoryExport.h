@@ -54,6 +54,9 @@ QByteArray DataJson(const DataDocument &document);
 const QStringList &TravellingProgramKeys();
 // The keys of a section as a settings text holds them, each once, with the values a read gives.
 SettingsFile::KeyValues StoredSectionValues(const QByteArray &settingsText, const QString &section);
+// A data file's values for a section as the settings file can hold them: each a text on one line
+// under a usable key; nothing when any is not.
+std::optional<SettingsFile::KeyValues> StorableValues(const QString &section, const QJsonObject &values);
 // Into the document: the quit details of each of the vices the settings text has a section for,
 // and the options that travel, as the text holds them.
 void AddStoredSettings(DataDocument &document, const QByteArray &settingsText, const QStringList &vices);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace {
 
@@ -88,8 +89,14 @@ struct Key
     bool (*stored)(const ProgramOptions &options);
 };
 
+// Each member has the type its line gives.
+#define STUBWATCH_PROGRAM_KEY_TYPE(name, key, member, type, def, rule, written)                      \
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(std::declval<ProgramOptions &>().member)>, type>);
+STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_TYPE)
+#undef STUBWATCH_PROGRAM_KEY_TYPE
+
 const std::array kKeys = {
-#define STUBWATCH_PROGRAM_KEY_ROW(member, key, type, def, rule, written)                             \
+#define STUBWATCH_PROGRAM_KEY_ROW(name, key, member, type, def, rule, written)                       \
     Key{QStringLiteral(key), written, takesEmpty(rule),                                          \
         [](const QString &stored, ProgramOptions &o) { take(stored, o.member, rule); },          \
         [](const ProgramOptions &o) { return storedText(o.member, rule); },                       \
@@ -99,6 +106,13 @@ const std::array kKeys = {
 };
 
 } // namespace
+
+ProgramOptions::ProgramOptions()
+{
+#define STUBWATCH_PROGRAM_DEFAULT(name, key, member, type, def, rule, written) member = def;
+    STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_DEFAULT)
+#undef STUBWATCH_PROGRAM_DEFAULT
+}
 
 void ReadProgramSettings(const SettingsFile &file, ProgramOptions &o)
 {

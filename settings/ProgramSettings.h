@@ -4,36 +4,38 @@
 #include "engine/OleDate.h"
 #include "settings/SettingsFile.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <optional>
 
-// The keys of the "stubwatch" section, one line each: the ProgramOptions member holding the value;
-// its key; the member's type; its default; how a stored value is read and written (rules below);
-// its place in the shutdown writing order. Start-up reads them in the order listed. An empty
-// optional is a default that start-up computes (the window's place, the fold state).
+// The keys of the "stubwatch" section, one line each: the setting's name (ProgramKey below); its
+// key; the ProgramOptions member holding the value; the member's type; its default; how a stored
+// value is read and written (rules below); its place in the shutdown writing order. Start-up reads
+// them in the order listed. An empty optional is a default that start-up computes (the window's
+// place, the fold state).
 //
-//   KEY(member,            key,                      type,                  default,                        rule,                  written)
-#define STUBWATCH_PROGRAM_KEYS(KEY)                                                                                                       \
-    KEY(iconSpeed,          "gIconSpeed",             int,                   2,                              WholeNumberIn(0, 3),   5)  \
-    KEY(soundEffects,       "SoundEffects",           bool,                  true,                           CheckState(),          6)  \
-    KEY(hotKeyAlt,          "CkAlt",                  bool,                  kDefaultHotKey.alt,             CheckState(),          1)  \
-    KEY(hotKeyCtrl,         "CkCtrl",                 bool,                  kDefaultHotKey.ctrl,            CheckState(),          2)  \
-    KEY(hotKeyShift,        "CkShift",                bool,                  kDefaultHotKey.shift,           CheckState(),          3)  \
-    KEY(hotKeyCode,         "VBHotKey1",              int,                   kDefaultHotKey.key,             WholeNumberIn(0, 255), 4)  \
-    KEY(hotKeyUnavailableTold, "HotKeyUnavailableTold", QString,             QString(),                      HeldText(),            14) \
-    KEY(hotKeyNotHeldTold,  "HotKeyNotHeldTold",      bool,                  false,                          Truth(),               14) \
-    KEY(viceName,           "gCurrentPoison",         QString,               QStringLiteral("Smoking"),      HeldText(),            7)  \
-    KEY(windowTop,          "gCurrentTop",            std::optional<double>, std::nullopt,                   Position(),            8)  \
-    KEY(windowLeft,         "gCurrentLeft",           std::optional<double>, std::nullopt,                   Position(),            9)  \
-    KEY(windowVisible,      "gCurrentVisible",        bool,                  true,                           ExactTrue(),           10) \
-    KEY(alwaysOnTop,        "gCurrentAlwaysOnTop",    bool,                  false,                          ExactTrue(),           11) \
-    KEY(windowWide,         "gMaxed",                 std::optional<bool>,   std::nullopt,                   Truth(),               12) \
-    KEY(windowTall,         "gMaxedUpDown",           std::optional<bool>,   std::nullopt,                   Truth(),               13) \
-    KEY(milestoneNotifications, "MilestoneNotifications", bool,              true,                           Truth(),               15) \
-    KEY(skin,               "Skin",                   QString,               QStringLiteral("harbour-blue"), ChosenText(),          16) \
-    KEY(showMeters,         "ShowMeters",             bool,                  true,                           CheckState(),          17) \
-    KEY(language,           "Language",               QString,               QString(),                      LanguageCode(),        18)
+//   KEY(name,                  key,                      member,                 type,                  default,                        rule,                  written)
+#define STUBWATCH_PROGRAM_KEYS(KEY)                                                                                                                                      \
+    KEY(iconSpeed,              "gIconSpeed",             iconSpeed,              int,                   2,                              WholeNumberIn(0, 3),   5)  \
+    KEY(soundEffects,           "SoundEffects",           soundEffects,           bool,                  true,                           CheckState(),          6)  \
+    KEY(hotKeyAlt,              "CkAlt",                  hotKey.alt,             bool,                  kDefaultHotKey.alt,             CheckState(),          1)  \
+    KEY(hotKeyCtrl,             "CkCtrl",                 hotKey.ctrl,            bool,                  kDefaultHotKey.ctrl,            CheckState(),          2)  \
+    KEY(hotKeyShift,            "CkShift",                hotKey.shift,           bool,                  kDefaultHotKey.shift,           CheckState(),          3)  \
+    KEY(hotKeyCode,             "VBHotKey1",              hotKey.key,             int,                   kDefaultHotKey.key,             WholeNumberIn(0, 255), 4)  \
+    KEY(hotKeyUnavailableTold,  "HotKeyUnavailableTold",  hotKeyUnavailableTold,  QString,               QString(),                      HeldText(),            14) \
+    KEY(hotKeyNotHeldTold,      "HotKeyNotHeldTold",      hotKeyNotHeldTold,      bool,                  false,                          Truth(),               14) \
+    KEY(viceName,               "gCurrentPoison",         viceName,               QString,               QStringLiteral("Smoking"),      HeldText(),            7)  \
+    KEY(windowTop,              "gCurrentTop",            windowPlace.top,        std::optional<double>, std::nullopt,                   Position(),            8)  \
+    KEY(windowLeft,             "gCurrentLeft",           windowPlace.left,       std::optional<double>, std::nullopt,                   Position(),            9)  \
+    KEY(windowVisible,          "gCurrentVisible",        windowVisible,          bool,                  true,                           ExactTrue(),           10) \
+    KEY(alwaysOnTop,            "gCurrentAlwaysOnTop",    alwaysOnTop,            bool,                  false,                          ExactTrue(),           11) \
+    KEY(windowWide,             "gMaxed",                 windowWide,             std::optional<bool>,   std::nullopt,                   Truth(),               12) \
+    KEY(windowTall,             "gMaxedUpDown",           windowTall,             std::optional<bool>,   std::nullopt,                   Truth(),               13) \
+    KEY(milestoneNotifications, "MilestoneNotifications", milestoneNotifications, bool,                  true,                           Truth(),               15) \
+    KEY(skin,                   "Skin",                   skin,                   QString,               QStringLiteral("harbour-blue"), ChosenText(),          16) \
+    KEY(showMeters,             "ShowMeters",             showMeters,             bool,                  true,                           CheckState(),          17) \
+    KEY(language,               "Language",               language,               QString,               QString(),                      LanguageCode(),        18)
 
 // How a stored value of the section is read and written. A value that is empty, or that its rule
 // cannot read, leaves the member as it was, which is its default.
@@ -63,30 +65,47 @@ struct LanguageCode // a language's code ("de", "pt_BR"), empty for the desktop'
 {                   // chosen, since a missing key means the desktop's too and most files never name one
 };
 
-// Each member's key, for the few readers that need one setting alone.
+// Each setting's key, for the few readers that need one setting alone.
 namespace ProgramKey {
-#define STUBWATCH_PROGRAM_KEY_OF(member, key, type, def, rule, written) inline constexpr char member[] = key;
+#define STUBWATCH_PROGRAM_KEY_OF(name, key, member, type, def, rule, written) inline constexpr char name[] = key;
 STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_KEY_OF)
 #undef STUBWATCH_PROGRAM_KEY_OF
 } // namespace ProgramKey
 
-// The program-wide options of the "stubwatch" section; its initial values are the defaults.
-// windowTop and windowLeft are the main window's edges in twips; windowWide shows the quit details
-// to the right, windowTall the band below.
+// The main window's top-left corner in twips, each edge as stored: an edge the file does not hold
+// is left to start-up, which centres the window there.
+struct WindowPlace
+{
+    std::optional<double> left;
+    std::optional<double> top;
+
+    // The place, an edge not stored taken from fallback.
+    QPointF orElse(const QPointF &fallback) const { return {left.value_or(fallback.x()), top.value_or(fallback.y())}; }
+    bool operator==(const WindowPlace &) const = default;
+};
+
+// The program-wide options of the "stubwatch" section. windowWide shows the quit details to the
+// right, windowTall the band below.
 struct ProgramOptions
 {
-#define STUBWATCH_PROGRAM_MEMBER(member, key, type, def, rule, written) type member = def;
-    STUBWATCH_PROGRAM_KEYS(STUBWATCH_PROGRAM_MEMBER)
-#undef STUBWATCH_PROGRAM_MEMBER
+    int iconSpeed;
+    bool soundEffects;
+    HotKey hotKey;
+    QString hotKeyUnavailableTold;
+    bool hotKeyNotHeldTold;
+    QString viceName;
+    WindowPlace windowPlace;
+    bool windowVisible;
+    bool alwaysOnTop;
+    std::optional<bool> windowWide;
+    std::optional<bool> windowTall;
+    bool milestoneNotifications;
+    QString skin;
+    bool showMeters;
+    QString language;
 
-    HotKey hotKey() const { return {hotKeyCode, hotKeyAlt, hotKeyCtrl, hotKeyShift}; }
-    void setHotKey(const HotKey &k)
-    {
-        hotKeyCode = k.key;
-        hotKeyAlt = k.alt;
-        hotKeyCtrl = k.ctrl;
-        hotKeyShift = k.shift;
-    }
+    // Every option at its default, as the table gives it.
+    ProgramOptions();
 };
 
 inline const QString kProgramSection = QStringLiteral("stubwatch");

@@ -2,12 +2,13 @@
 
 #include "desktop/StopwatchArt.h"
 #include "desktop/WebBrowser.h"
+#include "ui/UserNotice.h"
+#include "ui/WindowBackground.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -18,8 +19,6 @@
 #include <string_view>
 
 namespace {
-
-const QColor kBackground(237, 253, 254); // the main window's background
 
 // An etched rule across the box: a grey line over a white one two pixels high.
 class EtchedLine : public QWidget
@@ -104,7 +103,7 @@ AboutBox::AboutBox(WebBrowser *web, QWidget *parent, QList<SysInfoTool> sysInfoT
     setWindowIcon(StopwatchArt::programIcon());
     setFont(boxFont());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
+    pal.setColor(QPalette::Window, kWindowBackground);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -202,9 +201,8 @@ void AboutBox::StartSysInfo()
             return;
         break;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ProgramInfo::kApplicationTitle),
-                    tr("System Information Is Unavailable At This Time"), QMessageBox::Ok, this);
-    box.exec();
+    UserNotice(this).tellAndWait(QString::fromUtf8(ProgramInfo::kApplicationTitle),
+                                 tr("System Information Is Unavailable At This Time"), UserNotice::Icon::None);
 }
 
 void AboutBox::openLink(const QString &address)

@@ -3,6 +3,7 @@
 #include "engine/CaptionText.h"
 #include "ui/Twips.h"
 #include "ui/TypingLimit.h"
+#include "ui/WindowBackground.h"
 #include "ui/skin/WindowFrame.h"
 #include "vices/ViceCatalogue.h"
 #include "vices/ViceSwitcher.h"
@@ -20,8 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-const QColor kBackground(237, 253, 254);
 
 // The layout's size is that of the whole window, border and caption included; the client area is
 // what remains inside a fixed dialog frame (3 pixels each side, a 19-pixel caption).
@@ -53,7 +52,7 @@ CustomizeDialog::CustomizeDialog(CustomViceEditorLogic &logic, QWidget *owner)
     setModal(true);
     setFont(programFont());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
+    pal.setColor(QPalette::Window, kWindowBackground);
     setPalette(pal);
     setAutoFillBackground(true);
 

@@ -8,6 +8,7 @@
 #include "ui/HistoryChart.h"
 #include "ui/HistorySource.h"
 #include "ui/NoteEdit.h"
+#include "ui/UserNotice.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QDialogButtonBox>
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -467,14 +467,9 @@ void HistoryWindow::deleteAttempt()
     if (!chosen)
         return;
     const Attempt a = *chosen;
-    QMessageBox ask(QMessageBox::Question, tr("Delete Attempt"),
-                    tr("Delete the attempt from %1 to %2? It cannot be brought back.")
-                        .arg(GeneralDate(a.start.local), GeneralDate(a.end.local)),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    ask.setObjectName(QStringLiteral("confirmDelete"));
-    ask.setDefaultButton(QMessageBox::No);
-    dress(&ask);
-    if (ask.exec() != QMessageBox::Yes)
+    const QString question = tr("Delete the attempt from %1 to %2? It cannot be brought back.")
+                                 .arg(GeneralDate(a.start.local), GeneralDate(a.end.local));
+    if (!UserNotice(this, m_dressDialog).ask(tr("Delete Attempt"), question, QStringLiteral("confirmDelete")))
         return;
     if (!m_history.remove(a.id))
         tell(tr("Delete Attempt"),
@@ -592,11 +587,9 @@ void HistoryWindow::importJson()
 
 void HistoryWindow::tell(const QString &title, const QString &text, bool warning)
 {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("historyMessage"));
-    box.setTextFormat(Qt::PlainText);
-    dress(&box);
-    box.exec();
+    UserNotice(this, m_dressDialog)
+        .tellAndWait(title, text, warning ? UserNotice::Icon::Warning : UserNotice::Icon::Information,
+                     QStringLiteral("historyMessage"));
 }
 
 void HistoryWindow::dress(QWidget *dialog) const

@@ -12,9 +12,9 @@ class HotKeyBoxView
 {
 public:
     virtual ~HotKeyBoxView() = default;
-    virtual void showHotKeyName(const QString &name) = 0;        // HotKey
+    virtual void showHotKeyName(const QString &name) = 0;        // in the key box
     virtual void showHotKeyDescription(const QString &text) = 0; // beside the key's name
-    // CkAlt, CkCtrl, CkShift; setting a box runs its handling, as a click would.
+    // The Alt, Ctrl and Shift boxes; setting a box runs its handling, as a click would.
     virtual void showModifiers(bool alt, bool ctrl, bool shift) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/CaptionText.h"
 #include "ui/OdometerWidget.h"
 #include "ui/Twips.h"
+#include "ui/WindowBackground.h"
 #include "vices/ViceCatalogue.h"
 
 #include <QApplication>
@@ -24,8 +25,6 @@
 #include <QVBoxLayout>
 
 #include <utility>
-
-const QColor MainWindow::kBackground(237, 253, 254);
 
 namespace {
 
@@ -89,8 +88,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(programFont());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
-    pal.setColor(QPalette::Button, kBackground);
+    pal.setColor(QPalette::Window, kWindowBackground);
+    pal.setColor(QPalette::Button, kWindowBackground);
     setPalette(pal);
     setAutoFillBackground(true);
     m_content = new QWidget(this);
@@ -168,7 +167,7 @@ void MainWindow::showFoldButton(FoldButton which, int arrowIndex, const QString 
     else
         b->setAccessibleDescription(unfolded ? tr("Hides the milestones, options and hotpaste key.")
                                              : tr("Shows the milestones, options and hotpaste key."));
-    b->setIcon(QIcon(arrow(arrowIndex)));
+    b->setIcon(QIcon(m_arrows[size_t(arrowIndex & 3)]));
     b->setIconSize(QSize(17, 17));
 }
 
@@ -234,9 +233,6 @@ void MainWindow::showReading(const MeterReading &reading)
     if (reading.lastMilestones)
         setCaption(m_lastMilestones, *reading.lastMilestones);
 }
-
-QString MainWindow::unitsResult() const { return caption(m_unitsResult); }
-QString MainWindow::moneyResult() const { return caption(m_moneyResult); }
 
 void MainWindow::setPriceText(const QString &text) { m_priceEdit->setText(text); }
 
@@ -308,7 +304,6 @@ void MainWindow::showVice(const ViceLook &vice)
     fitCaptions();
 }
 
-bool MainWindow::metersShown() const { return m_metersBox->isChecked(); }
 
 void MainWindow::showMeterHeadings(const MeterHeadings &headings)
 {
@@ -385,7 +380,7 @@ void MainWindow::setArrowPictures(const std::array<QImage, 4> &arrows)
     for (size_t a = 0; a < arrows.size(); ++a)
         m_arrows[a] = QPixmap::fromImage(arrows[a]);
     for (FoldButton which : {FoldButton::Width, FoldButton::Height}) {
-        showFoldButton(which, foldArrow(which), foldButton(which)->toolTip());
+        showFoldButton(which, m_foldArrows[which == FoldButton::Width ? 0 : 1], foldButton(which)->toolTip());
     }
 }
 
@@ -418,8 +413,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool gained = event->type() == QEvent::FocusIn;
         // Focus leaving for another program, a hidden window or a popup menu stays with the
-        // input: that is no LostFocus, and its coming back no GotFocus. Coming back onto another
-        // input is a move between the window's controls, and the input left behind loses it then.
+        // input: it has not lost the focus, nor gained it when it comes back. Coming back onto
+        // another input is a move between the window's controls, and the input left behind loses
+        // it then.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool outside = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (!gained && outside) {

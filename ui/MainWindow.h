@@ -47,14 +47,8 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    static const QColor kBackground;
-
-    // The fold buttons' arrow pictures, index 0 right, 1 down, 2 left, 3 up (setArrowPictures).
-    const QPixmap &arrow(int index) const { return m_arrows[size_t(index & 3)]; }
-    // A fold button shows an arrow.
+    // A fold button shows an arrow: 0 right, 1 down, 2 left, 3 up.
     void showFoldButton(FoldButton which, int arrow, const QString &tooltip);
-    // The arrow a fold button shows.
-    int foldArrow(FoldButton which) const { return m_foldArrows[which == FoldButton::Width ? 0 : 1]; }
 
     // Fills the vice list without running its handling; nothing is selected.
     void setViceList(const QStringList &names);
@@ -65,16 +59,12 @@ public:
     void setSoundEffectsChecked(bool checked);
     // Ticks or clears the Meters box, which runs its handling.
     void setMetersChecked(bool checked);
-    bool metersShown() const; // the Meters box ticked
     // The rolling counters, or the figures in words.
     void showMetersOrWords(bool meters);
 
     // What the meters show: the result labels, the counters and the list of last milestones, each
     // as far as the reading changes it.
     void showReading(const MeterReading &reading);
-    // What the result labels show.
-    QString unitsResult() const;
-    QString moneyResult() const;
 
     // Inputs set from code, which runs their change handling as a user's edit would.
     void setQuitDate(const QDate &date);
@@ -89,8 +79,6 @@ public:
     void showVice(const ViceLook &vice) override;
     void showQuitDetails(const StoredVice &vice) override;
     void showMeterHeadings(const MeterHeadings &headings) override;
-    // The vice as last shown.
-    const ViceLook &shownVice() const { return m_vice; }
 
     // HotKeyBoxView
     void showHotKeyName(const QString &name) override;
@@ -162,6 +150,7 @@ private:
     void setAmountText(const QString &text);
     void setTimeUnitIndex(int index);
 
+    // The fold buttons' arrow pictures, index 0 right, 1 down, 2 left, 3 up (setArrowPictures).
     std::array<QPixmap, 4> m_arrows;
     std::array<int, 2> m_foldArrows{0, 1}; // the width button's arrow, the height button's
     // The controls' area, inside the contents margins (a drawn title bar's among them).
@@ -207,7 +196,7 @@ private:
     QLineEdit *m_hotKeyEdit;
     QLabel *m_hotKeyDescription;
 
-    ViceLook m_vice;
+    ViceLook m_vice; // as last shown
     QHash<const QLabel *, QString> m_captions;
     // The input that had the focus when it went outside the window (another program, a popup).
     QPointer<QObject> m_focusKeptAway;

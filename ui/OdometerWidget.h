@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QEasingCurve>
 #include <QPixmap>
-#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
@@ -15,30 +14,11 @@ class OdometerRoll;
 // turns the carry wheels together like a real odometer); when the shown digits do not change,
 // nothing is repainted and no timer runs. A roll wakes only when some wheel's picture will have
 // moved by a whole pixel, at most every kFrameMs, and repaints only the wheels that moved.
-//
-// The meters drive it through numbered properties (setProperty(id, value) / property(id)):
-// 13 value, 6 digits, 4 decimals, 27 display setting (the pace of the roll), 5 digit colour,
-// 14 background colour. Colours are QColor or a 32-bit value with red in the low byte.
 class OdometerWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(double value READ value WRITE setValue)
-    Q_PROPERTY(int digits READ digits WRITE setDigits)
-    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
-    Q_PROPERTY(int displaySetting READ displaySetting WRITE setDisplaySetting)
-    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
-    Q_PROPERTY(QColor digitColor READ digitColor WRITE setDigitColor)
 
 public:
-    enum Property {
-        DecimalsProperty = 4,
-        DigitColorProperty = 5,
-        DigitsProperty = 6,
-        ValueProperty = 13,
-        BackColorProperty = 14,
-        DisplaySettingProperty = 27,
-    };
-
     // Wheels actually drawn, whatever digit count is set.
     static constexpr int kMaxWheels = 18;
     // The shortest time between two frames of a roll: a little over 30 frames a second, so that a
@@ -47,13 +27,6 @@ public:
 
     explicit OdometerWidget(QWidget *parent = nullptr);
     ~OdometerWidget() override;
-
-    using QObject::property;
-    using QObject::setProperty;
-    // False (and nothing changes) for an unknown id or a value of the wrong kind.
-    bool setProperty(int id, const QVariant &value);
-    // An invalid QVariant for an unknown id.
-    QVariant property(int id) const;
 
     double value() const { return m_value; }
     void setValue(double value);
@@ -83,8 +56,6 @@ public:
     QRect wheelGeometry(int wheel) const;
     // Where the minus is drawn; empty while the value is not negative.
     QRect signGeometry() const;
-
-    static QColor colorFromRgbValue(quint32 rgb);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

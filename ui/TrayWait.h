@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 class TrayService;
 
@@ -16,13 +17,17 @@ class TrayWait : public QObject
 public:
     // How long a program started at login waits for the tray before it shows its window.
     static constexpr int kAtLoginMs = 10000;
+    // A steady clock in milliseconds.
+    using MsecsClock = std::function<qint64()>;
 
+    // Looks for the tray every quarter second.
     explicit TrayWait(TrayService &tray, QObject *parent = nullptr);
+    // Looks every lookEveryMs, and measures the wait on clock.
+    TrayWait(TrayService &tray, MsecsClock clock, int lookEveryMs, QObject *parent = nullptr);
 
-    // Looks for the tray every quarter second, for at most limitMs.
+    // Looks for the tray, for at most limitMs.
     void start(int limitMs);
     void stop();
-    bool waiting() const { return m_poll.isActive(); }
 
 Q_SIGNALS:
     void trayCame();
@@ -32,7 +37,8 @@ private:
     void look();
 
     TrayService &m_tray;
-    QTimer m_poll;
-    QElapsedTimer m_since;
+    MsecsClock m_clock;
+    QTimer m_look;
+    qint64 m_since = 0;
     int m_limitMs = 0;
 };

@@ -16,9 +16,9 @@ public:
     // The frame gives the window its size: the fold sizes are outer sizes, title bar included.
     WindowPlacement(MainWindow &window, WindowFrame &frame) : m_window(window), m_frame(frame) {}
 
-    // The quit details show (stored as gMaxed).
+    // The quit details show (stored with the options, as windowWide).
     bool wide() const { return m_wide; }
-    // The milestones, options and hot key show (stored as gMaxedUpDown).
+    // The milestones, options and hot key show (stored with the options, as windowTall).
     bool tall() const { return m_tall; }
     // Takes a fold state without showing it yet.
     void setFold(bool wide, bool tall);

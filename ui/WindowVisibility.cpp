@@ -25,6 +25,17 @@ void WindowVisibility::show()
     setShown(true);
 }
 
+QWidget *WindowVisibility::bringForward()
+{
+    show();
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return dialog;
+    }
+    return &m_window;
+}
+
 void WindowVisibility::hide()
 {
     setShown(false);

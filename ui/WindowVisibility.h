@@ -15,7 +15,6 @@ class WindowVisibility : public QObject
 public:
     explicit WindowVisibility(QWidget &window, QObject *parent = nullptr);
 
-    bool shown() const { return m_shown; }
     // Whether the tray icon is there to bring a hidden window back.
     void setTrayHooked(bool hooked) { m_trayHooked = hooked; }
 
@@ -23,6 +22,9 @@ public:
     void showAtStart(bool show);
     // Brings the window up: restored, raised and active.
     void show();
+    // Shows the window, with an open dialog of the program's on top of it: the one that now has
+    // the focus.
+    QWidget *bringForward();
     // Hides the window to the tray.
     void hide();
     // The title bar's or the window menu's minimise: to the tray while there is one, otherwise

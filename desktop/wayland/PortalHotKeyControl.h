@@ -48,10 +48,6 @@ public:
     HotKeyDelivery delivery() const override;
     std::optional<HeldHotKey> heldKey() const override;
 
-    // The trigger the desktop reports for the bound shortcut, in its words ("Ctrl+Alt+Q"); empty
-    // until bound.
-    QString boundTrigger() const { return m_boundTrigger; }
-
     // The token of the portal session, the same at every start.
     static const QString kSessionToken;
 

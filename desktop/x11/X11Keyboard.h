@@ -48,7 +48,6 @@ public:
     // Whether the server speaks XKB; without it nothing else here works.
     bool hasXkb() const { return m_deviceId >= 0; }
     uint8_t xkbEventBase() const { return m_xkbEventBase; }
-    int32_t deviceId() const { return m_deviceId; }
 
     // Reads the keymap, the state and the modifier map; false when the server did not answer.
     bool load();

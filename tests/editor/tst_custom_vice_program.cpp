@@ -39,12 +39,12 @@ QString field(QDialog &d, const char *name) { return named<QLineEdit>(d, name)->
 // What a user sees of the custom vice: the inputs and the figures.
 QStringList shown(Program &p)
 {
-    p.engine().MeterTick();
+    ProgramParts{p}.engine().MeterTick();
     MainWindow &w = p.window();
     return {named<QLineEdit>(w, "amountField")->text(), named<QLineEdit>(w, "priceField")->text(),
             named<QRadioButton>(w, "secondPackOption")->isChecked() ? QStringLiteral("second pack")
                                                                    : QStringLiteral("first pack"),
-            w.unitsResult(), w.moneyResult()};
+            named<QLabel>(w, "unitsResult")->text(), named<QLabel>(w, "moneyResult")->text()};
 }
 
 } // namespace

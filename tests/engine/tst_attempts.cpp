@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(!edits.poll());
         clock.advanceSeconds(1);
         QCOMPARE(edits.poll(), std::optional(EndedAttempt{monthAgo, at(2024, 5, 31, 12)}));
-        QVERIFY(!edits.editing());
+        QVERIFY(!edits.settle()); // nothing under way: leaving the field ends nothing more
         QVERIFY(!edits.poll()); // once
 
         // A correction of the moment just set records nothing, even settled by the focus leaving.

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -82,7 +83,7 @@ void acknowledge(QString *text)
 HistoryWindow &openHistory(ProgramRig &r, const QString &path)
 {
     r.entry("historyEntry")->trigger();
-    HistoryWindow *window = r.program->history().window();
+    HistoryWindow *window = r.parts().history().window();
     const auto answer = [path](QWidget *, const QString &, const QString &, const QString &) { return path; };
     window->setFileQuestions(answer, answer);
     return *window;
@@ -112,7 +113,7 @@ private Q_SLOTS:
     void windowMenuEntry()
     {
         ProgramRig r(kQuitEarlier);
-        std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
+        std::unique_ptr<QMenu> windowMenu(r.parts().skinner().createWindowMenu(&r.parts().frame()));
         QVERIFY(captionsOf(*windowMenu).contains(QStringLiteral("&Start Again...")));
         QStringList keys;
         for (const QString &caption : captionsOf(*windowMenu)) {
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(keys.size() >= 3);
         // Another window's menu has no such entry.
         QWidget other;
-        std::unique_ptr<QMenu> otherMenu(r.program->skinner().createWindowMenu(r.program->skinner().addWindow(&other)));
+        std::unique_ptr<QMenu> otherMenu(r.parts().skinner().createWindowMenu(r.parts().skinner().addWindow(&other)));
         QVERIFY(!captionsOf(*otherMenu).contains(QStringLiteral("&Start Again...")));
     }
 
@@ -135,23 +136,23 @@ private Q_SLOTS:
     void historyWindowFollowsTheProgram()
     {
         ProgramRig r(kQuitEarlier + "[Beer]\nDTPicker1=2003-07-11\nDTPicker2=21:50:29\n");
-        QVERIFY(!r.program->history().window());
+        QVERIFY(!r.parts().history().window());
         r.entry("historyEntry")->trigger();
-        HistoryWindow *window = r.program->history().window();
+        HistoryWindow *window = r.parts().history().window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->parentWidget(), &r.w());
         QVERIFY(!window->isModal());
-        QVERIFY(r.program->skinner().frameOf(window));
+        QVERIFY(r.parts().skinner().frameOf(window));
 
         QCOMPARE(named<QLabel>(*window, "vice")->text(), QStringLiteral("Smoking"));
         QCOMPARE(named<QLabel>(*window, "currentAttempt")->text(),                  QStringLiteral("1 week, 4 days, 13 hours, 50 minutes and 29 seconds"));
         // What the meters count: 11 days and a bit at 20 a day, less the 3 smoked.
-        QCOMPARE(r.program->engine().progress().shown.unitsText, QStringLiteral("229"));
+        QCOMPARE(r.parts().engine().progress().shown.unitsText, QStringLiteral("229"));
         QCOMPARE(named<QLabel>(*window, "totalUnits")->text(), QStringLiteral("229"));
         // The chart wears the skin, and the next one once it changes.
         auto *chart = window->findChild<HistoryChart *>();
         const QColor before = chart->colours().background;
-        r.program->skinner().setSkin(QStringLiteral("poppy-red"));
+        r.parts().skinner().setSkin(QStringLiteral("poppy-red"));
         QVERIFY(chart->colours().background != before);
 
         r.find<QComboBox>("viceList")->setCurrentIndex(1); // Beer, a day ago
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(named<QLabel>(*window, "currentAttempt")->text().startsWith(QStringLiteral("1 day")));
 
         window->close();
-        QTRY_VERIFY(!r.program->history().window());
+        QTRY_VERIFY(!r.parts().history().window());
     }
 
     // The units column and figure are those not consumed, also while the meters count down: a
@@ -168,14 +169,14 @@ private Q_SLOTS:
     {
         ProgramRig r(QByteArray(kQuitEarlier).replace("DTPicker1=2003-07-01", "DTPicker1=2003-08-01"));
         r.entry("historyEntry")->trigger();
-        HistoryWindow *window = r.program->history().window();
-        QCOMPARE(r.program->model().headings().units, QStringLiteral("Cigarettes remaining"));
+        HistoryWindow *window = r.parts().history().window();
+        QCOMPARE(r.parts().model().headings().units, QStringLiteral("Cigarettes remaining"));
         QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("Cigarettes not smoked, in all:"));
         QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
                  QStringLiteral("Cigarettes not smoked"));
 
         r.find<QComboBox>("viceList")->setCurrentIndex(5); // M&Ms
-        QCOMPARE(r.program->model().headings().units, QStringLiteral("M&&Ms remaining"));
+        QCOMPARE(r.parts().model().headings().units, QStringLiteral("M&&Ms remaining"));
         QCOMPARE(named<QLabel>(*window, "totalUnitsHeading")->text(), QStringLiteral("M&&Ms not eaten, in all:"));
         QCOMPARE(named<QTableWidget>(*window, "attempts")->horizontalHeaderItem(3)->text(),
                  QStringLiteral("M&Ms not eaten"));
@@ -187,13 +188,13 @@ private Q_SLOTS:
         ProgramRig r(kQuitEarlier);
         Attempt earlier = CountAttempt(SmokingDetails(), LocalMoment::at(at(2003, 5, 1)),
                                        LocalMoment::at(at(2003, 6, 1)), AttemptEnding::DateTyped);
-        QVERIFY(r.program->attempts().add(earlier));
+        QVERIFY(r.parts().attempts().add(earlier));
         HistoryWindow &window = openHistory(r, r.dir.filePath(QStringLiteral("no such file.json")));
         named<QTableWidget>(window, "attempts")->selectRow(0);
         QStringList skinned;
         for (const char *button : {"editNote", "delete", "import"}) {
             whenModal([&r, &skinned](QWidget &w) {
-                const WindowFrame *frame = r.program->skinner().frameOf(&w);
+                const WindowFrame *frame = r.parts().skinner().frameOf(&w);
                 if (frame && frame->isSkinned() && frame->titleBar()->isVisible())
                     skinned.append(w.objectName());
                 qobject_cast<QDialog *>(&w)->reject();
@@ -201,7 +202,7 @@ private Q_SLOTS:
             click(window, button);
         }
         QCOMPARE(skinned, QStringList({"noteDialog", "confirmDelete", "historyMessage"}));
-        QCOMPARE(r.program->attempts().attempts().size(), 1);
+        QCOMPARE(r.parts().attempts().attempts().size(), 1);
     }
 
     // OK keeps the attempt that ended, with its note, and starts the new one: the quit moment,
@@ -210,7 +211,7 @@ private Q_SLOTS:
     {
         ProgramRig r(kQuitEarlier);
         r.entry("historyEntry")->trigger();
-        HistoryWindow *window = r.program->history().window();
+        HistoryWindow *window = r.parts().history().window();
         whenModal([](QWidget &w) {
             auto *dialog = qobject_cast<StartAgainDialog *>(&w);
             QVERIFY(dialog);
@@ -219,7 +220,7 @@ private Q_SLOTS:
         });
         r.entry("startAgainEntry")->trigger();
 
-        const QList<Attempt> kept = r.program->attempts().attemptsOf(QStringLiteral("Smoking"));
+        const QList<Attempt> kept = r.parts().attempts().attemptsOf(QStringLiteral("Smoking"));
         QCOMPARE(kept.size(), 1);
         const Attempt &a = kept.first();
         QCOMPARE(a.start.local, at(2003, 7, 1, 8));
@@ -244,7 +245,7 @@ private Q_SLOTS:
         // The new start is no typed edit: time passing records nothing more.
         r.clock.advanceSeconds(2 * 86400);
         r.program->unload();
-        QCOMPARE(r.program->attempts().attempts().size(), 1);
+        QCOMPARE(r.parts().attempts().attempts().size(), 1);
     }
 
     // A start before the attempt under way began is not to be had: at the earliest, the attempt
@@ -261,7 +262,7 @@ private Q_SLOTS:
         });
         r.entry("startAgainEntry")->trigger();
         QCOMPARE(earliest, at(2003, 7, 1, 8, 0, 1).toDateTime());
-        const QList<Attempt> kept = r.program->attempts().attempts();
+        const QList<Attempt> kept = r.parts().attempts().attempts();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().start.local, at(2003, 7, 1, 8));
         QCOMPARE(kept.first().end.local, at(2003, 7, 1, 8, 0, 1));
@@ -286,7 +287,7 @@ private Q_SLOTS:
             named<NoteEdit>(w, "note")->setNote(QStringLiteral("never mind"));
             qobject_cast<QDialog *>(&w)->reject();
         });
-        std::unique_ptr<QMenu> windowMenu(r.program->skinner().createWindowMenu(&r.program->frame()));
+        std::unique_ptr<QMenu> windowMenu(r.parts().skinner().createWindowMenu(&r.parts().frame()));
         for (QAction *a : windowMenu->actions()) {
             if (a->text() == QStringLiteral("&Start Again..."))
                 a->trigger();
@@ -345,15 +346,15 @@ private Q_SLOTS:
         // Typing passes through other dates on the way; none of them is an attempt's end.
         date->setDate(QDate(2003, 1, 2));
         date->setDate(typed);
-        QCOMPARE(r.program->attempts().attempts().size(), 0);
+        QCOMPARE(r.parts().attempts().attempts().size(), 0);
         if (byFocus) {
             focus(date, QEvent::FocusOut);
             QCoreApplication::processEvents();
         } else {
             r.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds);
-            QTRY_COMPARE(r.program->attempts().attempts().size(), qsizetype(kept));
+            QTRY_COMPARE(r.parts().attempts().attempts().size(), qsizetype(kept));
         }
-        const QList<Attempt> attempts = r.program->attempts().attempts();
+        const QList<Attempt> attempts = r.parts().attempts().attempts();
         QCOMPARE(attempts.size(), kept);
         if (kept) {
             QCOMPARE(attempts.first().ending, AttemptEnding::DateTyped);
@@ -365,7 +366,7 @@ private Q_SLOTS:
         date->setDate(typed.addDays(1));
         focus(date, QEvent::FocusOut);
         QCoreApplication::processEvents();
-        QCOMPARE(r.program->attempts().attempts().size(), kept);
+        QCOMPARE(r.parts().attempts().attempts().size(), kept);
     }
 
     // From the date on to the time is one edit: the attempt ends at the moment typed in both.
@@ -380,10 +381,10 @@ private Q_SLOTS:
         focus(time, QEvent::FocusIn);
         QCoreApplication::processEvents();
         time->setTime(QTime(19, 30));
-        QCOMPARE(r.program->attempts().attempts().size(), 0);
+        QCOMPARE(r.parts().attempts().attempts().size(), 0);
         focus(time, QEvent::FocusOut);
         QCoreApplication::processEvents();
-        const QList<Attempt> attempts = r.program->attempts().attempts();
+        const QList<Attempt> attempts = r.parts().attempts().attempts();
         QCOMPARE(attempts.size(), 1);
         QCOMPARE(attempts.first().end.local, at(2003, 7, 10, 19, 30));
     }
@@ -424,7 +425,7 @@ private Q_SLOTS:
         Attempt earlier = CountAttempt(SmokingDetails(),
                                        LocalMoment::at(at(2003, 5, 1)), LocalMoment::at(at(2003, 6, 1)),
                                        AttemptEnding::DateTyped, QStringLiteral("Холодно, \"cold\""));
-        QVERIFY(from.program->attempts().add(earlier));
+        QVERIFY(from.parts().attempts().add(earlier));
         const QString path = from.dir.filePath(QStringLiteral("data.json"));
         click(openHistory(from, path), "exportJson");
 
@@ -432,7 +433,7 @@ private Q_SLOTS:
         ProgramRig to;
         to.restart(3 * 86400);
         QCOMPARE(to.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-12"));
-        QVERIFY(to.program->model().soundsOn());
+        QVERIFY(to.parts().model().soundsOn());
         HistoryWindow &window = openHistory(to, path);
         QString told;
         acknowledge(&told);
@@ -446,15 +447,15 @@ private Q_SLOTS:
         QCOMPARE(to.find<QLineEdit>("priceField")->text(), QStringLiteral("$5.00"));
         QCOMPARE(to.read(QStringLiteral("Smoking"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-01"));
         QCOMPARE(to.read(QStringLiteral("Beer"), QStringLiteral("DTPicker1")), QStringLiteral("2003-07-11"));
-        QVERIFY(!to.program->model().soundsOn());
-        QVERIFY(!to.w().metersShown());
+        QVERIFY(!to.parts().model().soundsOn());
+        QVERIFY(!to.find<QCheckBox>("metersBox")->isChecked());
         QCOMPARE(to.read(kProgramSection, QStringLiteral("SoundEffects")), QStringLiteral("0"));
         QCOMPARE(named<QTableWidget>(window, "attempts")->rowCount(), 1);
-        QCOMPARE(to.program->attempts().attempts().first().note, QStringLiteral("Холодно, \"cold\""));
+        QCOMPARE(to.parts().attempts().attempts().first().note, QStringLiteral("Холодно, \"cold\""));
         // The typed-looking load of the imported quit moment is no edit that ends an attempt.
         to.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds + 1);
         QTRY_VERIFY(named<QLabel>(window, "currentAttempt")->text().startsWith(QStringLiteral("2 weeks")));
-        QCOMPARE(to.program->attempts().attempts().size(), 1);
+        QCOMPARE(to.parts().attempts().attempts().size(), 1);
 
         const QByteArray once = to.file.text();
         acknowledge(&told);
@@ -517,7 +518,7 @@ private Q_SLOTS:
                                       : QStringLiteral("Quit details taken from the file: Beer.\nQuit details kept as "
                                                        "they were set here: Smoking. The file's attempts came in all "
                                                        "the same.")));
-        QCOMPARE(r.program->attempts().attemptsOf(QStringLiteral("Smoking")).first().start.local, at(1998, 1, 1));
+        QCOMPARE(r.parts().attempts().attemptsOf(QStringLiteral("Smoking")).first().start.local, at(1998, 1, 1));
         QCOMPARE(r.read(QStringLiteral("Beer"), QStringLiteral("Cigarettes")), QStringLiteral("6"));
         if (taken) {
             QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(1999, 1, 1));
@@ -530,9 +531,9 @@ private Q_SLOTS:
                          + r.read(QStringLiteral("Smoking"), QStringLiteral("Cigarettes")).toUtf8(),
                      smokingBefore);
         }
-        QVERIFY(!r.program->model().soundsOn());
-        QVERIFY(!r.program->milestoneNotifications().isEnabled());
-        QCOMPARE(r.program->hotKeyBox().hotKey(), (HotKey{75, false, true, false}));
+        QVERIFY(!r.parts().model().soundsOn());
+        QVERIFY(!r.parts().milestoneNotifications().isEnabled());
+        QCOMPARE(r.parts().hotKeyBox().hotKey(), (HotKey{75, false, true, false}));
         QVERIFY(r.read(kProgramSection, QStringLiteral("gCurrentTop")).trimmed() != QStringLiteral("0"));
         QCOMPARE(r.read(kProgramSection, QStringLiteral("MilestoneNotifications")), QStringLiteral("False"));
     }
@@ -562,7 +563,7 @@ private Q_SLOTS:
                                       "Left out, since Stubwatch has no such vice: Nonesuch and Nobody's."));
         QVERIFY(!r.file.text().contains("Nonesuch"));
         QVERIFY(!r.file.text().contains("Nobody"));
-        const QList<Attempt> kept = r.program->attempts().attempts();
+        const QList<Attempt> kept = r.parts().attempts().attempts();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().details.vice, QStringLiteral("Beer"));
         QCOMPARE(r.read(QStringLiteral("Drinking"), QStringLiteral("DTPicker1")), QStringLiteral("<none>"));
@@ -575,13 +576,13 @@ private Q_SLOTS:
         auto *date = r.find<QDateEdit>("quitDate");
         date->setDate(QDate(2003, 7, 10));
         r.find<QComboBox>("viceList")->setCurrentIndex(1);
-        const QList<Attempt> attempts = r.program->attempts().attempts();
+        const QList<Attempt> attempts = r.parts().attempts().attempts();
         QCOMPARE(attempts.size(), 1);
         QCOMPARE(attempts.first().details.vice, QStringLiteral("Smoking"));
         // Loading Beer's quit moment is no edit of it.
         r.clock.advanceSeconds(QuitMomentEdits::kSettleSeconds + 1);
         r.program->unload();
-        QCOMPARE(r.program->attempts().attempts().size(), 1);
+        QCOMPARE(r.parts().attempts().attempts().size(), 1);
     }
 };
 

@@ -53,15 +53,15 @@ private Q_SLOTS:
         FreedesktopNotifier notifier;
         ProgramRig r(nearlyADay(), true, &notifier);
 
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         r.clock.advanceSeconds(451); // a day
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         r.clock.advanceSeconds(1);
-        r.program->engine().MeterTick(); // nothing new
+        r.parts().engine().MeterTick(); // nothing new
         r.entry("milestoneNotificationsEntry")->trigger();
         r.clock.advanceSeconds(3 * 3600); // the next cigarettes, dollars and hours, unannounced
-        r.program->engine().MeterTick();
-        QCOMPARE(r.program->model().milestones().timeMilestones, 9); // 3-hour steps, past the first day
+        r.parts().engine().MeterTick();
+        QCOMPARE(r.parts().model().milestones().timeMilestones, 9); // 3-hour steps, past the first day
         // Whatever is sent after this arrives after anything the program sent before.
         notifier.notify(QStringLiteral("last"), QString());
 
@@ -80,8 +80,8 @@ private Q_SLOTS:
         QVERIFY(server.start());
         FreedesktopNotifier notifier;
         ProgramRig r(nearlyADay("MilestoneNotifications=False\n"), true, &notifier);
-        r.program->engine().MeterTick();
-        QCOMPARE(r.program->model().milestones().timeMilestones, 23);
+        r.parts().engine().MeterTick();
+        QCOMPARE(r.parts().model().milestones().timeMilestones, 23);
         notifier.notify(QStringLiteral("last"), QString());
         QTRY_COMPARE(server.received().size(), 1);
         QCOMPARE(shown(server.received()), QStringList{QStringLiteral("last|")});
@@ -123,10 +123,10 @@ private Q_SLOTS:
     {
         FreedesktopNotifier notifier;
         ProgramRig r(nearlyADay(), true, &notifier);
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         r.clock.advanceSeconds(451);
-        r.program->engine().MeterTick();
-        QCOMPARE(r.program->model().milestones().timeMilestones, 24);
+        r.parts().engine().MeterTick();
+        QCOMPARE(r.parts().model().milestones().timeMilestones, 24);
         const QString tip = r.tray.tipsSent.last();
         r.clock.advanceSeconds(1);
         QTRY_VERIFY_WITH_TIMEOUT(r.tray.tipsSent.last() != tip, 5000); // the second timer still runs

@@ -48,9 +48,9 @@ bool anyTimerActive(const QObject *o)
 
 void setUp(OdometerWidget &w, int digits, int decimals, int pace = 50)
 {
-    w.setProperty(OdometerWidget::DigitsProperty, digits);
-    w.setProperty(OdometerWidget::DecimalsProperty, decimals);
-    w.setProperty(OdometerWidget::DisplaySettingProperty, pace);
+    w.setDigits(digits);
+    w.setDecimals(decimals);
+    w.setDisplaySetting(pace);
     w.resize(w.sizeHint());
 }
 
@@ -62,7 +62,6 @@ class TestOdometer : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void propertiesReadBack_data();
     void propertiesReadBack();
     void showsDigits_data();
     void showsDigits();
@@ -86,32 +85,29 @@ void TestOdometer::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void TestOdometer::propertiesReadBack_data()
-{
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QVariant>("set");
-    QTest::addColumn<QVariant>("expected");
-    QTest::newRow("value") << 13 << QVariant(1234.56) << QVariant(1234.56);
-    QTest::newRow("value from int") << 13 << QVariant(qint32(42)) << QVariant(42.0);
-    QTest::newRow("digits") << 6 << QVariant(9) << QVariant(9);
-    QTest::newRow("digits beyond wheels") << 6 << QVariant(40) << QVariant(40);
-    QTest::newRow("digits nonsense") << 6 << QVariant(-3) << QVariant(-3);
-    QTest::newRow("decimals") << 4 << QVariant(7) << QVariant(7);
-    QTest::newRow("display setting") << 27 << QVariant(200) << QVariant(200);
-    QTest::newRow("display setting is 16-bit") << 27 << QVariant(70000) << QVariant(70000 - 65536);
-    QTest::newRow("digit colour") << 5 << QVariant(QColor(Qt::yellow)) << QVariant(QColor(Qt::yellow));
-    // Red in the low byte: RGB(47, 133, 35).
-    QTest::newRow("background as 32-bit colour") << 14 << QVariant(47 + 256 * 133 + 65536 * 35) << QVariant(QColor(47, 133, 35));
-}
-
+// Each setting reads back as set, also where the drawing keeps to fewer wheels; the pace of the
+// roll is a 16-bit number.
 void TestOdometer::propertiesReadBack()
 {
-    QFETCH(int, id);
-    QFETCH(QVariant, set);
-    QFETCH(QVariant, expected);
     OdometerWidget w;
-    QVERIFY(w.setProperty(id, set));
-    QCOMPARE(w.property(id), expected);
+    w.setValue(1234.56);
+    QCOMPARE(w.value(), 1234.56);
+    w.setDigits(9);
+    QCOMPARE(w.digits(), 9);
+    w.setDigits(40);
+    QCOMPARE(w.digits(), 40);
+    w.setDigits(-3);
+    QCOMPARE(w.digits(), -3);
+    w.setDecimals(7);
+    QCOMPARE(w.decimals(), 7);
+    w.setDisplaySetting(200);
+    QCOMPARE(w.displaySetting(), 200);
+    w.setDisplaySetting(70000);
+    QCOMPARE(w.displaySetting(), 70000 - 65536);
+    w.setDigitColor(QColor(Qt::yellow));
+    QCOMPARE(w.digitColor(), QColor(Qt::yellow));
+    w.setBackColor(QColor(47, 133, 35));
+    QCOMPARE(w.backColor(), QColor(47, 133, 35));
 }
 
 void TestOdometer::showsDigits_data()
@@ -145,7 +141,7 @@ void TestOdometer::showsDigits()
     QFETCH(QString, shown);
     OdometerWidget w;
     setUp(w, digits, decimals);
-    w.setProperty(OdometerWidget::ValueProperty, value);
+    w.setValue(value);
     QCOMPARE(w.displayedText(), shown);
 }
 
@@ -197,7 +193,7 @@ void TestOdometer::exposesValueToAccessibility()
     w.setValue(1234.501);
     QCOMPARE(told.size(), 1);
     // Fewer decimals change the text too.
-    w.setProperty(OdometerWidget::DecimalsProperty, 0);
+    w.setDecimals(0);
     QCOMPARE(told.size(), 2);
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("1,235"));
 
@@ -231,7 +227,7 @@ void TestOdometer::rollEndsStill()
 
     // The same value, or one that rounds to the same digits, starts nothing.
     w.setValue(199);
-    w.setProperty(OdometerWidget::ValueProperty, 199.2);
+    w.setValue(199.2);
     QVERIFY(!w.isRolling());
     QVERIFY(!anyTimerActive(&w));
     QVERIFY(ProcessEventsUpToMarker());
@@ -390,9 +386,9 @@ void TestOdometer::extremeValuesDoNotBreakIt()
         QCOMPARE(w.displayedText().size(), 13 + sign);
         QVERIFY(!w.valueText().isEmpty());
         QVERIFY(!w.grab().isNull());
-        w.setProperty(OdometerWidget::DigitsProperty, 40);
+        w.setDigits(40);
         QCOMPARE(w.displayedText().size(), OdometerWidget::kMaxWheels + 1 + sign);
-        w.setProperty(OdometerWidget::DigitsProperty, 12);
+        w.setDigits(12);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!w.isRolling(), 10000);
     QCOMPARE(w.displayedText(), QStringLiteral("89012.0000000"));
@@ -403,7 +399,7 @@ void TestOdometer::sizeFollowsDigitsAndFont()
     OdometerWidget w;
     setUp(w, 4, 0);
     const QSize four = w.sizeHint();
-    w.setProperty(OdometerWidget::DigitsProperty, 8);
+    w.setDigits(8);
     QVERIFY(w.sizeHint().width() > four.width() * 3 / 2);
     QCOMPARE(w.sizeHint().height(), four.height());
     QFont big = w.font();

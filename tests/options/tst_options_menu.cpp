@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(r.entry("startAtLoginEntry")->isChecked(), startAtLogin);
         QVERIFY(r.entry("milestoneNotificationsEntry")->isCheckable());
         QCOMPARE(r.entry("milestoneNotificationsEntry")->isChecked(), notifications);
-        QCOMPARE(r.program->milestoneNotifications().isEnabled(), notifications);
+        QCOMPARE(r.parts().milestoneNotifications().isEnabled(), notifications);
         QVERIFY(!r.entry("healthTimelineEntry")->isCheckable());
         QCOMPARE(r.entry("healthTimelineEntry")->isEnabled(), timeline);
     }
@@ -236,11 +236,11 @@ private Q_SLOTS:
         QAction *entry = r.entry("milestoneNotificationsEntry");
         entry->trigger();
         QVERIFY(entry->isChecked());
-        QVERIFY(r.program->milestoneNotifications().isEnabled());
+        QVERIFY(r.parts().milestoneNotifications().isEnabled());
         r.program->saveSession();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("MilestoneNotifications")), QStringLiteral("True"));
         entry->trigger();
-        QVERIFY(!r.program->milestoneNotifications().isEnabled());
+        QVERIFY(!r.parts().milestoneNotifications().isEnabled());
         r.program->unload();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("MilestoneNotifications")), QStringLiteral("False"));
     }
@@ -251,9 +251,9 @@ private Q_SLOTS:
     {
         // 19 minutes and 29 seconds before the clock's moment.
         Rig r("[stubwatch]\nFirstStarted=x\n[Smoking]\nDTPicker1=2003-07-12\nDTPicker2=21:31:00\n");
-        QVERIFY(!r.program->healthTimeline().window());
+        QVERIFY(!r.parts().healthTimeline().window());
         r.entry("healthTimelineEntry")->trigger();
-        HealthTimelineWindow *window = r.program->healthTimeline().window();
+        HealthTimelineWindow *window = r.parts().healthTimeline().window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->parentWidget(), &r.w());
         QCOMPARE(window->windowType(), Qt::Dialog);
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(stages->item(1, 2)->text(), QStringLiteral("Reached 7/12/2003 5:31:00 AM"));
 
         window->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
-        QTRY_VERIFY(!r.program->healthTimeline().window());
+        QTRY_VERIFY(!r.parts().healthTimeline().window());
         QVERIFY(r.w().findChildren<HealthTimelineWindow *>().isEmpty());
     }
 
@@ -281,12 +281,12 @@ private Q_SLOTS:
         Rig r;
         QComboBox *vices = r.find<QComboBox>("viceList");
         r.entry("healthTimelineEntry")->trigger();
-        QVERIFY(r.program->healthTimeline().window());
+        QVERIFY(r.parts().healthTimeline().window());
         vices->setCurrentIndex(1); // Beer
         QVERIFY(!r.entry("healthTimelineEntry")->isEnabled());
-        QTRY_VERIFY(!r.program->healthTimeline().window());
+        QTRY_VERIFY(!r.parts().healthTimeline().window());
         r.entry("healthTimelineEntry")->trigger();
-        QVERIFY(!r.program->healthTimeline().window());
+        QVERIFY(!r.parts().healthTimeline().window());
         vices->setCurrentIndex(0);
         QVERIFY(r.entry("healthTimelineEntry")->isEnabled());
         // The custom vice's editor switches the vice too.
@@ -314,8 +314,8 @@ private Q_SLOTS:
     {
         Rig r;
         r.entry("iconSpeedEntry3")->trigger();
-        QCOMPARE(r.program->animation().speed(), 3);
-        QCOMPARE(named<QTimer>(r.program->animation(), "animationTimer")->interval(), 30);
+        QCOMPARE(r.parts().animation().speed(), 3);
+        QCOMPARE(named<QTimer>(r.parts().animation(), "animationTimer")->interval(), 30);
         QCOMPARE(r.entry("iconSpeedEntry3")->isChecked(), true);
         QCOMPARE(r.entry("iconSpeedEntry2")->isChecked(), false);
         r.entry("iconSpeedEntry3")->trigger(); // the checked item again keeps its mark
@@ -378,12 +378,12 @@ private Q_SLOTS:
     void aboutTurnsAlwaysOnTopOffWhileOpen()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentAlwaysOnTop=True\n");
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         bool onTopWhileOpen = true;
-        onNextDialog([&](QDialog *) { onTopWhileOpen = r.program->alwaysOnTop(); });
+        onNextDialog([&](QDialog *) { onTopWhileOpen = r.parts().alwaysOnTop(); });
         r.entry("aboutEntry")->trigger();
         QVERIFY(!onTopWhileOpen);
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
@@ -434,13 +434,13 @@ private Q_SLOTS:
         bool onTopWhileOpen = true;
         QString title;
         onNextDialog([&](QDialog *d) {
-            onTopWhileOpen = r.program->alwaysOnTop();
+            onTopWhileOpen = r.parts().alwaysOnTop();
             title = d->windowTitle();
         });
         r.entry("customViceEntry")->trigger();
         QCOMPARE(title, QStringLiteral("Duri-r-ezare [tm] Caption Editor"));
         QVERIFY(!onTopWhileOpen);
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         // The vice left was saved, and the custom vice stays selected after Cancel.
         QCOMPARE(r.file.ReadValue(QStringLiteral("Smoking"), QStringLiteral("Cigarettes"), QString()), QStringLiteral("17"));
         QCOMPARE(r.find<QComboBox>("viceList")->currentIndex(), 9);
@@ -457,7 +457,7 @@ private Q_SLOTS:
         Rig r;
         r.find<QLineEdit>("amountField")->setText(QStringLiteral("33"));
         r.entry("shutdownEntry")->trigger();
-        QVERIFY(!r.program->mainTimer().isEnabled());
+        QVERIFY(!r.parts().meterTimer().isEnabled());
         QVERIFY(!r.w().isVisible());
         QVERIFY(!r.tray.shown);
         QCOMPARE(r.file.ReadValue(QStringLiteral("Smoking"), QStringLiteral("Cigarettes"), QString()), QStringLiteral("33"));
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(r.tray.framesShown.size(), 1 + 31, 15000);
         QCOMPARE(r.tray.framesShown.mid(0, 8), QList<int>({1, 1, 2, 3, 4, 5, 6, 1}));
         QCOMPARE(r.tray.frame, 1);
-        QVERIFY(!named<QTimer>(r.program->animation(), "animationTimer")->isActive());
+        QVERIFY(!named<QTimer>(r.parts().animation(), "animationTimer")->isActive());
     }
 
     void rightClickOnTheIconPopsUpTheMenu()
@@ -486,7 +486,6 @@ private Q_SLOTS:
     void withoutATrayNothingHides()
     {
         Rig r("[stubwatch]\nFirstStarted=x\ngCurrentVisible=False\n", false);
-        QVERIFY(!r.program->trayHooked());
         QVERIFY(r.w().isVisible()); // a stored hidden state starts shown
         QVERIFY(!r.w().close());
         QVERIFY(r.w().isVisible());

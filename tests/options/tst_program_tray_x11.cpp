@@ -1,5 +1,6 @@
 #include "desktop/TrayIcon.h"
 #include "support/Named.h"
+#include "support/ProgramParts.h"
 #include "ui/OptionsMenu.h"
 #include "ui/Program.h"
 
@@ -31,7 +32,6 @@ private Q_SLOTS:
         TrayIcon tray;
         Program program(ProgramServices{&file, &clock, nullptr, &tray});
         program.startUp();
-        QVERIFY(program.trayHooked());
         QVERIFY(!program.window().isVisible());
 
         const QSystemTrayIcon &icon = *named<QSystemTrayIcon>(tray, "systemTrayIcon");
@@ -56,7 +56,10 @@ private Q_SLOTS:
                                     QString::number(size.height() / 2), QStringLiteral("click"), QStringLiteral("1")}),
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), 10000);
-        QCOMPARE(named<QAction>(program.optionsMenu(), "showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
+        QCOMPARE(named<QAction>(ProgramParts{program}.menu(), "showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
+        // In the tray: the close box hides the window there again.
+        program.window().close();
+        QVERIFY(!program.window().isVisible());
         program.unload();
     }
 };

@@ -51,12 +51,12 @@ private Q_SLOTS:
         QCOMPARE(price->text(), QStringLiteral("$3.0")); // still being typed
         QCOMPARE(sounds->text(), kPaused);
         for (int i = 0; i < 5; ++i)
-            r.program->engine().MeterTick();
+            r.parts().engine().MeterTick();
         focus(price, QEvent::FocusIn, Qt::FocusReason(reason));
         QCoreApplication::processEvents();
         QVERIFY(!price->hasSelectedText()); // the cursor stays where the user left it
         for (int i = 0; i < 6; ++i)         // the pause was not restarted on the way back
-            r.program->engine().MeterTick();
+            r.parts().engine().MeterTick();
         QCOMPARE(sounds->text(), QStringLiteral("Sound Effects"));
 
         focus(price, QEvent::FocusOut, Qt::TabFocusReason);

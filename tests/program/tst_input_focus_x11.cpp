@@ -31,7 +31,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!r.w().isActiveWindow(), 10000);
         QCOMPARE(price->text(), QStringLiteral("2.7"));
 
-        r.program->visibility().show(); // as the tray icon's click brings it back
+        r.parts().visibility().show(); // as the tray icon's click brings it back
         QTRY_VERIFY_WITH_TIMEOUT(r.w().isActiveWindow(), 10000);
         QVERIFY(price->hasFocus());
         QVERIFY(X11Probe::everythingArrived(r.w())); // a late focus event would have come by now

@@ -137,15 +137,15 @@ private Q_SLOTS:
         QFETCH(QString, text);
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
         QLineEdit *field = r.find<QLineEdit>("priceField");
-        r.program->engine().MeterTick();
-        const std::optional<double> money = r.program->engine().progress().shown.moneySaved;
+        r.parts().engine().MeterTick();
+        const std::optional<double> money = r.parts().engine().progress().shown.moneySaved;
         QVERIFY(money);
 
         r.program->window().setPriceText(text);
         QCOMPARE(field->text(), text);
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         if (!ReadCurrencyAmount(text))
-            QVERIFY(r.program->engine().progress().shown.moneySaved == money);
+            QVERIFY(r.parts().engine().progress().shown.moneySaved == money);
         tabThrough(field);
         QCOMPARE(amountOf(field->text()), amountOf(text));
 

@@ -1,4 +1,5 @@
 #include "settings/ProgramSettings.h"
+#include "support/FoldArrow.h"
 #include "support/ProgramRig.h"
 #include "ui/OdometerWidget.h"
 
@@ -46,9 +47,9 @@ private Q_SLOTS:
         QCOMPARE(r.w().windowTitle(), QStringLiteral("No Smoking Stubwatch"));
         QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("Q"));
         QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Ctrl - Q"));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 2);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 2);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to hide quit details."));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 3);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("heightButton")), 3);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to hide quit details."));
         QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Hide Stubwatch"));
         QCOMPARE(r.find<QCheckBox>("soundEffectsBox")->text(), QStringLiteral("Sound Effects"));
@@ -57,20 +58,22 @@ private Q_SLOTS:
         QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(2003, 7, 12));
         QCOMPARE(r.find<QTimeEdit>("quitTime")->time(), QTime(21, 50, 29));
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentText(), QStringLiteral("Months"));
-        QCOMPARE(r.program->animation().speed(), 2);
+        QCOMPARE(r.parts().animation().speed(), 2);
         // The icon comes with the figures of the first tick, at the quit moment itself.
         QCOMPARE(r.tray.tipsSent.value(0), QStringLiteral("-. 0. $0.00"));
-        QVERIFY(r.program->trayHooked());
-        QVERIFY(r.program->mainTimer().isEnabled());
+        QVERIFY(r.parts().meterTimer().isEnabled());
+        // In the tray: the close box hides the window there.
+        QVERIFY(!r.w().close());
+        QVERIFY(!r.w().isVisible());
     }
 
     void laterStartWithoutFoldState()
     {
         Rig r(kLaterStart);
         QCOMPARE(r.w().size(), QSize(268, 281));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 0);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 0);
         QCOMPARE(r.find<QToolButton>("widthButton")->toolTip(), QStringLiteral("Click to view quit details."));
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Height), 1);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("heightButton")), 1);
         QCOMPARE(r.find<QToolButton>("heightButton")->toolTip(), QStringLiteral("Click to view quit details."));
     }
 
@@ -105,24 +108,25 @@ private Q_SLOTS:
         Program program(ProgramServices{&file, &clock, nullptr, &tray});
         program.startUp(Program::StartKind::AtLogin);
         QVERIFY(!program.window().isVisible());
-        QCOMPARE(named<QAction>(program.optionsMenu(), "showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
-        QCOMPARE(program.trayHooked(), trayAvailable);
+        QCOMPARE(named<QAction>(ProgramParts{program}.menu(), "showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
         if (!trayAvailable) {
+            QSignalSpy hooked(&ProgramParts{program}.trayIcon(), &ProgramTrayIcon::hookedChanged);
             tray.trayAvailable = true;
-            QTRY_VERIFY(program.trayHooked());
-            QVERIFY(!program.window().isVisible());
-            // Hidden now hides to the tray, not to the task bar.
-            program.visibility().show();
-            program.window().close();
+            QVERIFY(hooked.wait());
+            QCOMPARE(hooked.last().first(), QVariant(true));
             QVERIFY(!program.window().isVisible());
         }
+        // In the tray, or now in the one that came: the window hides there, not to the task bar.
+        ProgramParts{program}.visibility().show();
+        program.window().close();
+        QVERIFY(!program.window().isVisible());
     }
 
     void visibilityMustBeExactlyTrue()
     {
         Rig r(kLaterStart + "gCurrentVisible=true\ngCurrentAlwaysOnTop=true\n");
         QVERIFY(!r.w().isVisible());
-        QVERIFY(!r.program->alwaysOnTop());
+        QVERIFY(!r.parts().alwaysOnTop());
     }
 
     void foldSizes_data()
@@ -183,7 +187,7 @@ private Q_SLOTS:
     void odometersOrWords()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=2003-01-15\nDTPicker2=08:30:00\n");
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         QVERIFY(r.find<OdometerWidget>("timeCounter")->isVisible() && r.find<OdometerWidget>("unitsCounter")->isVisible() && r.find<OdometerWidget>("moneyCounter")->isVisible());
         QVERIFY(!r.find<QLabel>("timeResult")->isVisible());
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Months passed"));
@@ -201,7 +205,7 @@ private Q_SLOTS:
         // A second after start-up's own tick: the counter is rewritten when the seconds move on.
         r.clock.advanceSeconds(1);
         r.find<QComboBox>("timeUnitList")->setCurrentIndex(4);
-        QCOMPARE(r.program->model().timeUnit(), qint16(4));
+        QCOMPARE(r.parts().model().timeUnit(), qint16(4));
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Hours passed")); // the tick ran at once
         QCOMPARE(r.find<OdometerWidget>("timeCounter")->decimals(), 4);
         QVERIFY(qAbs(r.find<OdometerWidget>("timeCounter")->value() - 4285.341667) < 1e-5);
@@ -214,7 +218,7 @@ private Q_SLOTS:
         r.w().setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!r.w().isVisible());
         QCOMPARE(r.entry("showHideEntry")->text(), QStringLiteral("Show Stubwatch"));
-        r.program->visibility().show();
+        r.parts().visibility().show();
         QVERIFY(r.w().isVisible() && !r.w().isMinimized());
         QVERIFY(!r.w().close()); // the close box only hides
         QVERIFY(!r.w().isVisible());
@@ -357,8 +361,8 @@ private Q_SLOTS:
                                                             {QStringLiteral("CkShift"), QStringLiteral("1")},
                                                             {QStringLiteral("Language"), QStringLiteral("de")}});
         QTRY_VERIFY_WITH_TIMEOUT(!r.find<QCheckBox>("metersBox")->isChecked(), 10000);
-        QCOMPARE(r.program->animation().speed(), 0);
-        QVERIFY(r.program->hotKeyBox().hotKey().shift);
+        QCOMPARE(r.parts().animation().speed(), 0);
+        QVERIFY(r.parts().hotKeyBox().hotKey().shift);
         QVERIFY(r.find<QCheckBox>("shiftBox")->isChecked());
         QVERIFY(!sounds->isChecked());
 
@@ -398,7 +402,7 @@ private Q_SLOTS:
         Rig r(kLaterStart);
         QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_F5);
         QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("F 5"));
-        QCOMPARE(r.program->hotKeyBox().hotKey().key, 116);
+        QCOMPARE(r.parts().hotKeyBox().hotKey().key, 116);
         QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_Semicolon); // no name: the key stays
         QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("F 5"));
         r.find<QCheckBox>("altBox")->click();
@@ -410,7 +414,7 @@ private Q_SLOTS:
     void hotKeyChangesAreSignalled()
     {
         Rig r(kLaterStart);
-        const HotKeyBox &box = r.program->hotKeyBox();
+        const HotKeyBox &box = r.parts().hotKeyBox();
         QSignalSpy changes(&box, &HotKeyBox::hotKeyChanged);
         QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_F5);
         QTest::keyClick(r.find<QLineEdit>("hotKeyField"), Qt::Key_F5);
@@ -468,7 +472,7 @@ private Q_SLOTS:
             QCOMPARE(r.w().frameGeometry().right(), screen.right());
             QCOMPARE(r.w().frameGeometry().bottom(), screen.bottom());
             // Hidden again, and left past the edges meanwhile, as a smaller screen would leave it.
-            r.program->visibility().hide();
+            r.parts().visibility().hide();
             r.w().move(screen.right() - 20, screen.bottom() - 10);
             show();
         }
@@ -548,7 +552,7 @@ private Q_SLOTS:
     void unreadableStoredValuesKeepDefaults()
     {
         Rig r(kLaterStart + "gIconSpeed=9\nVBHotKey1=300\ngMaxed=maybe\n[Smoking]\ngAsWeeks=12\nDTPicker1=yesterday\n");
-        QCOMPARE(r.program->animation().speed(), 2);
+        QCOMPARE(r.parts().animation().speed(), 2);
         QCOMPARE(r.find<QLineEdit>("hotKeyField")->text(), QStringLiteral("Q"));
         QCOMPARE(r.w().size(), QSize(268, 281));
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentIndex(), 1);
@@ -560,10 +564,10 @@ private Q_SLOTS:
     void aDateBefore1900CountsAsShown()
     {
         Rig r(kLaterStart + "[Smoking]\nDTPicker1=1850-06-01\n[Beer]\nDTPicker1=1849-02-02\n");
-        QCOMPARE(r.program->model().quit().entered.quitDate, QDate(1900, 1, 1));
+        QCOMPARE(r.parts().model().quit().entered.quitDate, QDate(1900, 1, 1));
         r.find<QComboBox>("viceList")->setCurrentIndex(1);
         QCOMPARE(r.find<QDateEdit>("quitDate")->date(), QDate(1900, 1, 1));
-        QCOMPARE(r.program->model().quit().entered.quitDate, QDate(1900, 1, 1));
+        QCOMPARE(r.parts().model().quit().entered.quitDate, QDate(1900, 1, 1));
     }
 };
 

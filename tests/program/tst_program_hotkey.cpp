@@ -163,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(QString, sentence);
         Rig r(stored);
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         r.hotKey.press();
         QCOMPARE(r.typed.delivered, QStringList{sentence});
         if (sentence.contains(u'&'))
@@ -220,7 +220,7 @@ private Q_SLOTS:
             }
         }
         // The program goes on with the combination as the boxes say.
-        QCOMPARE(r.program->hotKeyBox().hotKey().shift, true);
+        QCOMPARE(r.parts().hotKeyBox().hotKey().shift, true);
 
         r.find<QCheckBox>("shiftBox")->click();
         r.typed.fail(QStringLiteral("The figures could not be typed."));

@@ -4,6 +4,7 @@
 // real window manager's frame, moves and always-on-top are tests/skin/tst_program_skin_x11.
 
 #include "settings/ProgramSettings.h"
+#include "support/FoldArrow.h"
 #include "support/ProgramRig.h"
 #include "ui/OdometerWidget.h"
 #include "ui/skin/Skinner.h"
@@ -80,26 +81,33 @@ private Q_SLOTS:
             auto *label = r.find<QLabel>("currencySymbol");
             QCOMPARE(label->palette().color(QPalette::Base), b);
             QCOMPARE(label->palette().color(QPalette::Text), t);
-            // The right arrow: its base on column 2 in the ink, its corner in the background.
-            const QImage right = r.w().arrow(0).toImage();
+            const auto picture = [&r](const char *button) {
+                return r.find<QToolButton>(button)->icon().pixmap(17, 17).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            // The right arrow (the folded width button's): its base on column 2 in the ink, its
+            // corner in the background.
+            QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 0);
+            const QImage right = picture("widthButton");
             QCOMPARE(right.pixelColor(2, 2), t);
             QCOMPARE(right.pixelColor(12, 7), t);
             QCOMPARE(right.pixelColor(0, 0), b);
-            // Each fold button shows its arrow, in the new colours.
-            using Fold = MainWindow::FoldButton;
-            for (const auto &[name, which] : {std::pair{"widthButton", Fold::Width}, std::pair{"heightButton", Fold::Height}}) {
-                auto *button = r.find<QToolButton>(name);
-                QCOMPARE(button->icon().pixmap(17, 17).toImage().convertToFormat(QImage::Format_RGB32),
-                         r.w().arrow(r.w().foldArrow(which)).toImage().convertToFormat(QImage::Format_RGB32));
+            // Each fold button shows its arrow, in the new colours: the background, and the ink at
+            // the arrow's tip.
+            static constexpr QPoint tip[4] = {{12, 7}, {7, 12}, {2, 7}, {7, 2}};
+            for (const char *name : {"widthButton", "heightButton"}) {
+                const int arrow = ShownArrow(*r.find<QToolButton>(name));
+                QVERIFY(arrow >= 0);
+                QCOMPARE(picture(name).pixelColor(0, 0), b);
+                QCOMPARE(picture(name).pixelColor(tip[arrow]), t);
             }
         };
         expectColours(background, text);
 
         // A skin picked while running recolours at once; so does a picture skin, from its pixels.
-        QVERIFY(r.program->skinner().setSkin(QStringLiteral("lagoon")));
-        const QImage picture = r.program->skinner().currentSkin()->picture;
+        QVERIFY(r.parts().skinner().setSkin(QStringLiteral("lagoon")));
+        const QImage picture = r.parts().skinner().currentSkin()->picture;
         expectColours(picture.pixelColor(29, 29), picture.pixelColor(34, 48));
-        QVERIFY(r.program->skinner().setSkin(QString()));
+        QVERIFY(r.parts().skinner().setSkin(QString()));
         expectColours(kOwnBackground, kOwnText);
     }
 
@@ -125,8 +133,8 @@ private Q_SLOTS:
         auto *money = r.find<OdometerWidget>("moneyCounter");
         QCOMPARE(label->text(), symbol);
         QCOMPARE(money->decimals(), decimals);
-        QCOMPARE(r.program->model().currencyDigits(), decimals);
-        r.program->engine().MeterTick();
+        QCOMPARE(r.parts().model().currencyDigits(), decimals);
+        r.parts().engine().MeterTick();
         QCOMPARE(money->decimals(), decimals); // the tick keeps them
 
         // The caption fits, and the counter starts a quarter of the label's width per letter right of it.
@@ -151,9 +159,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(QString, worn);
         ProgramRig r(kLaterStart + stored);
-        const Skin *skin = r.program->skinner().currentSkin();
+        const Skin *skin = r.parts().skinner().currentSkin();
         QCOMPARE(skin ? skin->id : QString(), worn);
-        QCOMPARE(r.program->frame().isSkinned(), !worn.isEmpty());
+        QCOMPARE(r.parts().frame().isSkinned(), !worn.isEmpty());
         QCOMPARE(bool(r.w().windowFlags() & Qt::FramelessWindowHint), !worn.isEmpty());
         r.program->unload();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("Skin")), worn);
@@ -172,8 +180,8 @@ private Q_SLOTS:
             QCOMPARE(texts, QStringList({"Fern Green", "Harbour Blue", "Lagoon", "Poppy Red", "-", "&Disable Skin*"}));
         }
         actionNamed(*skins, QStringLiteral("Poppy Red"))->trigger();
-        QTRY_VERIFY(r.program->frame().isSkinned());
-        QCOMPARE(r.program->skinner().skinChoice(), QStringLiteral("poppy-red"));
+        QTRY_VERIFY(r.parts().frame().isSkinned());
+        QCOMPARE(r.parts().skinner().skinChoice(), QStringLiteral("poppy-red"));
         QCOMPARE(r.find<OdometerWidget>("unitsCounter")->backColor(), QColor(230, 49, 28));
         r.entry("shutdownEntry")->trigger();
         QCOMPARE(r.read(kProgramSection, QStringLiteral("Skin")), QStringLiteral("poppy-red"));
@@ -211,7 +219,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, said);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("desktop's frames")));
         ProgramRig r(kLaterStart + "Skin=" + id.toUtf8() + "\n", true, {skins.path()});
-        QVERIFY(!r.program->frame().isSkinned());
+        QVERIFY(!r.parts().frame().isSkinned());
         QVERIFY(r.w().isVisible());
         QCOMPARE(r.find<OdometerWidget>("moneyCounter")->backColor(), kOwnBackground);
         QCOMPARE(r.find<QLabel>("currencySymbol")->text(), QStringLiteral("$"));
@@ -231,7 +239,7 @@ private Q_SLOTS:
         const QPoint designed(288, 424);
         QCOMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed + QPoint(WindowFrame::kBorder, TitleBar::barHeight()));
 
-        r.program->skinner().setSkin(QString());
+        r.parts().skinner().setSkin(QString());
         QTRY_COMPARE(r.w().frameGeometry().size(), QSize(569, 537));
         QVERIFY(r.w().width() < 569 && r.w().height() < 537);
         QTRY_COMPARE(hotKeyFrame->mapTo(&r.w(), QPoint()), designed);
@@ -244,7 +252,7 @@ private Q_SLOTS:
     void titleBarButtons()
     {
         ProgramRig r(kLaterStart);
-        TitleBar *bar = r.program->frame().titleBar();
+        TitleBar *bar = r.parts().frame().titleBar();
         QVERIFY(bar->isVisible());
 
         QTest::mouseClick(bar->button(TitleBar::OptionsButton), Qt::LeftButton);
@@ -252,7 +260,7 @@ private Q_SLOTS:
         r.menu().hide();
 
         QTest::mouseClick(bar->button(TitleBar::AlwaysOnTopButton), Qt::LeftButton);
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
 
         QTest::mouseClick(bar->button(TitleBar::CloseButton), Qt::LeftButton); // hides, to the tray
@@ -281,14 +289,14 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(bool, closeButton);
         ProgramRig r(kLaterStart + "gCurrentAlwaysOnTop=True\n");
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         bool checked = false;
         onNextDialog([&](QDialog *d) {
             checked = true;
-            QVERIFY(!r.program->alwaysOnTop());
+            QVERIFY(!r.parts().alwaysOnTop());
             QVERIFY(!(r.w().windowFlags() & Qt::WindowStaysOnTopHint));
             QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
-            WindowFrame *frame = r.program->skinner().frameOf(d);
+            WindowFrame *frame = r.parts().skinner().frameOf(d);
             QVERIFY(frame && frame->titleBar()->isVisible());
             QCOMPARE(bool(frame->titleBar()->button(TitleBar::CloseButton)), closeButton);
             QVERIFY(!frame->titleBar()->button(TitleBar::AlwaysOnTopButton));
@@ -302,7 +310,7 @@ private Q_SLOTS:
         named<QAction>(r.menu(), command.toLatin1().constData())->trigger();
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         QVERIFY(r.w().windowFlags() & Qt::WindowStaysOnTopHint);
     }
 

@@ -53,14 +53,14 @@ private Q_SLOTS:
         r.find<QCheckBox>("metersBox")->click(); // the figures in words
         QLabel *label = r.find<QLabel>(reading.toLatin1().constData());
         QLabel *title = r.find<QLabel>(heading.toLatin1().constData());
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(readName(label), label->text());
         QVERIFY(related(label, QAccessible::Label, title));
         QVERIFY(related(title, QAccessible::Labelled, label));
         const QString before = label->text();
         r.clock.advanceSeconds(40 * 86400);
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         QVERIFY(label->text() != before);
         QCOMPARE(readName(label), label->text());
     }
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QString, heading);
         QFETCH(QString, words);
         ProgramRig r(kPastQuit);
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         auto *odometer = r.find<OdometerWidget>(counter.toLatin1().constData());
         QLabel *title = r.find<QLabel>(heading.toLatin1().constData());
         QCOMPARE(readName(odometer), odometer->valueText());
@@ -109,7 +109,7 @@ private Q_SLOTS:
                      + n + "\ngCurrentcontainer=" + n + "\ngCurrentpackof20=" + n + "\ngCurrentperDay=" + n
                      + "\nDTPicker1=2003-01-15\n");
         r.find<QCheckBox>("metersBox")->click();
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
         const std::pair<const char *, QString> shown[] = {
             {"unitsHeading", noun + QStringLiteral(" not consumed")},
             {"lastMilestones", noun + QStringLiteral(" not consumed: ")},

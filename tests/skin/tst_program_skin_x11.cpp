@@ -2,6 +2,7 @@
 // test's harness): the table's outer size, the drawn title bar, moves, always-on-top, and the
 // desktop's frame once the skin is disabled.
 
+#include "support/FoldArrow.h"
 #include "support/ProgramRig.h"
 #include "support/X11Probe.h"
 #include "ui/skin/Skinner.h"
@@ -29,7 +30,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Qt makes a new X window for the same widget when its frame or stacking hints change.
         const auto id = [&w] { return w.windowHandle()->winId(); };
-        const Skin skin = *r.program->skinner().currentSkin();
+        const Skin skin = *r.parts().skinner().currentSkin();
         QCOMPARE(skin.id, QStringLiteral("harbour-blue"));
 
         // Wide and tall, as every first start: exactly the table's outer size, no frame of the
@@ -39,10 +40,10 @@ private Q_SLOTS:
         QCOMPARE(w.size(), QSize(569, 537));
         // Centred on the screen (1024 x 768) at that size.
         QVERIFY((w.frameGeometry().center() - QPoint(512, 384)).manhattanLength() <= 2);
-        QCOMPARE(r.w().foldArrow(MainWindow::FoldButton::Width), 2);
+        QCOMPARE(ShownArrow(*r.find<QToolButton>("widthButton")), 2);
 
         // The drawn title bar and its four buttons, on screen.
-        TitleBar *bar = r.program->frame().titleBar();
+        TitleBar *bar = r.parts().frame().titleBar();
         QImage shot;
         QTRY_VERIFY_WITH_TIMEOUT((shot = onScreen(w),
                                   pixelsLike(shot, QRect(0, 0, 569, bar->height()), skin.titleBar.background) > 2000),
@@ -73,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(!keptAbove(id()));
         QVERIFY(click(bar->button(TitleBar::AlwaysOnTopButton)->mapToGlobal(QPoint(8, 8))));
         QTRY_VERIFY_WITH_TIMEOUT(keptAbove(id()), 10000);
-        QVERIFY(r.program->alwaysOnTop());
+        QVERIFY(r.parts().alwaysOnTop());
         QVERIFY(w.isVisible());
 
         // The Options button drops the Options menu at the pointer.
@@ -94,7 +95,7 @@ private Q_SLOTS:
                 disable = a;
         QVERIFY(disable);
         disable->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!r.program->frame().isSkinned(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.parts().frame().isSkinned(), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QList<int> extents;
         QTRY_VERIFY_WITH_TIMEOUT((extents = frameExtents(id()), extents.size() == 4 && extents.at(2) > 0), 10000);
@@ -143,7 +144,7 @@ private Q_SLOTS:
         for (int round = 0; round < 3; ++round) {
             for (const char *skin : {"", "harbour-blue"}) {
                 const bool skinned = *skin != 0;
-                r.program->skinner().setSkin(QLatin1String(skin));
+                r.parts().skinner().setSkin(QLatin1String(skin));
                 QVERIFY(QTest::qWaitForWindowExposed(&w));
                 // Framed by the window manager (or not) before the corner is looked at.
                 QTRY_VERIFY_WITH_TIMEOUT(skinned ? frameExtents(id()) == QList<int>({0, 0, 0, 0})
@@ -156,7 +157,7 @@ private Q_SLOTS:
                                                          .arg(X11Probe::property(id(), "_NET_FRAME_EXTENTS"))),
                                           10000);
                 // The program's own idea of it, once the X server's word has reached it.
-                QTRY_COMPARE_WITH_TIMEOUT(r.program->frame().outerGeometry().topLeft(), QPoint(100, 120), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(r.parts().frame().outerGeometry().topLeft(), QPoint(100, 120), 10000);
             }
         }
         // And the place stored is where the window is.
@@ -189,12 +190,12 @@ private Q_SLOTS:
             // The pointer goes where the window is once the window manager has placed it and Qt knows.
             QTRY_COMPARE_WITH_TIMEOUT(outerCorner(id), w.frameGeometry().topLeft(), 10000);
             if (how == u"button") {
-                TitleBarButton *b = r.program->frame().titleBar()->button(TitleBar::MinimiseButton);
+                TitleBarButton *b = r.parts().frame().titleBar()->button(TitleBar::MinimiseButton);
                 QVERIFY(click(b->mapToGlobal(b->rect().center())));
             } else if (how == u"menu") {
                 // A right click on the title bar (the window manager keeps Alt+Space for its own menu),
                 // each start's a little aside from the one before, or the two make a double click.
-                TitleBar *bar = r.program->frame().titleBar();
+                TitleBar *bar = r.parts().frame().titleBar();
                 const QPoint at(bar->titleRect().right() - 10 - 40 * start, bar->height() / 2);
                 QVERIFY(click(bar->mapToGlobal(at), 3));
                 QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 10000);

@@ -8,6 +8,7 @@
 #include "support/FakeWebBrowser.h"
 #include "support/ManualClock.h"
 #include "support/Named.h"
+#include "support/ProgramParts.h"
 #include "support/ShippedSkins.h"
 #include "ui/OptionsMenu.h"
 #include "ui/Program.h"
@@ -71,7 +72,9 @@ struct ProgramRig
         return s;
     }
     MainWindow &w() { return program->window(); }
-    OptionsMenu &menu() { return program->optionsMenu(); }
+    // The program's parts, by their object names.
+    ProgramParts parts() { return {*program}; }
+    OptionsMenu &menu() { return parts().menu(); }
     // A control of the main window by its program name.
     template <typename T>
     T *find(const char *name)

@@ -52,7 +52,7 @@ QByteArray storedAfterARun(const QByteArray &ini)
     ProgramRig r(ini);
     for (int i = 0; i < 3; ++i) {
         r.clock.advanceSeconds(1800);
-        r.program->engine().MeterTick();
+        r.parts().engine().MeterTick();
     }
     r.program->unload();
     return r.file.text();

@@ -280,8 +280,8 @@ private Q_SLOTS:
         QCOMPARE(r.find<QLabel>("unitsHeading")->text(), QStringLiteral("Nicht gerauchte Zigaretten"));
         QCOMPARE(r.find<QGroupBox>("amountFrame")->title(), QStringLiteral("Gerauchte Zigaretten"));
         QCOMPARE(r.find<QRadioButton>("firstPeriodOption")->text(), QStringLiteral("pro Tag"));
-        QCOMPARE(r.w().shownVice().periodCaptions[0], QStringLiteral("per day"));
-        QCOMPARE(r.program->model().vice().periodDays[0], 1.0);
+        QCOMPARE(r.parts().quitAttempts().currentAttempt()->details.periodCaption, QStringLiteral("per day"));
+        QCOMPARE(r.parts().model().vice().periodDays[0], 1.0);
         QCOMPARE(r.find<QComboBox>("timeUnitList")->currentText(), QStringLiteral("Monate"));
         QCOMPARE(r.find<QLabel>("timeHeading")->text(), QStringLiteral("Vergangene Monate"));
         QCOMPARE(r.find<QLabel>("hotKeyDescription")->text(), QStringLiteral("Alt - Strg - Q"));

@@ -30,9 +30,9 @@ private Q_SLOTS:
         ReadProgramSettings(file, o);
         QCOMPARE(o.iconSpeed, 2);
         QVERIFY(o.soundEffects);
-        QCOMPARE(o.hotKey(), (HotKey{81, true, true, false}));
+        QCOMPARE(o.hotKey, (HotKey{81, true, true, false}));
         QCOMPARE(o.viceName, QStringLiteral("Smoking"));
-        QVERIFY(!o.windowTop && !o.windowLeft && !o.windowWide && !o.windowTall);
+        QVERIFY(!o.windowPlace.top && !o.windowPlace.left && !o.windowWide && !o.windowTall);
         QVERIFY(o.windowVisible);
         QVERIFY(!o.alwaysOnTop);
         QVERIFY(o.milestoneNotifications);
@@ -49,10 +49,10 @@ private Q_SLOTS:
                                           "gMaxed=-1\n");
         QCOMPARE(o.iconSpeed, 3);
         QVERIFY(!o.soundEffects);
-        QCOMPARE(o.hotKey(), (HotKey{116, false, true, true}));
+        QCOMPARE(o.hotKey, (HotKey{116, false, true, true}));
         QCOMPARE(o.viceName, QStringLiteral("Beer"));
-        QCOMPARE(o.windowTop, std::optional<double>(2355)); // the blank is dropped on reading
-        QVERIFY(!o.windowLeft);
+        QCOMPARE(o.windowPlace.top, std::optional<double>(2355)); // the blank is dropped on reading
+        QVERIFY(!o.windowPlace.left);
         QVERIFY(!o.windowVisible); // not exactly "True"
         QCOMPARE(o.windowWide, std::optional<bool>(true));
         QVERIFY(!o.windowTall);
@@ -64,9 +64,9 @@ private Q_SLOTS:
                                           "gCurrentPoison=\n");
         QCOMPARE(o.iconSpeed, 2);
         QVERIFY(o.soundEffects);
-        QVERIFY(o.hotKeyAlt); // empty reads as no number: default
-        QVERIFY(o.hotKeyCtrl);
-        QCOMPARE(o.hotKeyCode, 81);
+        QVERIFY(o.hotKey.alt); // empty reads as no number: default
+        QVERIFY(o.hotKey.ctrl);
+        QCOMPARE(o.hotKey.key, 81);
         QCOMPARE(o.viceName, QStringLiteral("Smoking"));
     }
 
@@ -119,7 +119,7 @@ private Q_SLOTS:
         SettingsFile file(path);
         ProgramOptions o;
         ReadProgramSettings(file, o);
-        QCOMPARE(o.hotKeyCode, key);
+        QCOMPARE(o.hotKey.key, key);
         WriteProgramSettings(file, o);
         QCOMPARE(file.ReadValue(QStringLiteral("stubwatch"), QStringLiteral("VBHotKey1"), QString()), QString::number(key));
     }
@@ -230,9 +230,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         SettingsFile file(dir.filePath(QStringLiteral("stubwatch.ini")));
         ProgramOptions o;
-        o.hotKeyShift = true;
-        o.windowTop = -120;
-        o.windowLeft = 600;
+        o.hotKey.shift = true;
+        o.windowPlace = {600, -120};
         o.windowWide = false;
         o.windowTall = true;
         o.milestoneNotifications = false;
@@ -254,8 +253,8 @@ private Q_SLOTS:
         }
         ProgramOptions back;
         ReadProgramSettings(file, back);
-        QVERIFY(back.hotKeyShift);
-        QCOMPARE(back.windowLeft, std::optional<double>(600));
+        QVERIFY(back.hotKey.shift);
+        QCOMPARE(back.windowPlace.left, std::optional<double>(600));
         QCOMPARE(back.windowTall, std::optional<bool>(true));
         QVERIFY(!back.milestoneNotifications);
         QVERIFY(!back.showMeters);

@@ -189,7 +189,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(boundKeys(), QList<int>{keyCode("Ctrl+Alt+Q")}, 20000);
         QSignalSpy held(control.get(), &HotKeyControl::heldKeyChanged);
         QVERIFY(giveKey(keyCode("Ctrl+Alt+W")));
-        QTRY_COMPARE_WITH_TIMEOUT(control->boundTrigger(), QStringLiteral("Ctrl+Alt+W"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(control->heldKey().value_or(HeldHotKey()).words, QStringLiteral("Ctrl+Alt+W"), 20000);
         QVERIFY(!held.isEmpty());
 
         startControl(); // the next start

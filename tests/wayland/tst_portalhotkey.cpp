@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(portal->sessionTokens, QStringList{PortalHotKeyControl::kSessionToken});
         QCOMPARE(portal->listings, 1);
         QCOMPARE(portal->boundTriggers, QStringList{QStringLiteral("CTRL+ALT+Q")});
-        QCOMPARE(control->boundTrigger(), QStringLiteral("CTRL+ALT+Q"));
+        QCOMPARE(control->heldKey().value_or(HeldHotKey()).words, QStringLiteral("CTRL+ALT+Q"));
 
         portal->activate();
         QTRY_COMPARE(presses->size(), 1);
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QTRY_COMPARE(portal->boundTriggers.size(), 2);
         control->setHotKey({116, false, true, true});
         QTRY_COMPARE(portal->boundTriggers.last(), QStringLiteral("CTRL+SHIFT+F5"));
-        QTRY_COMPARE(control->boundTrigger(), QStringLiteral("CTRL+SHIFT+F5"));
+        QTRY_COMPARE(control->heldKey().value_or(HeldHotKey()).words, QStringLiteral("CTRL+SHIFT+F5"));
         QCOMPARE(portal->boundTriggers.at(1), QStringLiteral("CTRL+Q"));
         QCOMPARE(portal->sessionsCreated, 1);
         QCOMPARE(control->delivery(), HotKeyDelivery::Copied);
